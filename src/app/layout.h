@@ -1,0 +1,47 @@
+#pragma once
+// The window's controls as data: one row per control with its stored position
+// (96 dpi; created at twice these values) and its properties.
+
+#include "toolkit/controls.h"
+
+#include <span>
+
+namespace layout {
+
+enum class Kind { Panel, Button, Radio, Label, NumberBox, TrackBar, Image, Bevel, PageControl, Page };
+enum class Fnt { Inherit, Regular, Bold, BoldItalic };
+enum class Num { Int, Float };
+
+// Stored positions are for 96 dpi; the window is laid out at this factor.
+constexpr int kLayoutFactor = 2;
+
+struct Row {
+    const char *name;
+    Kind kind;
+    const char *parent; // "" for the window itself
+    int left, top, width, height;
+    const char *caption = "";
+    Fnt font = Fnt::Inherit;
+    int fontHeight = 0;            // stored pixel height; 0 keeps the parent's
+    toolkit::TColor fontColor = -1; // -1 keeps the parent's
+    toolkit::TAlignment align = toolkit::TAlignment::taLeftJustify;
+    bool wordWrap = false;
+    bool hidden = false;
+    const char *hint = "";
+    Num num = Num::Int;
+    int decimals = 2;
+    double minValue = 0, maxValue = 0;
+    bool readOnly = false;
+    bool border = true;
+    toolkit::TColor color = toolkit::clWhite;
+    bool negativeRed = false;
+    double value = 0;
+    int maxPos = 10, pageSize = 1, position = 0;
+    bool checked = false;
+    bool tabStop = true;
+};
+
+std::span<const Row> rows();
+const Row *find(const char *name);
+
+} // namespace layout

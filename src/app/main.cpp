@@ -1,0 +1,27 @@
+// Lumetra: physiological and spectacle optics on a reduced model eye.
+
+#include "app/form_didi.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <algorithm>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumetra"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Lumetra"));
+    QApplication::setApplicationVersion(QStringLiteral(LUMETRA_VERSION));
+
+    // The window is laid out for 1608 x 850 of the program's pixels; on a smaller
+    // screen everything is shown smaller by one factor.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        const double fit = std::min({1.0, avail.width() / 1620.0, avail.height() / 890.0});
+        toolkit::SetScale(fit);
+    }
+
+    TFormDidi form;
+    form.Show();
+    return app.exec();
+}

@@ -1,0 +1,180 @@
+#include "toolkit/canvas.h"
+
+#include <QPainter>
+#include <QPen>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <vector>
+
+namespace toolkit {
+
+QRgb toRgb(TColor c)
+{
+    return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+TColor fromRgb(QRgb rgb)
+{
+    return TColor(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16));
+}
+
+TCanvas::TCanvas(int width, int height) : image_(width, height, QImage::Format_RGB32)
+{
+    image_.fill(Qt::white);
+}
+
+TColor TCanvas::Pixel(int x, int y) const
+{
+    if (!image_.rect().contains(x, y))
+        return -1;
+    return fromRgb(image_.pixel(x, y));
+}
+
+void TCanvas::MoveTo(int x, int y)
+{
+    penX_ = x;
+    penY_ = y;
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    if (Pen.Width <= 1)
+        thinLine(penX_, penY_, x, y);
+    else
+        wideLine(penX_, penY_, x, y);
+    penX_ = x;
+    penY_ = y;
+    if (Changed)
+        Changed();
+}
+
+void TCanvas::invertPixel(int x, int y, QRgb pen)
+{
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
+        return;
+    auto *line = reinterpret_cast<QRgb *>(image_.scanLine(y));
+    line[x] = (~(pen ^ line[x])) | 0xFF000000u;
+}
+
+// Bresenham from (x0, y0) towards (x1, y1); the end pixel is left out, so that a
+// chain of line-tos changes every joint pixel exactly once. The dash pattern is
+// 18 pixels on, 6 off, counted from the start of the segment.
+void TCanvas::thinLine(int x0, int y0, int x1, int y1)
+{
+    const QRgb pen = toRgb(Pen.Color) & 0x00FFFFFFu;
+    const bool dashed = Pen.Style == TPenStyle::psDash;
+    const long long dx = std::llabs(static_cast<long long>(x1) - x0);
+    const long long dy = -std::llabs(static_cast<long long>(y1) - y0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    long long err = dx + dy;
+    long long x = x0, y = y0;
+    long long step = 0;
+    while (!(x == x1 && y == y1)) {
+        if (!dashed || (step % 24) < 18)
+            invertPixel(int(x), int(y), pen);
+        ++step;
+        const long long e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void TCanvas::wideLine(int x0, int y0, int x1, int y1)
+{
+    if (x0 == x1 && y0 == y1)
+        return;
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    QPen pen(QColor(toRgb(Pen.Color)));
+    pen.setWidth(Pen.Width);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    if (Pen.Style == TPenStyle::psDash)
+        pen.setDashPattern({6.0, 2.0});
+    p.setPen(pen);
+    p.drawLine(QPoint(x0, y0), QPoint(x1, y1));
+}
+
+namespace {
+// Angle in 1/16 degree of the point where the ray centre->(x, y) meets the ellipse,
+// in the ellipse's own parameter, counter-clockwise from three o'clock on screen.
+double ellipseAngle(double cx, double cy, double rx, double ry, int x, int y)
+{
+    const double a = std::atan2(-(y - cy) / ry, (x - cx) / rx) * 180.0 / std::numbers::pi;
+    return a < 0 ? a + 360.0 : a;
+}
+} // namespace
+
+void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
+    const double rx = std::abs(x2 - x1) / 2.0, ry = std::abs(y2 - y1) / 2.0;
+    if (rx <= 0 || ry <= 0)
+        return;
+    const double start = ellipseAngle(cx, cy, rx, ry, x3, y3);
+    const double end = ellipseAngle(cx, cy, rx, ry, x4, y4);
+    double span = end - start;
+    if (span <= 0)
+        span += 360.0;
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    QPen pen(QColor(toRgb(Pen.Color)));
+    pen.setWidth(Pen.Width);
+    pen.setCapStyle(Qt::FlatCap);
+    if (Pen.Style == TPenStyle::psDash && Pen.Width <= 1)
+        pen.setDashPattern({18.0, 6.0});
+    p.setPen(pen);
+    p.drawArc(QRect(x1, y1, x2 - x1, y2 - y1), int(std::lround(start * 16)), int(std::lround(span * 16)));
+    p.end();
+    if (Changed)
+        Changed();
+}
+
+void TCanvas::FloodFill(int x, int y, TColor border, TFillStyle)
+{
+    const int w = image_.width(), h = image_.height();
+    if (x < 0 || y < 0 || x >= w || y >= h)
+        return;
+    const QRgb stop = toRgb(border) & 0x00FFFFFFu;
+    const QRgb fill = toRgb(Brush.Color) | 0xFF000000u;
+    auto isBorder = [&](int px, int py) {
+        return (reinterpret_cast<const QRgb *>(image_.constScanLine(py))[px] & 0x00FFFFFFu) == stop;
+    };
+    if (isBorder(x, y))
+        return;
+    std::vector<unsigned char> seen(std::size_t(w) * std::size_t(h), 0);
+    std::vector<QPoint> stack{QPoint(x, y)};
+    while (!stack.empty()) {
+        const QPoint pt = stack.back();
+        stack.pop_back();
+        int lx = pt.x();
+        const int py = pt.y();
+        if (seen[std::size_t(py) * w + lx] || isBorder(lx, py))
+            continue;
+        while (lx > 0 && !seen[std::size_t(py) * w + lx - 1] && !isBorder(lx - 1, py))
+            --lx;
+        auto *line = reinterpret_cast<QRgb *>(image_.scanLine(py));
+        for (int px = lx; px < w && !seen[std::size_t(py) * w + px] && !isBorder(px, py); ++px) {
+            seen[std::size_t(py) * w + px] = 1;
+            line[px] = fill;
+            for (int ny : {py - 1, py + 1}) {
+                if (ny >= 0 && ny < h && !seen[std::size_t(ny) * w + px] && !isBorder(px, ny))
+                    stack.emplace_back(px, ny);
+            }
+        }
+    }
+    if (Changed)
+        Changed();
+}
+
+} // namespace toolkit

@@ -1,0 +1,84 @@
+#pragma once
+// The drawing surface of an image control: a bitmap that keeps its pixels and
+// is drawn on with a not-XOR pen, so that a figure drawn twice leaves no trace.
+
+#include <QImage>
+#include <cstdint>
+#include <functional>
+
+namespace toolkit {
+
+// Colour values in the classic 0x00BBGGRR layout (red in the low byte).
+using TColor = std::int32_t;
+
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clRed = 0x0000FF;
+constexpr TColor clGreen = 0x008000;
+constexpr TColor clBlue = 0xFF0000;
+constexpr TColor clMaroon = 0x000080;
+constexpr TColor clOlive = 0x008080;
+constexpr TColor clTeal = 0x808000;
+constexpr TColor clPurple = 0x800080;
+// System colours, fixed to the classic light theme so the picture is the same everywhere.
+constexpr TColor clBtnFace = 0xF0F0F0;
+constexpr TColor clMenu = 0xF0F0F0;
+constexpr TColor clWindowText = 0x000000;
+constexpr TColor clCaptionText = 0x000000;
+
+QRgb toRgb(TColor c);
+TColor fromRgb(QRgb rgb);
+
+enum class TPenMode { pmNotXor };
+enum class TPenStyle { psSolid, psDash };
+
+struct TPen {
+    TPenMode Mode = TPenMode::pmNotXor;
+    int Width = 1;
+    TColor Color = clBlack;
+    TPenStyle Style = TPenStyle::psSolid;
+};
+
+struct TBrush {
+    TColor Color = clWhite;
+};
+
+enum class TFillStyle { fsBorder };
+
+class TCanvas {
+public:
+    TCanvas(int width, int height);
+
+    TPen Pen;
+    TBrush Brush;
+
+    void MoveTo(int x, int y);
+    // Draws from the current point to (x, y) without the end pixel, then moves there.
+    void LineTo(int x, int y);
+    // The part of the ellipse in (x1, y1)-(x2, y2) running counter-clockwise on
+    // screen from the ray centre->(x3, y3) to the ray centre->(x4, y4).
+    void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    // Fills with the brush from (x, y) up to pixels of the colour `border`.
+    void FloodFill(int x, int y, TColor border, TFillStyle style = TFillStyle::fsBorder);
+
+    int PenPosX() const { return penX_; }
+    int PenPosY() const { return penY_; }
+    TColor Pixel(int x, int y) const;
+
+    const QImage &image() const { return image_; }
+    // Called after every drawing operation, so that the image control can show it.
+    std::function<void()> Changed;
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+
+private:
+    void thinLine(int x0, int y0, int x1, int y1);
+    void wideLine(int x0, int y0, int x1, int y1);
+    void invertPixel(int x, int y, QRgb pen);
+
+    QImage image_;
+    int penX_ = 0;
+    int penY_ = 0;
+};
+
+} // namespace toolkit

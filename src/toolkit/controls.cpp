@@ -1,0 +1,773 @@
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+
+#include <QFocusEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace toolkit {
+
+namespace {
+double g_scale = 1.0;
+
+QColor qcolor(TColor c)
+{
+    return QColor(toRgb(c));
+}
+
+QFont qfont(const TFont &f)
+{
+    QFont font(f.Name.isEmpty() ? WindowFontFamily() : f.Name);
+    font.setPixelSize(std::max(1, toScreen(f.Height)));
+    font.setBold(f.Bold);
+    font.setItalic(f.Italic);
+    font.setStyleStrategy(QFont::PreferDefault);
+    return font;
+}
+} // namespace
+
+double Scale()
+{
+    return g_scale;
+}
+
+void SetScale(double factor)
+{
+    g_scale = std::clamp(factor, 0.25, 4.0);
+}
+
+int toScreen(int programPixels)
+{
+    return int(std::lround(programPixels * g_scale));
+}
+
+// ---------------------------------------------------------------- TControl
+
+TControl::TControl(QWidget *widget, TControl *parent) : widget_(widget), parent_(parent)
+{
+    if (parent) {
+        font_ = parent->font_;
+        widget_->setParent(parent->clientWidget());
+    } else {
+        font_.Name.clear();
+    }
+    widget_->setFont(qfont(font_));
+    if (parent)
+        widget_->show(); // controls are visible unless the layout hides them
+}
+
+void TControl::applyGeometry()
+{
+    const int l = toScreen(left_), t = toScreen(top_);
+    widget_->setGeometry(l, t, toScreen(left_ + width_) - l, toScreen(top_ + height_) - t);
+}
+
+void TControl::SetLeft(int v)
+{
+    left_ = v;
+    applyGeometry();
+}
+
+void TControl::SetTop(int v)
+{
+    top_ = v;
+    applyGeometry();
+}
+
+void TControl::SetWidth(int v)
+{
+    width_ = v;
+    applyGeometry();
+}
+
+void TControl::SetHeight(int v)
+{
+    height_ = v;
+    applyGeometry();
+}
+
+void TControl::SetBounds(int l, int t, int w, int h)
+{
+    left_ = l;
+    top_ = t;
+    width_ = w;
+    height_ = h;
+    applyGeometry();
+}
+
+bool TControl::Visible() const
+{
+    return !widget_->isHidden();
+}
+
+void TControl::SetVisible(bool v)
+{
+    widget_->setVisible(v);
+}
+
+void TControl::SetHint(const QString &hint)
+{
+    widget_->setToolTip(hint);
+}
+
+void TControl::SetFont(const TFont &font)
+{
+    font_ = font;
+    hasOwnFont_ = true;
+    widget_->setFont(qfont(font_));
+    QPalette pal = widget_->palette();
+    pal.setColor(QPalette::WindowText, qcolor(font_.Color));
+    pal.setColor(QPalette::ButtonText, qcolor(font_.Color));
+    pal.setColor(QPalette::Text, qcolor(font_.Color));
+    widget_->setPalette(pal);
+}
+
+void TControl::SetFocus()
+{
+    widget_->setFocus(Qt::OtherFocusReason);
+}
+
+bool TControl::Focused() const
+{
+    return widget_->hasFocus();
+}
+
+void TControl::SetTabStop(bool stop)
+{
+    widget_->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TControl::applyScale()
+{
+    widget_->setFont(qfont(font_));
+    applyGeometry();
+}
+
+// ---------------------------------------------------------------- TLabel
+
+TLabel::TLabel(TControl *parent) : TControl(new QLabel, parent)
+{
+    label_ = static_cast<QLabel *>(widget_);
+    label_->setTextFormat(Qt::PlainText);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_->setAutoFillBackground(false);
+    label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label_->setContentsMargins(0, 0, 0, 0);
+    label_->setIndent(0);
+    label_->setMargin(0);
+}
+
+void TLabel::SetCaption(const QString &text)
+{
+    caption_ = text;
+    label_->setText(text);
+    fitToText();
+}
+
+void TLabel::SetAlignment(TAlignment a)
+{
+    Qt::Alignment h = a == TAlignment::taRightJustify ? Qt::AlignRight
+                      : a == TAlignment::taCenter      ? Qt::AlignHCenter
+                                                       : Qt::AlignLeft;
+    label_->setAlignment(h | Qt::AlignTop);
+}
+
+void TLabel::SetWordWrap(bool wrap)
+{
+    wordWrap_ = wrap;
+    label_->setWordWrap(wrap);
+}
+
+// A label without word wrap grows to its text, as an auto-sized label does, so
+// that no caption is ever cut; its stored width stays what the program reads.
+void TLabel::fitToText()
+{
+    applyGeometry();
+    if (wordWrap_ || caption_.isEmpty())
+        return;
+    const QFontMetrics fm(label_->font());
+    const int need = fm.horizontalAdvance(caption_) + 2;
+    QRect g = label_->geometry();
+    if (need > g.width()) {
+        if (label_->alignment() & Qt::AlignRight)
+            g.setLeft(g.right() + 1 - need);
+        else
+            g.setWidth(need);
+    }
+    if (fm.height() > g.height())
+        g.setHeight(fm.height());
+    label_->setGeometry(g);
+}
+
+void TLabel::applyScale()
+{
+    TControl::applyScale();
+    fitToText();
+}
+
+// ---------------------------------------------------------------- TPanel, TBevel
+
+TPanel::TPanel(TControl *parent) : TControl(new QFrame, parent)
+{
+    auto *f = static_cast<QFrame *>(widget_);
+    f->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    f->setLineWidth(1);
+    f->setAutoFillBackground(true);
+    SetColor(clBtnFace);
+}
+
+void TPanel::SetColor(TColor c)
+{
+    QPalette pal = widget_->palette();
+    pal.setColor(QPalette::Window, qcolor(c));
+    widget_->setPalette(pal);
+}
+
+void TPanel::SetBevelWidth(int w)
+{
+    static_cast<QFrame *>(widget_)->setLineWidth(std::max(1, toScreen(w) / 2));
+}
+
+void TPanel::SetBorder(bool raised)
+{
+    static_cast<QFrame *>(widget_)->setFrameStyle(raised ? (QFrame::Panel | QFrame::Raised) : QFrame::NoFrame);
+}
+
+TBevel::TBevel(TControl *parent) : TControl(new QFrame, parent)
+{
+    auto *f = static_cast<QFrame *>(widget_);
+    f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    f->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+// ---------------------------------------------------------------- TButton
+
+TButton::TButton(TControl *parent) : TControl(new QPushButton, parent)
+{
+    button_ = static_cast<QPushButton *>(widget_);
+    button_->setAutoDefault(false);
+    QObject::connect(button_, &QPushButton::clicked, [this] {
+        if (OnClick)
+            OnClick();
+    });
+}
+
+void TButton::SetCaption(const QString &text)
+{
+    button_->setText(text);
+}
+
+QString TButton::Caption() const
+{
+    return button_->text();
+}
+
+void TButton::SetWordWrap(bool)
+{
+    // Captions here fit on one line at every scale; Qt buttons do not wrap.
+}
+
+void TButton::Click()
+{
+    if (OnClick)
+        OnClick();
+}
+
+// ---------------------------------------------------------------- TRadioButton
+
+class RadioWidget : public QRadioButton {
+public:
+    explicit RadioWidget(TRadioButton *owner) : owner_(owner)
+    {
+        setAutoExclusive(false);
+    }
+
+protected:
+    // A click checks an unchecked button through the program's own rule (siblings
+    // cleared, handler run) and does nothing on a checked one.
+    void nextCheckState() override
+    {
+        if (!owner_->Checked())
+            owner_->SetChecked(true);
+    }
+    void checkStateSet() override {}
+
+public:
+    TRadioButton *owner() const { return owner_; }
+
+private:
+    TRadioButton *owner_;
+};
+
+TRadioButton::TRadioButton(TControl *parent) : TControl(new RadioWidget(this), parent) {}
+
+void TRadioButton::SetCaption(const QString &text)
+{
+    static_cast<QRadioButton *>(widget_)->setText(text);
+}
+
+QString TRadioButton::Caption() const
+{
+    return static_cast<QRadioButton *>(widget_)->text();
+}
+
+bool TRadioButton::Checked() const
+{
+    return checked_;
+}
+
+void TRadioButton::InitChecked(bool value)
+{
+    checked_ = value;
+    static_cast<QRadioButton *>(widget_)->setChecked(value);
+}
+
+void TRadioButton::SetChecked(bool value)
+{
+    if (value == checked_)
+        return;
+    if (!value) {
+        InitChecked(false);
+        return;
+    }
+    // Clear the other radio buttons of the same parent.
+    const auto siblings = widget_->parentWidget()->findChildren<RadioWidget *>(Qt::FindDirectChildrenOnly);
+    for (RadioWidget *w : siblings) {
+        if (w->owner() != this)
+            w->owner()->InitChecked(false);
+    }
+    InitChecked(true);
+    if (OnClick)
+        OnClick();
+}
+
+void TRadioButton::applyScale()
+{
+    TControl::applyScale();
+}
+
+} // namespace toolkit
+
+namespace toolkit {
+
+// ---------------------------------------------------------------- TTrackBar
+
+TTrackBar::TTrackBar(TControl *parent) : TControl(new QSlider(Qt::Horizontal), parent)
+{
+    auto *s = static_cast<QSlider *>(widget_);
+    s->setTickPosition(QSlider::TicksAbove);
+    s->setTickInterval(1);
+    s->setSingleStep(1);
+    s->setCursor(Qt::SizeHorCursor);
+    QObject::connect(s, &QSlider::valueChanged, [this](int) {
+        if (OnChange)
+            OnChange();
+    });
+}
+
+int TTrackBar::Position() const
+{
+    return static_cast<QSlider *>(widget_)->value();
+}
+
+void TTrackBar::SetPosition(int p)
+{
+    static_cast<QSlider *>(widget_)->setValue(std::clamp(p, 0, Max()));
+}
+
+int TTrackBar::Max() const
+{
+    return static_cast<QSlider *>(widget_)->maximum();
+}
+
+void TTrackBar::SetMax(int m)
+{
+    static_cast<QSlider *>(widget_)->setMaximum(m);
+}
+
+void TTrackBar::SetPageSize(int p)
+{
+    static_cast<QSlider *>(widget_)->setPageStep(p);
+}
+
+// ---------------------------------------------------------------- TNumberBox
+
+class NumberEdit : public QLineEdit {
+public:
+    explicit NumberEdit(TNumberBox *owner) : owner_(owner)
+    {
+        connect(this, &QLineEdit::textEdited, [this](const QString &t) { owner_->userTyped(t); });
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            char key = 13;
+            owner_->keyPressed(key);
+            e->accept();
+            return;
+        }
+        const QString t = e->text();
+        const bool plainChar = t.size() == 1 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+                               && (t[0].isPrint() || t[0] == QChar(8));
+        if (!plainChar || t[0].unicode() > 127) {
+            if (plainChar) { // a non-ASCII character is never part of a number
+                e->accept();
+                return;
+            }
+            QLineEdit::keyPressEvent(e);
+            return;
+        }
+        char key = char(t[0].unicode());
+        const char typed = key;
+        if (!owner_->keyPressed(key)) {
+            e->accept();
+            return;
+        }
+        if (key == typed) {
+            QLineEdit::keyPressEvent(e);
+        } else if (!isReadOnly() && key != 8) {
+            insert(QString(QChar(key)));
+            owner_->userTyped(text());
+        }
+    }
+    void focusOutEvent(QFocusEvent *e) override
+    {
+        QLineEdit::focusOutEvent(e);
+        if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+            owner_->focusLeft();
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        QLineEdit::mouseReleaseEvent(e);
+        owner_->clicked();
+    }
+
+private:
+    TNumberBox *owner_;
+};
+
+TNumberBox::TNumberBox(TControl *parent) : TControl(new NumberEdit(this), parent)
+{
+    auto *e = static_cast<QLineEdit *>(widget_);
+    e->setText(format(0));
+    e->setTextMargins(0, 0, 0, 0);
+    SetMode(Mode::nbmInteger);
+    updateColours();
+}
+
+QString TNumberBox::Text() const
+{
+    return static_cast<QLineEdit *>(widget_)->text();
+}
+
+QString TNumberBox::format(double v) const
+{
+    QString s = mode_ == Mode::nbmInteger ? QString::number(std::llround(v))
+                                          : QString::number(v, 'f', decimal_);
+    s.replace(QLatin1Char('.'), QLatin1Char(','));
+    // A value that rounds to zero is shown without a sign.
+    if (s.startsWith(QLatin1Char('-'))) {
+        bool allZero = true;
+        for (QChar ch : s.mid(1))
+            if (ch.isDigit() && ch != QLatin1Char('0'))
+                allZero = false;
+        if (allZero)
+            s.remove(0, 1);
+    }
+    return s;
+}
+
+bool TNumberBox::parse(const QString &text, double &out)
+{
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (t.isEmpty() || t == QLatin1String("-") || t == QLatin1String(".") || t == QLatin1String("-.")) {
+        out = 0;
+        return true;
+    }
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    out = v;
+    return true;
+}
+
+bool TNumberBox::acceptable(const QString &text) const
+{
+    static const QRegularExpression floatRe(QStringLiteral("^-?[0-9]*([.,][0-9]*)?$"));
+    static const QRegularExpression intRe(QStringLiteral("^-?[0-9]*$"));
+    return (mode_ == Mode::nbmInteger ? intRe : floatRe).match(text).hasMatch() && text.size() <= 24;
+}
+
+void TNumberBox::SetMode(Mode m)
+{
+    mode_ = m;
+    auto *e = static_cast<QLineEdit *>(widget_);
+    const QString pattern = m == Mode::nbmInteger ? QStringLiteral("-?[0-9]{0,12}")
+                                                   : QStringLiteral("-?[0-9]{0,12}([.,][0-9]{0,10})?");
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), e));
+    setText(format(value_), false);
+}
+
+void TNumberBox::SetDecimal(int d)
+{
+    decimal_ = d;
+    setText(format(value_), false);
+}
+
+void TNumberBox::SetLimits(double minValue, double maxValue)
+{
+    min_ = minValue;
+    max_ = maxValue;
+}
+
+void TNumberBox::SetReadOnly(bool r)
+{
+    static_cast<QLineEdit *>(widget_)->setReadOnly(r);
+}
+
+bool TNumberBox::ReadOnly() const
+{
+    return static_cast<QLineEdit *>(widget_)->isReadOnly();
+}
+
+void TNumberBox::SetAlignment(TAlignment a)
+{
+    Qt::Alignment h = a == TAlignment::taRightJustify ? Qt::AlignRight
+                      : a == TAlignment::taCenter      ? Qt::AlignHCenter
+                                                       : Qt::AlignLeft;
+    static_cast<QLineEdit *>(widget_)->setAlignment(h | Qt::AlignVCenter);
+}
+
+void TNumberBox::SetNegativeRed(bool red)
+{
+    negativeRed_ = red;
+    updateColours();
+}
+
+void TNumberBox::SetColor(TColor background)
+{
+    background_ = background;
+    updateColours();
+}
+
+void TNumberBox::SetBorder(bool border)
+{
+    static_cast<QLineEdit *>(widget_)->setFrame(border);
+}
+
+void TNumberBox::SelectAll()
+{
+    static_cast<QLineEdit *>(widget_)->selectAll();
+}
+
+void TNumberBox::updateColours()
+{
+    QPalette pal = widget_->palette();
+    const bool red = negativeRed_ && Text().startsWith(QLatin1Char('-'));
+    pal.setColor(QPalette::Text, red ? QColor(Qt::red) : qcolor(font_.Color));
+    pal.setColor(QPalette::Base, qcolor(background_));
+    widget_->setPalette(pal);
+}
+
+void TNumberBox::setText(const QString &text, bool raiseChange)
+{
+    auto *e = static_cast<QLineEdit *>(widget_);
+    if (e->text() == text)
+        return;
+    e->setText(text);
+    updateColours();
+    if (raiseChange && OnChange)
+        OnChange();
+}
+
+void TNumberBox::SetValue(double v)
+{
+    if (!std::isfinite(v))
+        return; // a box never shows an infinite or undefined number
+    if (!(min_ == 0 && max_ == 0))
+        v = std::clamp(v, min_, max_);
+    value_ = v;
+    setText(format(v), true);
+}
+
+void TNumberBox::clampAndShow()
+{
+    SetValue(value_);
+}
+
+void TNumberBox::userTyped(const QString &text)
+{
+    double v = 0;
+    if (parse(text, v))
+        value_ = v;
+    updateColours();
+    if (OnChange)
+        OnChange();
+}
+
+bool TNumberBox::keyPressed(char &key)
+{
+    if (OnKeyPress)
+        OnKeyPress(key);
+    if (key == 0)
+        return false;
+    if (key == 13) {
+        clampAndShow();
+        return false;
+    }
+    return true;
+}
+
+void TNumberBox::focusLeft()
+{
+    if (OnExit)
+        OnExit();
+    clampAndShow();
+}
+
+void TNumberBox::clicked()
+{
+    if (OnClick)
+        OnClick();
+}
+
+// ---------------------------------------------------------------- pages
+
+TTabSheet::TTabSheet(TPageControl *owner, const QString &caption)
+    : TControl(new QWidget, owner), owner_(owner), caption_(caption), index_(owner->PageCount())
+{
+    owner->addPage(this);
+}
+
+bool TTabSheet::TabVisible() const
+{
+    return owner_->tabVisible(index_);
+}
+
+void TTabSheet::SetTabVisible(bool v)
+{
+    owner_->setTabVisible(index_, v);
+}
+
+TPageControl::TPageControl(TControl *parent) : TControl(new QTabWidget, parent)
+{
+    tabs_ = static_cast<QTabWidget *>(widget_);
+    tabs_->setUsesScrollButtons(false);
+    QObject::connect(tabs_, &QTabWidget::currentChanged, [this](int) {
+        if (OnChange)
+            OnChange();
+    });
+}
+
+void TPageControl::addPage(TTabSheet *page)
+{
+    QSignalBlocker block(tabs_);
+    pages_.push_back(page);
+    tabs_->addTab(page->widget(), page->Caption());
+    page->widget()->setAutoFillBackground(true);
+}
+
+int TPageControl::ActivePageIndex() const
+{
+    return tabs_->currentIndex();
+}
+
+void TPageControl::SetActivePageIndex(int index)
+{
+    if (index < 0 || index >= PageCount())
+        return;
+    QSignalBlocker block(tabs_);
+    tabs_->setCurrentIndex(index);
+}
+
+bool TPageControl::tabVisible(int index) const
+{
+    return tabs_->isTabVisible(index);
+}
+
+// Hiding the active tab activates the next visible page, else the last visible
+// one; showing a tab never changes the active page. Neither raises OnChange.
+void TPageControl::setTabVisible(int index, bool visible)
+{
+    QSignalBlocker block(tabs_);
+    const int active = tabs_->currentIndex();
+    tabs_->setTabVisible(index, visible);
+    if (visible || index != active) {
+        tabs_->setCurrentIndex(active);
+        return;
+    }
+    int next = -1;
+    for (int i = index + 1; i < PageCount() && next < 0; ++i)
+        if (tabs_->isTabVisible(i))
+            next = i;
+    for (int i = PageCount() - 1; i >= 0 && next < 0; --i)
+        if (tabs_->isTabVisible(i))
+            next = i;
+    if (next >= 0)
+        tabs_->setCurrentIndex(next);
+}
+
+// ---------------------------------------------------------------- TImage
+
+class ImageWidget : public QWidget {
+public:
+    explicit ImageWidget(TImage *owner) : owner_(owner) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        if (owner_->canvas_) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform, Scale() != 1.0);
+            p.drawImage(rect(), owner_->canvas_->image());
+        } else if (!owner_->picture_.isNull()) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            p.drawImage(rect(), owner_->picture_);
+        }
+    }
+
+private:
+    TImage *owner_;
+};
+
+TImage::TImage(TControl *parent) : TControl(new ImageWidget(this), parent)
+{
+    widget_->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+TCanvas &TImage::Canvas()
+{
+    if (!canvas_) {
+        canvas_ = std::make_unique<TCanvas>(std::max(1, Width()), std::max(1, Height()));
+        canvas_->Changed = [w = widget_] { w->update(); };
+    }
+    return *canvas_;
+}
+
+void TImage::SetPicture(const QImage &picture)
+{
+    picture_ = picture;
+    widget_->update();
+}
+
+} // namespace toolkit

@@ -1,0 +1,270 @@
+#pragma once
+// Thin controls over Qt widgets with the behaviour the program expects of its
+// toolkit: positions in the program's pixels, handlers that run at once and nested
+// when code changes a control, radio groups per parent, clamping track bars,
+// number boxes that clamp on Enter and on leaving, and page controls whose
+// active page can be set by code without a change event.
+
+#include "toolkit/canvas.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+class QLabel;
+class QFrame;
+class QPushButton;
+class QTabWidget;
+
+namespace toolkit {
+
+// The one factor between the program's pixels and Qt's logical pixels.
+double Scale();
+void SetScale(double factor);
+int toScreen(int programPixels);
+
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+struct TFont {
+    QString Name;          // empty: the window font
+    int Height = 24;       // pixel height in the program's pixels
+    bool Bold = false;
+    bool Italic = false;
+    TColor Color = clWindowText;
+};
+
+using TNotifyEvent = std::function<void()>;
+using TKeyPressEvent = std::function<void(char &key)>;
+
+class TControl {
+public:
+    virtual ~TControl() = default;
+    TControl(const TControl &) = delete;
+    TControl &operator=(const TControl &) = delete;
+
+    QString Name;
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetLeft(int v);
+    void SetTop(int v);
+    void SetWidth(int v);
+    void SetHeight(int v);
+    void SetBounds(int l, int t, int w, int h);
+
+    // Visible as set by the program (independent of whether the window is shown yet).
+    bool Visible() const;
+    void SetVisible(bool v);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+
+    void SetHint(const QString &hint);
+    void SetFont(const TFont &font);
+    const TFont &Font() const { return font_; }
+    void SetFocus();
+    bool Focused() const;
+    void SetTabStop(bool stop);
+
+    QWidget *widget() const { return widget_; }
+    // The widget that children of this control are placed in.
+    virtual QWidget *clientWidget() const { return widget_; }
+    TControl *Parent() const { return parent_; }
+
+    // Re-applies geometry and fonts after the scale factor changed.
+    virtual void applyScale();
+
+protected:
+    TControl(QWidget *widget, TControl *parent);
+    void applyGeometry();
+
+    QWidget *widget_;
+    TControl *parent_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    TFont font_;
+    bool hasOwnFont_ = false;
+};
+
+class TLabel : public TControl {
+public:
+    explicit TLabel(TControl *parent);
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString &text);
+    void SetAlignment(TAlignment a);
+    void SetWordWrap(bool wrap);
+    void applyScale() override;
+
+private:
+    void fitToText();
+    QLabel *label_;
+    QString caption_;
+    bool wordWrap_ = false;
+};
+
+class TPanel : public TControl {
+public:
+    explicit TPanel(TControl *parent);
+    void SetColor(TColor c);
+    void SetBevelWidth(int w);
+    void SetBorder(bool raised);
+};
+
+class TBevel : public TControl {
+public:
+    explicit TBevel(TControl *parent);
+};
+
+class TButton : public TControl {
+public:
+    explicit TButton(TControl *parent);
+    void SetCaption(const QString &text);
+    QString Caption() const;
+    void SetWordWrap(bool wrap);
+    // Presses the button from code: the click handler runs at once.
+    void Click();
+    TNotifyEvent OnClick;
+
+private:
+    QPushButton *button_;
+};
+
+class TRadioButton : public TControl {
+public:
+    explicit TRadioButton(TControl *parent);
+    void SetCaption(const QString &text);
+    QString Caption() const;
+    bool Checked() const;
+    // true when false: clears the other radio buttons of the same parent, then
+    // runs OnClick; false: only clears; no change: nothing.
+    void SetChecked(bool value);
+    // Sets the state without clearing siblings or raising events (layout only).
+    void InitChecked(bool value);
+    TNotifyEvent OnClick;
+    void applyScale() override;
+
+private:
+    friend class RadioWidget;
+    bool checked_ = false;
+};
+
+class TTrackBar : public TControl {
+public:
+    explicit TTrackBar(TControl *parent);
+    int Position() const;
+    // Clamped to [0, Max]; a change raises OnChange at once.
+    void SetPosition(int p);
+    int Max() const;
+    void SetMax(int m);
+    void SetPageSize(int p);
+    TNotifyEvent OnChange;
+};
+
+class TNumberBox : public TControl {
+public:
+    enum class Mode { nbmInteger, nbmFloat };
+    explicit TNumberBox(TControl *parent);
+
+    double Value() const { return value_; }
+    // Clamps to [MinValue, MaxValue] (unless both are 0) and raises OnChange if the text changed.
+    void SetValue(double v);
+    QString Text() const;
+
+    void SetMode(Mode m);
+    Mode NumberMode() const { return mode_; }
+    void SetDecimal(int d);
+    int Decimal() const { return decimal_; }
+    void SetLimits(double minValue, double maxValue);
+    double MinValue() const { return min_; }
+    double MaxValue() const { return max_; }
+    void SetReadOnly(bool r);
+    bool ReadOnly() const;
+    void SetAlignment(TAlignment a);
+    void SetNegativeRed(bool red);
+    void SetColor(TColor background);
+    void SetBorder(bool border);
+    void SelectAll();
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnChange;
+    TNotifyEvent OnExit;
+    TKeyPressEvent OnKeyPress;
+
+    // Called by the edit widget.
+    void userTyped(const QString &text);
+    bool keyPressed(char &key);
+    void focusLeft();
+    void clicked();
+
+    QString format(double v) const;
+    static bool parse(const QString &text, double &out);
+    bool acceptable(const QString &text) const;
+
+private:
+    void clampAndShow();
+    void setText(const QString &text, bool raiseChange);
+    void updateColours();
+
+    double value_ = 0;
+    Mode mode_ = Mode::nbmInteger;
+    int decimal_ = 2;
+    double min_ = 0, max_ = 0;
+    bool negativeRed_ = false;
+    TColor background_ = clWhite;
+};
+
+class TPageControl;
+
+class TTabSheet : public TControl {
+public:
+    TTabSheet(TPageControl *owner, const QString &caption);
+    bool TabVisible() const;
+    void SetTabVisible(bool v);
+    int PageIndex() const { return index_; }
+    QString Caption() const { return caption_; }
+
+private:
+    TPageControl *owner_;
+    QString caption_;
+    int index_;
+};
+
+class TPageControl : public TControl {
+public:
+    explicit TPageControl(TControl *parent);
+    int ActivePageIndex() const;
+    // Setting the page by code raises no change event.
+    void SetActivePageIndex(int index);
+    int PageCount() const { return int(pages_.size()); }
+    TTabSheet *Pages(int i) const { return pages_.at(std::size_t(i)); }
+    TNotifyEvent OnChange;
+
+    QTabWidget *tabs() const { return tabs_; }
+    void addPage(TTabSheet *page);
+    void setTabVisible(int index, bool visible);
+    bool tabVisible(int index) const;
+
+private:
+    QTabWidget *tabs_;
+    std::vector<TTabSheet *> pages_;
+    int codeChange_ = 0;
+};
+
+class TImage : public TControl {
+public:
+    explicit TImage(TControl *parent);
+    // The drawing surface; created at the control's size on first use, white.
+    TCanvas &Canvas();
+    bool HasCanvas() const { return canvas_ != nullptr; }
+    // A fixed picture, stretched to the control.
+    void SetPicture(const QImage &picture);
+
+private:
+    std::unique_ptr<TCanvas> canvas_;
+    QImage picture_;
+    friend class ImageWidget;
+};
+
+} // namespace toolkit

@@ -1,0 +1,50 @@
+#pragma once
+// The one top-level window, and the modal message box.
+
+#include "toolkit/controls.h"
+
+#include <QString>
+#include <functional>
+
+namespace toolkit {
+
+class TForm : public TControl {
+public:
+    TForm();
+    ~TForm() override;
+
+    void SetCaption(const QString &caption);
+    int ClientWidth() const { return Width(); }
+    int ClientHeight() const { return Height(); }
+    void SetClientSize(int w, int h);
+    // Outer size, frame included, in the program's pixels.
+    int OuterWidth() const;
+    int OuterHeight() const;
+    void SetOuterHeight(int h);
+    void applyOuterHeight();
+    void SetColor(TColor c);
+
+    // Controls aligned to the top edge follow the window's width.
+    void AlignTop(TControl *c) { alignedTop_.push_back(c); }
+    void followWidth();
+
+    // Runs the show handler, then shows the window centred on the desktop.
+    void Show();
+    TNotifyEvent OnShow;
+
+private:
+    std::vector<TControl *> alignedTop_;
+    int outerHeight_ = 0;
+};
+
+// Modal message box with OK, centred; returns when it is closed. Tests replace the
+// presenter with a recorder so that no test blocks on a box.
+void ShowMessagePos(const QString &text, int x = -1, int y = -1);
+using MessagePresenter = std::function<void(const QString &text)>;
+// Installs a presenter and returns the one it replaces; an empty one restores the box.
+MessagePresenter SetMessagePresenter(MessagePresenter presenter);
+
+// The window font: Open Sans when installed, else the system's sans-serif font.
+QString WindowFontFamily();
+
+} // namespace toolkit

@@ -1,0 +1,90 @@
+#pragma once
+// Shared helpers of the test programs: a window with its start message recorded
+// instead of shown, and input the way a user gives it.
+
+#include "app/form_didi.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSlider>
+#include <QStringList>
+#include <QTest>
+#include <QTabBar>
+#include <QTabWidget>
+#include <memory>
+
+// Records every message box text while it lives, instead of showing a box.
+class MessageRecorder {
+public:
+    MessageRecorder()
+    {
+        old_ = toolkit::SetMessagePresenter([this](const QString &t) { texts.append(t); });
+    }
+    ~MessageRecorder() { toolkit::SetMessagePresenter(old_); }
+    QStringList texts;
+
+private:
+    toolkit::MessagePresenter old_;
+};
+
+// A fresh window, shown as the program shows it (its start message recorded).
+struct Window {
+    MessageRecorder messages;
+    std::unique_ptr<TFormDidi> form;
+
+    Window() : form(std::make_unique<TFormDidi>())
+    {
+        form->Show();
+        form->widget()->activateWindow();
+        [[maybe_unused]] bool exposed = QTest::qWaitForWindowExposed(form->widget());
+    }
+    TFormDidi *operator->() const { return form.get(); }
+    TFormDidi &operator*() const { return *form; }
+};
+
+// A click on the radio button's indicator, where a user clicks.
+inline void clickRadio(toolkit::TRadioButton *rb)
+{
+    QTest::mouseClick(rb->widget(), Qt::LeftButton, {}, QPoint(6, rb->widget()->height() / 2));
+}
+
+inline void clickButton(toolkit::TButton *b)
+{
+    QTest::mouseClick(b->widget(), Qt::LeftButton);
+}
+
+// Moves a slider by keys as a user does: Home, End or single steps.
+inline void slideTo(toolkit::TTrackBar *tb, int position)
+{
+    auto *s = static_cast<QSlider *>(tb->widget());
+    s->setFocus();
+    while (s->value() < position)
+        QTest::keyClick(s, Qt::Key_Right);
+    while (s->value() > position)
+        QTest::keyClick(s, Qt::Key_Left);
+}
+
+// Clicks into a number box and types text.
+inline void typeInto(toolkit::TNumberBox *box, const QString &text)
+{
+    QWidget *w = box->widget();
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    QTest::keyClicks(w, text);
+}
+
+inline void pressEnter(toolkit::TNumberBox *box)
+{
+    QTest::keyClick(box->widget(), Qt::Key_Return);
+}
+
+// Clicks the tab of a page of a page control.
+inline void clickTab(toolkit::TPageControl *pc, int index)
+{
+    QTabBar *bar = pc->tabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+}
+
+inline QImage picture(const TFormDidi &f)
+{
+    return f.Image_Auge->Canvas().image();
+}

@@ -1,0 +1,473 @@
+// The toolkit rules the program relies on: nested handlers, radio groups,
+// clamping sliders and number boxes, page controls, and a not-XOR canvas.
+
+#include "test_support.h"
+
+#include "toolkit/form.h"
+
+#include <QAbstractButton>
+#include <limits>
+
+using namespace toolkit;
+
+namespace {
+// A top-level window with a few controls for one test.
+struct Bench {
+    TForm form;
+    TPanel *panel;
+    Bench() : panel(new TPanel(&form))
+    {
+        form.SetClientSize(800, 400);
+        panel->SetBounds(0, 0, 800, 200);
+    }
+    void show()
+    {
+        form.Show();
+        [[maybe_unused]] bool exposed = QTest::qWaitForWindowExposed(form.widget());
+    }
+};
+
+QImage surface(int w = 200, int h = 120)
+{
+    TCanvas cv(w, h);
+    cv.Brush.Color = clBtnFace;
+    cv.FloodFill(1, 1, clBlack);
+    return cv.image();
+}
+} // namespace
+
+class TestToolkit : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void radioCheckedInCodeClearsSiblingsAndRunsHandlerNested();
+    void radioUserClick();
+    void trackBarClampsAndRaisesChangeOnEveryChange();
+    void trackBarNestedSetInsideHandler();
+    void numberBoxCodeValueClampsAndFormats_data();
+    void numberBoxCodeValueClampsAndFormats();
+    void numberBoxChangeOnlyWhenTextChanges();
+    void numberBoxTypingIsUnclampedUntilEnter();
+    void numberBoxExitHandlerRunsBeforeClamp();
+    void numberBoxKeyPressCanDiscard();
+    void numberBoxAcceptsOnlyNumbers_data();
+    void numberBoxAcceptsOnlyNumbers();
+    void numberBoxNegativeRed();
+    void pageControlCodeChangesRaiseNoEvent();
+    void pageControlHidingActiveTab();
+    void canvasNotXorTwiceRestores_data();
+    void canvasNotXorTwiceRestores();
+    void canvasLineToExcludesEndPixel();
+    void canvasArcTwiceRestores();
+    void canvasFloodFillStopsAtBorder();
+    void messageGoesThroughPresenter();
+};
+
+void TestToolkit::radioCheckedInCodeClearsSiblingsAndRunsHandlerNested()
+{
+    Bench b;
+    auto *r1 = new TRadioButton(b.panel), *r2 = new TRadioButton(b.panel);
+    auto *other = new TRadioButton(&b.form); // another parent: another group
+    other->InitChecked(true);
+    r1->InitChecked(true);
+    QStringList log;
+    r1->OnClick = [&] { log << "r1"; };
+    r2->OnClick = [&] {
+        log << QStringLiteral("r2 sees r1=%1").arg(r1->Checked());
+        r1->SetChecked(true); // nested: checks r1 again from inside r2's handler
+        log << "r2 end";
+    };
+    r2->SetChecked(true);
+    log << "after";
+    QCOMPARE(log, QStringList({"r2 sees r1=0", "r1", "r2 end", "after"}));
+    QVERIFY(r1->Checked());
+    QVERIFY(!r2->Checked());
+    QVERIFY(other->Checked());
+
+    log.clear();
+    r1->SetChecked(true); // already checked: nothing
+    QVERIFY(log.isEmpty());
+    r1->SetChecked(false); // unchecking only clears
+    QVERIFY(log.isEmpty());
+    QVERIFY(!r1->Checked() && !r2->Checked());
+}
+
+void TestToolkit::radioUserClick()
+{
+    Bench b;
+    auto *r1 = new TRadioButton(b.panel), *r2 = new TRadioButton(b.panel);
+    r1->SetBounds(10, 10, 200, 34);
+    r2->SetBounds(10, 60, 200, 34);
+    r1->SetCaption("eins");
+    r2->SetCaption("zwei");
+    r1->InitChecked(true);
+    int clicks1 = 0, clicks2 = 0;
+    r1->OnClick = [&] { ++clicks1; };
+    r2->OnClick = [&] { ++clicks2; };
+    b.show();
+    clickRadio(r1); // checked already: nothing
+    QCOMPARE(clicks1, 0);
+    QVERIFY(r1->Checked());
+    clickRadio(r2);
+    QCOMPARE(clicks2, 1);
+    QVERIFY(r2->Checked());
+    QVERIFY(!r1->Checked());
+    QVERIFY(!static_cast<QAbstractButton *>(r1->widget())->isChecked());
+    clickRadio(r2);
+    QCOMPARE(clicks2, 1);
+    QVERIFY(r2->Checked());
+}
+
+void TestToolkit::trackBarClampsAndRaisesChangeOnEveryChange()
+{
+    Bench b;
+    auto *tb = new TTrackBar(b.panel);
+    tb->SetBounds(0, 0, 300, 48);
+    tb->SetMax(23);
+    QList<int> seen;
+    tb->OnChange = [&] { seen << tb->Position(); };
+    tb->SetPosition(5);
+    tb->SetPosition(5); // no change, no event
+    tb->SetPosition(99);
+    tb->SetPosition(-3);
+    QCOMPARE(seen, QList<int>({5, 23, 0}));
+    b.show();
+    slideTo(tb, 2); // by the user
+    QCOMPARE(seen, QList<int>({5, 23, 0, 1, 2}));
+}
+
+void TestToolkit::trackBarNestedSetInsideHandler()
+{
+    Bench b;
+    auto *tb = new TTrackBar(b.panel);
+    tb->SetMax(23);
+    QStringList log;
+    tb->OnChange = [&] {
+        const int p = tb->Position();
+        log << QStringLiteral("in %1").arg(p);
+        if (p > 1)
+            tb->SetPosition(1); // the nested handler runs before this returns
+        log << QStringLiteral("out %1 reads %2").arg(p).arg(tb->Position());
+    };
+    tb->SetPosition(5);
+    QCOMPARE(log, QStringList({"in 5", "in 1", "out 1 reads 1", "out 5 reads 1"}));
+}
+
+void TestToolkit::numberBoxCodeValueClampsAndFormats_data()
+{
+    QTest::addColumn<bool>("isFloat");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("minV");
+    QTest::addColumn<double>("maxV");
+    QTest::addColumn<double>("set");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("float 2") << true << 2 << -20.0 << 20.0 << 59.744 << 20.0 << "20,00";
+    QTest::newRow("float in range") << true << 2 << -20.0 << 20.0 << -2.5 << -2.5 << "-2,50";
+    QTest::newRow("3 decimals") << true << 3 << -99.0 << 0.0 << -0.5 << -0.5 << "-0,500";
+    QTest::newRow("1 decimal") << true << 1 << -9999.0 << 1000.0 << -400.0 << -400.0 << "-400,0";
+    QTest::newRow("both 0: no limit") << true << 2 << 0.0 << 0.0 << 1234.567 << 1234.567 << "1234,57";
+    QTest::newRow("below min") << true << 2 << 1.0 << 4.0 << 0.0 << 1.0 << "1,00";
+    QTest::newRow("integer") << false << 0 << 0.0 << 90.0 << 45.4 << 45.4 << "45";
+    QTest::newRow("integer clamp") << false << 0 << 0.0 << 90.0 << 180.0 << 90.0 << "90";
+    QTest::newRow("no minus zero") << true << 2 << -20.0 << 20.0 << -0.00001 << -0.00001 << "0,00";
+    QTest::newRow("max below zero") << true << 2 << -4.0 << -1.0 << 3.0 << -1.0 << "-1,00";
+}
+
+void TestToolkit::numberBoxCodeValueClampsAndFormats()
+{
+    QFETCH(bool, isFloat);
+    QFETCH(int, decimals);
+    QFETCH(double, minV);
+    QFETCH(double, maxV);
+    QFETCH(double, set);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    Bench b;
+    auto *nb = new TNumberBox(b.panel);
+    nb->SetMode(isFloat ? TNumberBox::Mode::nbmFloat : TNumberBox::Mode::nbmInteger);
+    nb->SetDecimal(decimals);
+    nb->SetLimits(minV, maxV);
+    nb->SetValue(set);
+    QCOMPARE(nb->Value(), value);
+    QCOMPARE(nb->Text(), text);
+}
+
+void TestToolkit::numberBoxChangeOnlyWhenTextChanges()
+{
+    Bench b;
+    auto *nb = new TNumberBox(b.panel);
+    nb->SetMode(TNumberBox::Mode::nbmFloat);
+    int changes = 0;
+    nb->OnChange = [&] { ++changes; };
+    nb->SetValue(1.0);
+    QCOMPARE(changes, 1);
+    nb->SetValue(1.001); // same text "1,00"
+    QCOMPARE(changes, 1);
+    QCOMPARE(nb->Value(), 1.001); // stored unrounded
+    nb->SetValue(std::numeric_limits<double>::infinity());
+    nb->SetValue(std::numeric_limits<double>::quiet_NaN());
+    QCOMPARE(nb->Text(), QStringLiteral("1,00"));
+    QCOMPARE(changes, 1);
+}
+
+void TestToolkit::numberBoxTypingIsUnclampedUntilEnter()
+{
+    Bench b;
+    auto *nb = new TNumberBox(b.panel);
+    nb->SetBounds(10, 10, 120, 46);
+    nb->SetMode(TNumberBox::Mode::nbmFloat);
+    nb->SetLimits(1, 4);
+    nb->SetValue(1);
+    QList<double> seenInKeyPress;
+    int changes = 0;
+    nb->OnChange = [&] { ++changes; };
+    nb->OnKeyPress = [&](char &k) {
+        if (k == 13)
+            seenInKeyPress << nb->Value();
+    };
+    b.show();
+    nb->SetFocus();
+    nb->SelectAll();
+    QTest::keyClicks(nb->widget(), "7,5");
+    QCOMPARE(nb->Value(), 7.5); // unclamped while typed
+    QCOMPARE(nb->Text(), QStringLiteral("7,5"));
+    QCOMPARE(changes, 3);
+    QTest::keyClick(nb->widget(), Qt::Key_Return);
+    QCOMPARE(seenInKeyPress, QList<double>({7.5})); // the handler sees the typed value
+    QCOMPARE(nb->Value(), 4.0);                      // then the clamp follows
+    QCOMPARE(nb->Text(), QStringLiteral("4,00"));
+
+    nb->SelectAll();
+    QTest::keyClicks(nb->widget(), "2.5"); // a point is accepted as well
+    QCOMPARE(nb->Value(), 2.5);
+    QTest::keyClick(nb->widget(), Qt::Key_Return);
+    QCOMPARE(nb->Text(), QStringLiteral("2,50"));
+}
+
+void TestToolkit::numberBoxExitHandlerRunsBeforeClamp()
+{
+    Bench b;
+    auto *nb = new TNumberBox(b.panel);
+    auto *other = new TNumberBox(b.panel);
+    nb->SetBounds(10, 10, 120, 46);
+    other->SetBounds(10, 80, 120, 46);
+    nb->SetMode(TNumberBox::Mode::nbmFloat);
+    nb->SetLimits(0, 3);
+    QList<double> seenInExit;
+    nb->OnExit = [&] { seenInExit << nb->Value(); };
+    b.show();
+    nb->SetFocus();
+    nb->SelectAll();
+    QTest::keyClicks(nb->widget(), "9");
+    other->SetFocus();
+    QCOMPARE(seenInExit, QList<double>({9.0}));
+    QCOMPARE(nb->Value(), 3.0);
+    QCOMPARE(nb->Text(), QStringLiteral("3,00"));
+}
+
+void TestToolkit::numberBoxKeyPressCanDiscard()
+{
+    Bench b;
+    auto *nb = new TNumberBox(b.panel);
+    nb->SetBounds(10, 10, 120, 46);
+    nb->SetMode(TNumberBox::Mode::nbmFloat);
+    nb->OnKeyPress = [](char &k) {
+        if (k == '5')
+            k = 0;
+    };
+    b.show();
+    nb->SetFocus();
+    nb->SelectAll();
+    QTest::keyClicks(nb->widget(), "1525");
+    QCOMPARE(nb->Text(), QStringLiteral("12"));
+    QCOMPARE(nb->Value(), 12.0);
+}
+
+void TestToolkit::numberBoxAcceptsOnlyNumbers_data()
+{
+    QTest::addColumn<bool>("isFloat");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letters") << true << "a1b2" << "12";
+    QTest::newRow("second minus") << true << "-1-2" << "-12";
+    QTest::newRow("minus only leading") << true << "3-" << "3";
+    QTest::newRow("second separator") << true << "1,2.3" << "1,23";
+    QTest::newRow("integer has no separator") << false << "12,5" << "125";
+    QTest::newRow("exponent") << true << "1e5" << "15";
+}
+
+void TestToolkit::numberBoxAcceptsOnlyNumbers()
+{
+    QFETCH(bool, isFloat);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    Bench b;
+    auto *nb = new TNumberBox(b.panel);
+    nb->SetBounds(10, 10, 160, 46);
+    nb->SetMode(isFloat ? TNumberBox::Mode::nbmFloat : TNumberBox::Mode::nbmInteger);
+    b.show();
+    nb->SetFocus();
+    nb->SelectAll();
+    QTest::keyClicks(nb->widget(), typed);
+    QCOMPARE(nb->Text(), shown);
+    double v = 0;
+    QVERIFY(TNumberBox::parse(shown, v));
+    QCOMPARE(nb->Value(), v);
+
+    auto *ro = new TNumberBox(b.panel); // a read-only box takes no typing
+    ro->SetBounds(10, 80, 160, 46);
+    ro->SetMode(TNumberBox::Mode::nbmFloat);
+    ro->SetReadOnly(true);
+    ro->SetValue(22.36);
+    ro->SetFocus();
+    QTest::keyClicks(ro->widget(), "9");
+    QCOMPARE(ro->Text(), QStringLiteral("22,36"));
+}
+
+void TestToolkit::numberBoxNegativeRed()
+{
+    Bench b;
+    auto *nb = new TNumberBox(b.panel);
+    nb->SetMode(TNumberBox::Mode::nbmFloat);
+    nb->SetNegativeRed(true);
+    nb->SetValue(-2);
+    QCOMPARE(nb->widget()->palette().color(QPalette::Text), QColor(Qt::red));
+    nb->SetValue(-0.001); // shown as 0,00: not red
+    QCOMPARE(nb->widget()->palette().color(QPalette::Text), QColor(Qt::black));
+}
+
+void TestToolkit::pageControlCodeChangesRaiseNoEvent()
+{
+    Bench b;
+    auto *pc = new TPageControl(b.panel);
+    pc->SetBounds(0, 0, 700, 200);
+    for (const char *c : {"a", "b", "c", "d"})
+        new TTabSheet(pc, QString::fromLatin1(c));
+    int changes = 0;
+    pc->OnChange = [&] { ++changes; };
+    pc->SetActivePageIndex(2);
+    QCOMPARE(pc->ActivePageIndex(), 2);
+    pc->Pages(1)->SetTabVisible(false);
+    QCOMPARE(pc->ActivePageIndex(), 2); // the index counts hidden tabs
+    QCOMPARE(changes, 0);
+    b.show();
+    clickTab(pc, 3);
+    QCOMPARE(pc->ActivePageIndex(), 3);
+    QCOMPARE(changes, 1);
+}
+
+void TestToolkit::pageControlHidingActiveTab()
+{
+    Bench b;
+    auto *pc = new TPageControl(b.panel);
+    for (int i = 0; i < 8; ++i)
+        new TTabSheet(pc, QString::number(i));
+    int changes = 0;
+    pc->OnChange = [&] { ++changes; };
+    pc->SetActivePageIndex(4);
+    pc->Pages(4)->SetTabVisible(false); // the next page takes its place
+    QCOMPARE(pc->ActivePageIndex(), 5);
+    for (int i : {3, 5, 6, 7}) // hiding the rest in order ends on the last visible one
+        pc->Pages(i)->SetTabVisible(false);
+    QCOMPARE(pc->ActivePageIndex(), 2);
+    pc->Pages(7)->SetTabVisible(true); // showing does not move the active page
+    QCOMPARE(pc->ActivePageIndex(), 2);
+    QVERIFY(!pc->Pages(3)->TabVisible());
+    QCOMPARE(changes, 0);
+}
+
+void TestToolkit::canvasNotXorTwiceRestores_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("dash");
+    QTest::newRow("width 1") << 1 << false;
+    QTest::newRow("width 1 dashed") << 1 << true;
+    QTest::newRow("width 3") << 3 << false;
+    QTest::newRow("width 16") << 16 << false;
+}
+
+void TestToolkit::canvasNotXorTwiceRestores()
+{
+    QFETCH(int, width);
+    QFETCH(bool, dash);
+    TCanvas cv(200, 120);
+    cv.Brush.Color = clBtnFace;
+    cv.FloodFill(1, 1, clBlack);
+    const QImage before = cv.image();
+    auto figure = [&] {
+        cv.Pen.Width = width;
+        cv.Pen.Color = clRed;
+        cv.Pen.Style = dash ? TPenStyle::psDash : TPenStyle::psSolid;
+        cv.MoveTo(-30, 60); // partly off the surface: clipped
+        cv.LineTo(100, 20);
+        cv.LineTo(250, 90); // a chain: the joint is changed once
+        cv.MoveTo(10, 100);
+        cv.LineTo(190, 100);
+        cv.MoveTo(50, -400);
+        cv.LineTo(60, 400);
+    };
+    figure();
+    QVERIFY(cv.image() != before);
+    // The line is drawn in not-XOR: red over button face shows as its inverse mix.
+    QCOMPARE(cv.Pixel(12, 100), TColor(~(clRed ^ clBtnFace) & 0xFFFFFF));
+    figure();
+    QCOMPARE(cv.image(), before);
+}
+
+void TestToolkit::canvasLineToExcludesEndPixel()
+{
+    TCanvas cv(40, 40);
+    const TColor white = cv.Pixel(0, 0);
+    cv.Pen.Width = 1;
+    cv.MoveTo(5, 5);
+    cv.LineTo(20, 5);
+    QVERIFY(cv.Pixel(5, 5) != white);
+    QVERIFY(cv.Pixel(19, 5) != white);
+    QCOMPARE(cv.Pixel(20, 5), white);
+    QCOMPARE(cv.PenPosX(), 20);
+    cv.LineTo(20, 30); // continues from the end point: it is drawn now, once
+    QVERIFY(cv.Pixel(20, 5) != white);
+    QCOMPARE(cv.Pixel(20, 30), white);
+}
+
+void TestToolkit::canvasArcTwiceRestores()
+{
+    TCanvas cv(300, 300);
+    cv.Brush.Color = clBtnFace;
+    cv.FloodFill(10, 10, clBlack);
+    const QImage before = cv.image();
+    for (int w : {1, 3, 16}) {
+        cv.Pen.Width = w;
+        cv.Arc(20, -20, 220, 160, 20, 100, 20, 40);
+        QVERIFY(cv.image() != before);
+        cv.Arc(20, -20, 220, 160, 20, 100, 20, 40);
+        QCOMPARE(cv.image(), before);
+    }
+}
+
+void TestToolkit::canvasFloodFillStopsAtBorder()
+{
+    TCanvas cv(100, 60);
+    cv.Pen.Width = 1;
+    cv.Pen.Color = clBlack; // not-XOR of black on white gives black
+    cv.MoveTo(50, 0);
+    cv.LineTo(50, 60);
+    cv.Brush.Color = clBtnFace;
+    cv.FloodFill(10, 10, clBlack);
+    QCOMPARE(cv.Pixel(0, 0), clBtnFace);
+    QCOMPARE(cv.Pixel(49, 59), clBtnFace);
+    QCOMPARE(cv.Pixel(50, 30), clBlack);
+    QCOMPARE(cv.Pixel(51, 30), clWhite);
+    const QImage once = surface();
+    QCOMPARE(once.pixel(199, 119), toRgb(clBtnFace) | 0xFF000000u);
+}
+
+void TestToolkit::messageGoesThroughPresenter()
+{
+    MessageRecorder rec;
+    ShowMessagePos(QStringLiteral("Hallo"), -1, -1);
+    QCOMPARE(rec.texts, QStringList({"Hallo"}));
+}
+
+QTEST_MAIN(TestToolkit)
+#include "tst_toolkit.moc"

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Lumetra needs to build, run and test, when missing.
+set -euo pipefail
+needed=(cmake ninja-build g++ qt6-base-dev fonts-open-sans xvfb xauth imagemagick xdotool)
+missing=()
+for p in "${needed[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
