@@ -164,5 +164,9 @@ void TFormDidi::setTabOrder()
         QWidget::setTabOrder(chain[i - 1]->widget(), chain[i]->widget());
 }
 
-// Event handlers are connected as their routines exist.
-void TFormDidi::connectHandlers() {}
+void TFormDidi::connectHandlers()
+{
+    connectRefractionHandlers();
+    connectRayHandlers();
+    connectAccommodationHandlers();
+}

@@ -214,6 +214,10 @@ private:
     void createControls();
     void bindControls();
     void connectHandlers();
+    // Each subsystem connects the event handlers of its controls.
+    void connectRefractionHandlers();
+    void connectRayHandlers();
+    void connectAccommodationHandlers();
     void setTabOrder();
     // Height of the two top bars: a window Y minus this is a Y of the drawing surface.
     int barsHeight() const { return Panel3->Height() + Panel1->Height(); }
