@@ -29,6 +29,10 @@ constexpr toolkit::TColor trifo3Farbe = 0x000080;     // maroon: trifocal, near 
 constexpr toolkit::TColor gleiterFarbe = 0x808000;    // teal: progressive lens
 constexpr toolkit::TColor raumFarbe = 0x800080;       // purple: near-comfort lens
 
+// Which lens rays of the corrected eye are on the picture, recorded when they are
+// drawn so that exactly that figure is taken off again.
+enum class KorrForm { None, Myopic, Hyperopic, Emmetropic };
+
 struct TStateRecord {
     // Entry flags: which far-point value the display update takes.
     bool ist_geg_AR_dpt = false;
@@ -49,6 +53,7 @@ struct TStateRecord {
     bool ist_korr_emm = false;
     bool ist_altkorr_emm = false;
     bool ist_S_sichtbar = false;
+    KorrForm korrFormDrawn = KorrForm::None;
 
     // Refraction and mode flags.
     bool ist_Myo = false;

@@ -610,6 +610,11 @@ void TNumberBox::SetValue(double v)
     setText(format(v), true);
 }
 
+void TNumberBox::ShowSymbol(const QString &symbol)
+{
+    setText(symbol, true);
+}
+
 void TNumberBox::clampAndShow()
 {
     SetValue(value_);

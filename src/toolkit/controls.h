@@ -171,6 +171,8 @@ public:
     // Clamps to [MinValue, MaxValue] (unless both are 0) and raises OnChange if the text changed.
     void SetValue(double v);
     QString Text() const;
+    // Shows a sign in place of a number (such as the infinity sign); Value is kept.
+    void ShowSymbol(const QString &symbol);
 
     void SetMode(Mode m);
     Mode NumberMode() const { return mode_; }

@@ -1,0 +1,196 @@
+// The corrected eye: the spectacle lens 100 pixels in front of H, the incident
+// parallel ray bent at the lens so that it seems to come from (myopia) or to
+// go towards (hyperopia) the far point R, its dashed virtual part, and the
+// lens power S' for the vertex distance e.
+
+#include "app/form_didi.h"
+
+#include <cmath>
+
+namespace {
+constexpr int kLensDistance = 100; // pixels between the lens plane and H
+
+void segment(TCanvas &cv, TPoint from, TPoint to)
+{
+    cv.MoveTo(from.X, from.Y);
+    cv.LineTo(to.X, to.Y);
+}
+} // namespace
+
+void TFormDidi::Korr_an()
+{
+    if (ist_korr)
+        return;
+    TCanvas &cv = Image_Auge->Canvas();
+    cv.Pen.Mode = TPenMode::pmNotXor;
+    cv.Pen.Width = 3;
+    cv.Pen.Color = clRed;
+    cv.Pen.Style = TPenStyle::psSolid;
+    korrFormDrawn = KorrForm::None;
+
+    if (rb_Myo->Checked()) {
+        Pt2.X = PtH.X - kLensDistance;
+        PtR_Myo.X = lab_Pkt_R_Myo->Left();
+        d = PtH.X - PtR_Myo.X;
+        if (d != 0) { // a far point on H has no lens construction
+            b = d - kLensDistance;
+            a = (b * c) / d; // the height at which the line from R through H crosses the lens plane
+            Pt2.Y = M.Y - a;
+            Pt1 = {img_OA1->Left() + 200, Pt2.Y};
+            altPt1 = Pt1;
+            altPt2 = Pt2;
+            altPtR_Myo = PtR_Myo;
+            cv.MoveTo(Pt1.X, Pt1.Y);
+            cv.LineTo(Pt2.X, Pt2.Y);
+            cv.LineTo(PtH.X, PtH.Y);
+            cv.Pen.Width = 1;
+            cv.Pen.Style = TPenStyle::psDash;
+            segment(cv, {PtR_Myo.X, M.Y}, Pt2); // backwards from R to the lens point
+            korrFormDrawn = KorrForm::Myopic;
+        }
+        ist_Myo = true;
+        ist_Hyp = false;
+        ist_Emm = false;
+    } else if (rb_Hyp->Checked()) {
+        Pt2.X = PtH.X - kLensDistance;
+        PtR_Hyp.X = lab_Pkt_R_Hyp->Left();
+        d = PtR_Hyp.X - PtH.X;
+        if (d != 0) {
+            b = d + kLensDistance;
+            a = (b * c) / d; // the line from R behind the eye through H, extended to the lens plane
+            Pt2.Y = M.Y - a;
+            Pt1 = {img_OA1->Left() + 200, Pt2.Y};
+            altPt1 = Pt1;
+            altPt2 = Pt2;
+            altPtR_Hyp = PtR_Hyp;
+            cv.MoveTo(Pt1.X, Pt1.Y);
+            cv.LineTo(Pt2.X, Pt2.Y);
+            cv.LineTo(PtH.X, PtH.Y);
+            cv.Pen.Width = 1;
+            cv.Pen.Style = TPenStyle::psDash;
+            segment(cv, {PtR_Hyp.X, M.Y}, PtH); // on from H to R, where the ray would meet
+            korrFormDrawn = KorrForm::Hyperopic;
+        }
+        ist_Hyp = true;
+        ist_Myo = false;
+        ist_Emm = false;
+    } else if (rb_emm->Checked()) {
+        // The emmetropic eye needs no lens rays: its far-point ray is the corrected
+        // figure. A ray that is on the picture already is taken over as that figure.
+        FPStrahl_Emm_an();
+        ist_korr_emm = true;
+        ist_altkorr_emm = true;
+        ist_Emm = true;
+        korrFormDrawn = KorrForm::Emmetropic;
+    }
+    NHStrahl_an();
+    BG_an();
+    Berechne_S_();
+    ist_korr = true;
+    S_sichtbar();
+}
+
+void TFormDidi::Korr_aus()
+{
+    if (ist_korr) {
+        if (ist_korr_emm) {
+            FPStrahl_Emm_aus(); // the emmetropic ray and the retina ray
+            ist_korr = false;
+            ist_korr_emm = false;
+            korrFormDrawn = KorrForm::None;
+            BG_aus();
+            return;
+        }
+        // Take off exactly the lens rays that were drawn, by the stored points.
+        if (korrFormDrawn == KorrForm::Myopic || korrFormDrawn == KorrForm::Hyperopic) {
+            TCanvas &cv = Image_Auge->Canvas();
+            cv.Pen.Mode = TPenMode::pmNotXor;
+            cv.Pen.Width = 3;
+            cv.Pen.Color = clRed;
+            cv.Pen.Style = TPenStyle::psSolid;
+            cv.MoveTo(altPt1.X, altPt1.Y);
+            cv.LineTo(altPt2.X, altPt2.Y);
+            cv.LineTo(PtH.X, PtH.Y);
+            cv.Pen.Width = 1;
+            cv.Pen.Style = TPenStyle::psDash;
+            if (korrFormDrawn == KorrForm::Myopic)
+                segment(cv, {altPtR_Myo.X, M.Y}, altPt2);
+            else
+                segment(cv, {altPtR_Hyp.X, M.Y}, PtH);
+        }
+        korrFormDrawn = KorrForm::None;
+        ist_korr = false;
+        // While the mode stays corrected the retina ray stays: every corrected figure ends in it.
+        if (!rb_Korr->Checked())
+            NHStrahl_aus();
+        if (rb_emm->Checked())
+            FPStrahl_Emm_aus();
+    }
+    ist_Emm = rb_emm->Checked();
+    ist_Myo = rb_Myo->Checked();
+    ist_Hyp = rb_Hyp->Checked();
+}
+
+void TFormDidi::BG_an()
+{
+    if (!ist_BG_an) {
+        TCanvas &cv = Image_Auge->Canvas();
+        cv.Pen.Mode = TPenMode::pmNotXor;
+        cv.Pen.Width = 3;
+        cv.Pen.Color = clBlack;
+        cv.Pen.Style = TPenStyle::psSolid;
+        segment(cv, {PtH.X - kLensDistance, y1}, {PtH.X - kLensDistance, y2});
+    }
+    ist_BG_an = true;
+}
+
+void TFormDidi::BG_aus()
+{
+    S_unsichtbar();
+    if (ist_BG_an) {
+        TCanvas &cv = Image_Auge->Canvas();
+        cv.Pen.Mode = TPenMode::pmNotXor;
+        cv.Pen.Width = 3;
+        cv.Pen.Color = clBlack;
+        cv.Pen.Style = TPenStyle::psSolid;
+        segment(cv, {PtH.X - kLensDistance, y1}, {PtH.X - kLensDistance, y2});
+    }
+    ist_BG_an = false;
+}
+
+void TFormDidi::Berechne_S_()
+{
+    const double e_m = ed_e->Value() * 0.001;
+    const double hasa_m = 0.0015; // corneal vertex to the eye's principal point H
+    if (-0.1 < AR_dpt && AR_dpt < 0.1)
+        AR_Meter = 1000; // a far point within 0.1 dpt of infinity counts as 1000 m away
+    if (AR_Meter == 0)
+        AR_Meter = 1000;
+    const double ar_m = AR_Meter;
+    const double s_m = e_m + hasa_m + ar_m; // the far point R seen from the lens
+    if (std::abs(s_m) < 1e-12) {
+        // The far point lies in the lens plane: a lens of unlimited power.
+        ed_S_->ShowSymbol(QStringLiteral("\u221E"));
+        return;
+    }
+    S_ = 1 / s_m; // the focal point of the lens falls on R
+    ed_S_->SetValue(S_);
+}
+
+void TFormDidi::S_sichtbar()
+{
+    if (!ist_S_sichtbar) {
+        for (TControl *ctl : std::initializer_list<TControl *>{ed_S_, lab_S_, ed_e, lab_e})
+            ctl->Show();
+    }
+    ist_S_sichtbar = true;
+}
+
+void TFormDidi::S_unsichtbar()
+{
+    if (ist_S_sichtbar) {
+        for (TControl *ctl : std::initializer_list<TControl *>{ed_S_, lab_S_, ed_e, lab_e})
+            ctl->Hide();
+        ist_S_sichtbar = false;
+    }
+}
