@@ -88,3 +88,18 @@ inline QImage picture(const TFormDidi &f)
 {
     return f.Image_Auge->Canvas().image();
 }
+
+// Drags a slider's handle straight to a position, as a mouse drag does.
+inline void dragTo(toolkit::TTrackBar *tb, int position)
+{
+    static_cast<QSlider *>(tb->widget())->setSliderPosition(position);
+}
+
+inline void pressKeyOn(toolkit::TTrackBar *tb, Qt::Key key)
+{
+    tb->widget()->setFocus();
+    QTest::keyClick(tb->widget(), key);
+}
+
+// The colour a red ray shows on the button-face background.
+constexpr toolkit::TColor kRayOnBackground = ~(toolkit::clRed ^ toolkit::clBtnFace) & 0xFFFFFF;

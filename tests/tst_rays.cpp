@@ -28,11 +28,17 @@ const Figure kFigures[] = {
 const TColor kRay = ~(clRed ^ clBtnFace) & 0xFFFFFF;
 
 // A window whose far-point markers and F' stand away from the retina, as the
-// sliders put them for an ametropic eye.
+// sliders put them for an ametropic eye. The routines are called one by one:
+// the buttons and sliders run no handler here.
 struct Scene : Window {
     QImage pristine;
     Scene()
     {
+        for (TRadioButton *rb : {form->rb_emm, form->rb_Myo, form->rb_Hyp, form->rb_ohneStrahl, form->rb_APstrahl,
+                                 form->rb_FPstrahl, form->rb_Korr, form->rb_Didi})
+            rb->OnClick = nullptr;
+        form->tb_R_Myo->OnChange = nullptr;
+        form->tb_R_Hyp->OnChange = nullptr;
         form->lab_Pkt_R_Myo->SetLeft(300); // R 400 pixels in front of H
         form->lab_Pkt_R_Hyp->SetLeft(1000); // R 300 pixels behind H
         form->PtF_.X = 890;
@@ -57,6 +63,7 @@ private Q_SLOTS:
     void correctedFigureFollowsTheFarPoint();
     void switchFromCorrectedMyopiaToHyperopiaTakesOffTheMyopicForm();
     void emmetropicRayAlreadyOnIsTakenOverByTheCorrection();
+    void correctedMyopiaThenHyperopiaByTheUser();
     void farPointOnHDrawsNoLensRays();
     void lensPower_data();
     void lensPower();
@@ -264,6 +271,25 @@ void TestRays::emmetropicRayAlreadyOnIsTakenOverByTheCorrection()
     s->Korr_aus(); // takes off the ray, the retina ray and the lens
     QCOMPARE(picture(*s), s.pristine);
     QVERIFY(!s->ist_korr && !s->ist_FPStr_Emm && !s->ist_NHStr && !s->ist_BG_an);
+}
+
+// The same as the user meets it: the hyperopia slider already stands at 22, so
+// choosing hyperopia raises no slider event before the correction is redrawn.
+void TestRays::correctedMyopiaThenHyperopiaByTheUser()
+{
+    Window w;
+    const QImage pristine = picture(*w);
+    clickRadio(w->rb_Hyp);
+    clickRadio(w->rb_Myo);
+    clickRadio(w->rb_Korr);
+    clickRadio(w->rb_Hyp);
+    QCOMPARE(w->tb_R_Hyp->Position(), 22);
+    Window fresh; // only the hyperopic correction may be on the picture
+    clickRadio(fresh->rb_Hyp);
+    clickRadio(fresh->rb_Korr);
+    QCOMPARE(picture(*w), picture(*fresh));
+    clickRadio(w->rb_ohneStrahl);
+    QCOMPARE(picture(*w), pristine);
 }
 
 void TestRays::farPointOnHDrawsNoLensRays()

@@ -219,6 +219,10 @@ private:
     void connectRayHandlers();
     void connectAccommodationHandlers();
     void setTabOrder();
+    // F' and its marker at x: the "F'" label, its "o" 5 pixels to the left, PtF_.X = x.
+    void placeFocalMarker(int x);
+    // AR, D and f' of the eye in their boxes, D and f' stored.
+    void showEyeData();
     // Height of the two top bars: a window Y minus this is a Y of the drawing surface.
     int barsHeight() const { return Panel3->Height() + Panel1->Height(); }
 

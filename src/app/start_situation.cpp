@@ -6,11 +6,17 @@
 void TFormDidi::Startsituation()
 {
     alles_geg_false();
+    didi_oberflaeche_aus();
     manuelle_Eingabe = false;
+    Myopie_unsichtbar();
+    Hyperopie_unsichtbar();
+    // S' and e are shown by the layout: the flag set first makes them really go.
+    ist_S_sichtbar = true;
+    S_unsichtbar();
     alle_status_false();
     alle_Strahlen_false();
     tb_R_Myo->SetPosition(0);
-    ist_Emm = true;
+    mache_emm_sichtbar();
     rb_ohneStrahl->SetChecked(true);
     aEmax = -2.0;
     for (TLabel *l : {lab_unendlich_arHS1, lab_unendlich_arHS2, lab_unendlich_cc, lab_unendlich_bi,

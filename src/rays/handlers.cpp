@@ -1,5 +1,12 @@
-// The event handlers of this subsystem's controls.
+// The event handlers of the display-mode buttons.
 
 #include "app/form_didi.h"
 
-void TFormDidi::connectRayHandlers() {}
+void TFormDidi::connectRayHandlers()
+{
+    rb_ohneStrahl->OnClick = [this] { rb_ohneStrahlClick(); };
+    rb_APstrahl->OnClick = [this] { rb_APstrahlClick(); };
+    rb_FPstrahl->OnClick = [this] { rb_FPstrahlClick(); };
+    rb_Korr->OnClick = [this] { rb_KorrClick(); };
+    rb_Didi->OnClick = [this] { rb_DidiClick(); };
+}

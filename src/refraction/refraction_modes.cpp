@@ -1,0 +1,136 @@
+// Emmetropia, myopia and hyperopia: the three refraction buttons. Each picks a
+// starting far point, shows D and f', moves F' and keeps the figures of the
+// current display mode in step. Moving a slider here runs its change handler
+// at once, so every step reads the slider again.
+
+#include "app/form_didi.h"
+
+void TFormDidi::placeFocalMarker(int x)
+{
+    lab_F_->SetLeft(x);
+    lab_pkt_F_->SetLeft(lab_F_->Left() - 5);
+    PtF_.X = lab_pkt_F_->Left() + 5;
+}
+
+void TFormDidi::showEyeData()
+{
+    ed_ar_dpt->SetValue(AR_dpt);
+    D_Auge = 59.74 - AR_dpt; // the eye's power grows with myopia
+    ed_D->SetValue(D_Auge);
+    f_Auge = 1.336 / D_Auge; // image-side focal length in the eye's medium, n' = 1.336
+    ed_f_->SetValue(f_Auge * 1000);
+}
+
+void TFormDidi::rb_emmClick()
+{
+    if (ist_Didi_an)
+        didi_oberflaeche_aus();
+    if (ist_Hyp)
+        Hyperopie_unsichtbar();
+    tb_R_Myo->SetPosition(0);
+    // The far point of the refraction left behind must not stay in use: the
+    // emmetropic eye takes the slider's emmetropic end (a typed 0 stays 0).
+    if (!manuelle_Eingabe) {
+        AR_dpt = -0.00001;
+        AR_Meter = 1 / AR_dpt;
+    }
+    ed_ar_dpt->SetValue(0);
+    D_Auge = 59.74;
+    ed_D->SetValue(D_Auge);
+    f_Auge = 1.336 / 59.74;
+    ed_f_->SetValue(f_Auge * 1000);
+    placeFocalMarker(PtNH.X - tb_R_Myo->Position());
+    if (rb_Korr->Checked()) {
+        Korr_aus();
+        FPStrahl_Emm_an();
+    }
+    if (ist_FPStr_Hyp)
+        FPStrahl_Hyp_aus();
+    if (ist_APstr) {
+        BPstrahl_aus();
+        BPstrahl_an();
+    }
+    tb_R_Myo->SetPosition(0);
+    // Far-point rays of the emmetropic eye are axis-parallel rays.
+    if (rb_FPstrahl->Checked())
+        rb_APstrahl->SetChecked(true);
+    mache_emm_sichtbar();
+}
+
+void TFormDidi::rb_MyoClick()
+{
+    if (ist_Didi_an)
+        didi_oberflaeche_aus();
+    manuelle_Eingabe = false;
+    tb_R_Myo->SetPosition(1);
+    Myopie_sichtbar();
+    Hyperopie_unsichtbar();
+    if (tb_R_Myo->Position() == 1)
+        AR_dpt = -0.25;
+    showEyeData();
+    placeFocalMarker(PtNH.X - tb_R_Myo->Position());
+    if (ist_FPStr_Emm && !rb_Korr->Checked()) {
+        FPStrahl_Emm_aus();
+        return;
+    }
+    if (ist_FPStr_Hyp)
+        FPStrahl_Hyp_aus();
+    if (ist_APstr) {
+        BPstrahl_aus();
+        BPstrahl_an();
+    }
+    if (rb_FPstrahl->Checked())
+        FPStrahl_Myo_an();
+    if (rb_Korr->Checked()) {
+        Korr_aus();
+        Korr_an();
+    }
+    ist_Myo = true;
+}
+
+void TFormDidi::rb_HypClick()
+{
+    if (ist_Didi_an)
+        didi_oberflaeche_aus();
+    if (tb_R_Hyp->Position() == 23 && ist_FPStr_Emm) {
+        FPStrahl_Emm_aus();
+        ist_Emm = false;
+        ist_korr = false;
+        if (rb_Korr->Checked())
+            ist_altkorr_emm = true;
+    }
+    tb_R_Hyp->SetPosition(22);
+    Hyperopie_sichtbar();
+    Myopie_unsichtbar();
+    mache_unendlich_arM_m_unsichtbar();
+    ed_arM_m->Hide();
+    mache_unendlich_arM_cm_unsichtbar();
+    ed_arM_cm->Hide();
+    manuelle_Eingabe = false;
+    if (tb_R_Hyp->Position() == 22)
+        AR_dpt = 0.25;
+    Berechne_S_();
+    showEyeData();
+    placeFocalMarker(PtNH.X + 23 - tb_R_Hyp->Position());
+    if (ist_FPStr_Emm) {
+        FPStrahl_Emm_aus();
+        ist_FPStr_Emm = false;
+    }
+    if (ist_APstr && !rb_Korr->Checked()) {
+        BPstrahl_aus();
+        BPstrahl_an();
+    }
+    if (ist_FPStr_Myo) {
+        FPStrahl_Myo_aus();
+        NHStrahl_aus();
+    }
+    if (rb_FPstrahl->Checked()) {
+        FPStrahl_Hyp_an();
+        if (!rb_Korr->Checked())
+            NHStrahl_an();
+    }
+    if (rb_Korr->Checked() && !ist_altkorr_emm) {
+        Korr_aus();
+        Korr_an();
+    }
+}
