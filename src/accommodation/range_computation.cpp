@@ -1,0 +1,186 @@
+// Ranges of clear vision for a spectacle prescription and the amplitude of
+// accommodation ΔAmax: without correction in both principal meridians, through
+// the distance correction, reading glasses, bifocals, trifocals, a progressive
+// and a near-comfort lens; and the order values of the near-comfort lens.
+//
+// Refractions and vergences are in dioptres, distances in metres from the eye
+// (negative in front of it). Distance = 1 / vergence; a vergence of 0 is a point
+// at infinity, which is never divided by: its infinity label stands in its place.
+
+#include "app/form_didi.h"
+
+#include <cmath>
+
+namespace {
+
+// The prescription comes in hundredths of a dioptre, but the sum of two such
+// values can miss the decimal result by the last binary digit (−1.99 + 2.99 gives
+// 1.0000000000000002). Rounded to a millionth of a dioptre the sum is the decimal
+// value again, so that a meridian of exactly 0 dpt or exactly ΔAmax is recognised
+// and its far or near point shown at infinity instead of some 10^15 m.
+double withoutResidue(double dpt)
+{
+    return std::nearbyint(dpt * 1e6) / 1e6;
+}
+
+} // namespace
+
+void TFormDidi::Berechne_HSW(double sph_, double cyl_)
+{
+    HS1 = sph_;
+    HS2 = withoutResidue(sph_ + cyl_);
+    if (HS1 > HS2) {
+        const double weaker = HS2;
+        HS2 = HS1;
+        HS1 = weaker;
+    }
+}
+
+void TFormDidi::akkogebiete_berechnen()
+{
+    // 1. The prescription as it stands in the boxes.
+    sph = ed_sph->Value();
+    cyl = ed_cyl->Value();
+    achse = ed_Achse->Value();
+    add = ed_add->Value();
+
+    // 2. Principal meridians; meridian 1 is the more negative one. The far-point
+    //    refraction of a meridian is its spectacle power.
+    Berechne_HSW(sph, cyl);
+    AR1 = HS1;
+    AR2 = HS2;
+    ed_HS1->SetValue(HS1);
+    ed_HS2->SetValue(HS2);
+
+    // 3. Far points without correction; 0 dpt is infinitely far in front.
+    if (HS1 == 0) {
+        ed_arHS1->Hide();
+        lab_unendlich_arHS1->Show();
+    } else {
+        lab_unendlich_arHS1->Hide();
+        ed_arHS1->Show();
+        ed_arHS1->SetValue(1 / HS1);
+    }
+    if (HS2 == 0) {
+        ed_arHS2->Hide();
+        lab_unendlich_arHS2->Show();
+    } else {
+        lab_unendlich_arHS2->Hide();
+        ed_arHS2->Show();
+        ed_arHS2->SetValue(1 / HS2);
+    }
+
+    // 4. Near points: the far-point refraction less the whole amplitude. A
+    //    hyperopic meridian of exactly ΔAmax has its near point at infinity.
+    AP1 = HS1 - DAmax;
+    if (AP1 == 0) {
+        ed_aPHS1->Hide();
+        lab_unendlich_apHS1->Show();
+        apsc1 = 0;
+    } else {
+        ed_aPHS1->Show();
+        lab_unendlich_apHS1->Hide();
+        apsc1 = 1 / AP1;
+        ed_aPHS1->SetValue(apsc1);
+    }
+    AP2 = HS2 - DAmax;
+    if (AP2 == 0) {
+        ed_aPHS2->Hide();
+        lab_unendlich_apHS2->Show();
+        apsc2 = 0;
+    } else {
+        ed_aPHS2->Show();
+        lab_unendlich_apHS2->Hide();
+        apsc2 = 1 / AP2;
+        ed_aPHS2->SetValue(apsc2);
+    }
+
+    // 5. Through the distance correction the eye sees from infinity to the near
+    //    point of its full amplitude. ΔAmax is at least 1 dpt once the window is
+    //    up; a record not yet started (ΔAmax 0) has no near point to show.
+    lab_unendlich_cc->Show();
+    if (DAmax != 0) {
+        apccF = -1 / DAmax;
+        ed_apcc->SetValue(apccF);
+    }
+    APcF = -DAmax;
+
+    // 6. Without an addition there is no near part: the values of the multifocal
+    //    lenses keep what the last computation left, and so do the order values.
+    //    A negative addition can only be a typed value its box has not limited to
+    //    0 yet; it counts as none as well, so that add + ΔAmax and add / 2 + ΔAmax
+    //    below are always positive.
+    if (!(add > 0))
+        return;
+
+    // 7. Reading glasses: the near part alone, from the far point of the
+    //    addition to the near point of addition plus amplitude.
+    arccN = -1 / add;
+    ed_arccN_Lesebrille->SetValue(arccN);
+    ARcN = -add;
+    apccN = -1 / (add + DAmax);
+    ed_apccN_lesebrille->SetValue(apccN);
+    APcN = -(add + DAmax);
+
+    // 8. Bifocals: distance part and near part.
+    lab_unendlich_bi->Show();
+    ed_bi_aPccF->SetValue(apccF);
+    ed_bi_aRccN->SetValue(arccN);
+    ed_bi_apccN->SetValue(apccN);
+
+    // 9. Trifocals: the intermediate part carries half the addition.
+    lab_unendlich_tri->Show();
+    ed_tri_aPccF->SetValue(apccF);
+    arccZ = -1 / (add / 2);
+    ed_tri_aRccZ->SetValue(arccZ);
+    ARcZ = -add / 2;
+    apccZ = -1 / (add / 2 + DAmax);
+    ed_tri_aPccZ->SetValue(apccZ);
+    APcZ = -add / 2 - DAmax;
+    ed_tri_aRccN->SetValue(arccN);
+    ed_tri_aPccN->SetValue(apccN);
+
+    // 10. Progressive lens: unbroken from infinity to the near point of the full addition.
+    lab_unendlich_gleiter->Show();
+    ed_Gl_aPccN->SetValue(apccN);
+
+    // 11. Near-comfort lens: from its greatest working distance aEmax (−2 m when
+    //     none is given) to the near point of the full addition.
+    ed_deg_min->SetValue(apccN);
+    ed_deg_max->SetValue(ed_aEmax_deg->Value());
+    aEmax = ed_aEmax_deg->Value();
+    if (aEmax == 0)
+        aEmax = -2.0;
+    ARcE = 1 / aEmax;
+
+    // 12. Order values of the near-comfort lens.
+    deg_verordnung_berechnen();
+}
+
+void TFormDidi::deg_verordnung_berechnen()
+{
+    // 1. The far limit as it stands in its box (−4 … −1 m). A 0 typed there and
+    //    not yet limited by the box is read as the default −2 m, as in the range
+    //    computation, so that the degression never divides by zero.
+    aEmax = ed_aEmax_deg->Value();
+    if (aEmax == 0)
+        aEmax = -2.0;
+
+    // 2. Degression: the addition less the vergence of the far limit.
+    deg = 1 / aEmax + add;
+    ed_deg->SetValue(deg);
+
+    // 3. The lens is ordered by its near power.
+    ed_sph_deg->SetValue(sph + add);
+    ed_cyl_deg->SetValue(cyl);
+    ed_achse_deg->SetValue(achse);
+
+    // 4. Its range, from aEmax to the near point of the full addition.
+    ed_deg_max->SetValue(aEmax);
+    ed_deg_min->SetValue(ed_Gl_aPccN->Value());
+}
+
+void TFormDidi::btn_nahkomfortglasClick()
+{
+    deg_verordnung_berechnen();
+}
