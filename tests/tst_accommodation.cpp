@@ -1,0 +1,673 @@
+// Accommodation ranges: the ranges of clear vision and order values in the
+// boxes of the range panel, the dioptric scale, and the range bars on the eye
+// view, put on and taken off with the not-XOR pen.
+
+#include "test_support.h"
+
+using namespace toolkit;
+
+namespace {
+
+// What the user has entered: prescription, amplitude of accommodation and the
+// far limit of the near-comfort lens.
+struct Entry {
+    double sph = 0;
+    double cyl = 0;
+    double add = 0;
+    double DAmax = 1;
+    double aEmax = -2;
+    double achse = 0;
+};
+
+// One expected bar: its colour, its row on the picture and where it starts and ends.
+struct Stroke {
+    TColor colour;
+    int row;
+    int from;
+    int to;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Entry)
+Q_DECLARE_METATYPE(QList<Stroke>)
+
+namespace {
+
+// Rows of the bars in this build: meridian 1 at y1 = 163, then 8, 16 and 32 lower.
+constexpr int kRow1 = 163, kRow8 = 171, kRow16 = 179, kRow32 = 195;
+
+// Page indices of the range panel.
+enum Page { nix, sc, cc, lesebrille, bifo, trifo, gleiter, raum };
+
+// The prescription row and the range panel as the accommodation mode shows
+// them, on the page " ohne Anzeige ".
+void showRangePanel(TFormDidi &f)
+{
+    f.Panel_Verordnung->Show();
+    f.Panel_Didi2->Show();
+    f.PageControl_akkogebiete->SetActivePageIndex(nix);
+}
+
+void enter(TFormDidi &f, const Entry &e)
+{
+    f.ed_sph->SetValue(e.sph);
+    f.ed_cyl->SetValue(e.cyl);
+    f.ed_Achse->SetValue(e.achse);
+    f.ed_add->SetValue(e.add);
+    f.ed_aEmax_deg->SetValue(e.aEmax);
+    f.DAmax = e.DAmax;
+}
+
+// A fresh window with the entry made and the page of the given index picked by the user.
+void pickPage(TFormDidi &f, const Entry &e, int page)
+{
+    showRangePanel(f);
+    enter(f, e);
+    clickTab(f.PageControl_akkogebiete, page);
+}
+
+// The picture a fresh window shows with just these strokes drawn on it with the
+// bar pen, independently of the range routines.
+QImage pictureWith(const QList<Stroke> &strokes)
+{
+    Window ref;
+    TCanvas &cv = ref->Image_Auge->Canvas();
+    cv.Pen.Mode = TPenMode::pmNotXor;
+    cv.Pen.Width = 16;
+    cv.Pen.Style = TPenStyle::psSolid;
+    for (const Stroke &s : strokes) {
+        cv.Pen.Color = s.colour;
+        cv.MoveTo(s.from, s.row);
+        cv.LineTo(s.to, s.row);
+    }
+    return picture(*ref);
+}
+
+// The picture of a fresh window in which the user made the entry and picked the page.
+QImage pictureOfPage(const Entry &e, int page)
+{
+    Window ref;
+    pickPage(*ref, e, page);
+    return picture(*ref);
+}
+
+// Types a new entry over the whole text of a box, leaving the focus in it.
+void retype(TNumberBox *box, const QString &text)
+{
+    QWidget *w = box->widget();
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    box->SelectAll();
+    QTest::keyClicks(w, text);
+}
+
+QList<bool> drawnFlags(const TFormDidi &f)
+{
+    return {f.ist_sc_gezeichnet,    f.ist_cc_gezeichnet,    f.ist_lesebrille_gezeichnet, f.ist_bifo_gezeichnet,
+            f.ist_trifo_gezeichnet, f.ist_gleiter_gezeichnet, f.ist_raum_gezeichnet};
+}
+
+// No box of the window shows a number that came from dividing by zero.
+void checkNoInfiniteNumberShown(const TFormDidi &f)
+{
+    for (TControl *c : f.Controls()) {
+        if (auto *nb = dynamic_cast<TNumberBox *>(c)) {
+            const QString t = nb->Text().toLower();
+            QVERIFY2(!t.contains(QLatin1String("inf")) && !t.contains(QLatin1String("nan")) && t.size() < 12,
+                     qPrintable(nb->Name + QLatin1String(": ") + nb->Text()));
+        }
+    }
+}
+
+// The infinity label that stands in place of a distance box.
+TLabel *infinityLabelOf(const TFormDidi &f, const QString &box)
+{
+    if (box == QLatin1String("ed_arHS1")) return f.lab_unendlich_arHS1;
+    if (box == QLatin1String("ed_arHS2")) return f.lab_unendlich_arHS2;
+    if (box == QLatin1String("ed_aPHS1")) return f.lab_unendlich_apHS1;
+    if (box == QLatin1String("ed_aPHS2")) return f.lab_unendlich_apHS2;
+    return nullptr;
+}
+
+// The boxes that keep the values of the last addition when there is none.
+const QStringList kMultifocalBoxes = {
+    "ed_arccN_Lesebrille", "ed_apccN_lesebrille", "ed_bi_aPccF",  "ed_bi_aRccN", "ed_bi_apccN",
+    "ed_tri_aPccF",        "ed_tri_aRccZ",        "ed_tri_aPccZ", "ed_tri_aRccN", "ed_tri_aPccN",
+    "ed_Gl_aPccN",         "ed_deg_min",          "ed_deg_max",   "ed_sph_deg",  "ed_cyl_deg",
+    "ed_achse_deg",        "ed_deg"};
+
+QStringList textsOf(const TFormDidi &f, const QStringList &boxes)
+{
+    QStringList texts;
+    for (const QString &name : boxes)
+        texts << static_cast<TNumberBox *>(f.FindControl(name))->Text();
+    return texts;
+}
+
+} // namespace
+
+class TestAccommodation : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { scaleWindow_ = std::make_unique<Window>(); }
+    void cleanupTestCase() { scaleWindow_.reset(); }
+
+    void rangesInTheBoxes_data();
+    void rangesInTheBoxes();
+    void rangeLimitsOfTheExample();
+    void noAdditionKeepsTheMultifocalValues();
+    void orderButtonUsesTheLastComputation();
+    void unlimitedTypedValuesDivideByNothing();
+
+    void dioptricScale_data();
+    void dioptricScale();
+    void halfPixelsRoundToEven_data();
+    void halfPixelsRoundToEven();
+    void limitsOnTheScale_data();
+    void limitsOnTheScale();
+
+    void barsOfEachPage_data();
+    void barsOfEachPage();
+    void switchingPagesLeavesOnlyTheNewBars();
+    void redrawAfterAChangeLeavesNoTrace_data();
+    void redrawAfterAChangeLeavesNoTrace();
+    void pagesInTheAccommodationMode();
+
+private:
+    std::unique_ptr<Window> scaleWindow_;
+};
+
+// ---------------------------------------------------------------- computation
+
+// Each row: the entry, the page the user picks, and what the boxes show. A box
+// expected as "∞" is hidden and its infinity label shown; a label named on its
+// own must be shown.
+void TestAccommodation::rangesInTheBoxes_data()
+{
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QMap<QString, QString>>("shown");
+    using M = QMap<QString, QString>;
+    const QString inf = QStringLiteral("∞");
+
+    QTest::newRow("emmetropic, ΔAmax 1")
+        << Entry{0, 0, 0, 1} << int(sc)
+        << M{{"ed_HS1", "0,00"},   {"ed_HS2", "0,00"},    {"ed_arHS1", inf},          {"ed_arHS2", inf},
+             {"ed_aPHS1", "-1,000"}, {"ed_aPHS2", "-1,000"}, {"ed_apcc", "-1,00"}, {"lab_unendlich_cc", ""}};
+    QTest::newRow("minus cylinder: meridian 1 the more negative")
+        << Entry{-2, -1, 0, 1} << int(sc)
+        << M{{"ed_HS1", "-3,00"},     {"ed_HS2", "-2,00"},     {"ed_arHS1", "-0,333"},
+             {"ed_arHS2", "-0,500"},  {"ed_aPHS1", "-0,250"},  {"ed_aPHS2", "-0,333"}};
+    QTest::newRow("plus cylinder: meridian 1 still the more negative")
+        << Entry{-2, 1, 0, 1} << int(sc)
+        << M{{"ed_HS1", "-2,00"},     {"ed_HS2", "-1,00"},     {"ed_arHS1", "-0,500"},
+             {"ed_arHS2", "-1,000"},  {"ed_aPHS1", "-0,333"},  {"ed_aPHS2", "-0,500"}};
+    QTest::newRow("hyperopia equal to ΔAmax: near points at infinity")
+        << Entry{2, 0, 0, 2} << int(sc)
+        << M{{"ed_HS1", "2,00"}, {"ed_HS2", "2,00"}, {"ed_arHS1", "0,500"}, {"ed_arHS2", "0,500"},
+             {"ed_aPHS1", inf},  {"ed_aPHS2", inf},  {"ed_apcc", "-0,50"}};
+    QTest::newRow("range through infinity")
+        << Entry{1, 0, 0, 3} << int(sc)
+        << M{{"ed_arHS1", "1,000"}, {"ed_arHS2", "1,000"}, {"ed_aPHS1", "-0,500"}, {"ed_aPHS2", "-0,500"}};
+    QTest::newRow("one meridian emmetropic, the other equal to ΔAmax")
+        << Entry{1, -1, 0, 1} << int(sc)
+        << M{{"ed_HS1", "0,00"}, {"ed_HS2", "1,00"}, {"ed_arHS1", inf}, {"ed_arHS2", "1,000"},
+             {"ed_aPHS1", "-1,000"}, {"ed_aPHS2", inf}};
+    // −1.99 + 2.99 is 1.0000000000000002 in binary: still exactly ΔAmax for the eye.
+    QTest::newRow("hundredths that add up to ΔAmax")
+        << Entry{-1.99, 2.99, 0, 1} << int(sc)
+        << M{{"ed_HS1", "-1,99"}, {"ed_HS2", "1,00"}, {"ed_arHS1", "-0,503"}, {"ed_arHS2", "1,000"},
+             {"ed_aPHS1", "-0,334"}, {"ed_aPHS2", inf}};
+
+    // The distance correction for every step of the ΔAmax slider.
+    const char *apcc[] = {"-1,00", "-0,80", "-0,67", "-0,57", "-0,50", "-0,44", "-0,40",
+                          "-0,36", "-0,33", "-0,31", "-0,29", "-0,27", "-0,25"};
+    for (int k = 0; k <= 12; ++k) {
+        const double DAmax = 1 + 0.25 * k;
+        QTest::addRow("distance correction, ΔAmax %.2f", DAmax)
+            << Entry{-1, 0, 0, DAmax} << int(cc) << M{{"ed_apcc", apcc[k]}, {"lab_unendlich_cc", ""}};
+    }
+
+    const M example{{"ed_arccN_Lesebrille", "-0,50"}, {"ed_apccN_lesebrille", "-0,33"},
+                    {"ed_bi_aPccF", "-1,00"},         {"ed_bi_aRccN", "-0,50"},
+                    {"ed_bi_apccN", "-0,33"},         {"ed_tri_aPccF", "-1,00"},
+                    {"ed_tri_aRccZ", "-1,00"},        {"ed_tri_aPccZ", "-0,50"},
+                    {"ed_tri_aRccN", "-0,50"},        {"ed_tri_aPccN", "-0,33"},
+                    {"ed_Gl_aPccN", "-0,33"},         {"ed_deg_min", "-0,33"},
+                    {"ed_deg_max", "-2,00"},          {"ed_deg", "1,50"},
+                    {"ed_sph_deg", "1,00"},           {"ed_cyl_deg", "0,00"},
+                    {"ed_achse_deg", "0"},            {"ed_apcc", "-1,00"},
+                    {"lab_unendlich_bi", ""},         {"lab_unendlich_tri", ""},
+                    {"lab_unendlich_gleiter", ""}};
+    for (int page : {int(lesebrille), int(bifo), int(trifo), int(gleiter), int(raum)})
+        QTest::addRow("addition 2, ΔAmax 1, aEmax -2, sph -1, page %d", page)
+            << Entry{-1, 0, 2, 1, -2} << page << example;
+
+    QTest::newRow("addition 1.5, ΔAmax 2.5, aEmax -3, astigmatic, axis 30")
+        << Entry{0.75, -0.5, 1.5, 2.5, -3, 30} << int(raum)
+        << M{{"ed_HS1", "0,25"},          {"ed_HS2", "0,75"},           {"ed_arHS1", "4,000"},
+             {"ed_arHS2", "1,333"},       {"ed_aPHS1", "-0,444"},       {"ed_aPHS2", "-0,571"},
+             {"ed_apcc", "-0,40"},        {"ed_arccN_Lesebrille", "-0,67"}, {"ed_apccN_lesebrille", "-0,25"},
+             {"ed_tri_aRccZ", "-1,33"},   {"ed_tri_aPccZ", "-0,31"},    {"ed_Gl_aPccN", "-0,25"},
+             {"ed_deg_min", "-0,25"},     {"ed_deg_max", "-3,00"},      {"ed_deg", "1,17"},
+             {"ed_sph_deg", "2,25"},      {"ed_cyl_deg", "-0,50"},      {"ed_achse_deg", "30"}};
+}
+
+void TestAccommodation::rangesInTheBoxes()
+{
+    QFETCH(Entry, entry);
+    QFETCH(int, page);
+    using M = QMap<QString, QString>;
+    QFETCH(M, shown);
+    Window w;
+    pickPage(*w, entry, page);
+    QCOMPARE(w->PageControl_akkogebiete->ActivePageIndex(), page);
+
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+        TControl *c = w->FindControl(it.key());
+        QVERIFY2(c, qPrintable(it.key()));
+        if (auto *label = dynamic_cast<TLabel *>(c)) {
+            QVERIFY2(label->Visible(), qPrintable(it.key()));
+            continue;
+        }
+        auto *box = static_cast<TNumberBox *>(c);
+        TLabel *infinity = infinityLabelOf(*w, it.key());
+        if (it.value() == QStringLiteral("∞")) {
+            QVERIFY2(!box->Visible(), qPrintable(it.key()));
+            QVERIFY2(infinity && infinity->Visible(), qPrintable(it.key()));
+        } else {
+            QVERIFY2(box->Visible(), qPrintable(it.key()));
+            if (infinity)
+                QVERIFY2(!infinity->Visible(), qPrintable(it.key()));
+            QCOMPARE(box->Text(), it.value());
+        }
+    }
+    // The infinity labels keep the captions they were given at start.
+    QCOMPARE(w->lab_unendlich_arHS1->Caption(), MinusUnendlich);
+    QCOMPARE(w->lab_unendlich_apHS2->Caption(), PlusUnendlich);
+    checkNoInfiniteNumberShown(*w);
+}
+
+// The refractions behind the boxes, for addition 2, ΔAmax 1, aEmax −2 m and sph −1.
+void TestAccommodation::rangeLimitsOfTheExample()
+{
+    Window w;
+    pickPage(*w, Entry{-1, 0, 2, 1, -2}, raum);
+    const TFormDidi &f = *w;
+    QCOMPARE(f.HS1, -1.0);
+    QCOMPARE(f.AR1, -1.0);
+    QCOMPARE(f.AP1, -2.0);
+    QCOMPARE(f.APcF, -1.0);
+    QCOMPARE(f.ARcN, -2.0);
+    QCOMPARE(f.APcN, -3.0);
+    QCOMPARE(f.ARcZ, -1.0);
+    QCOMPARE(f.APcZ, -2.0);
+    QCOMPARE(f.ARcE, -0.5);
+    QCOMPARE(f.deg, 1.5);
+    QCOMPARE(f.arccN, -0.5);
+    QVERIFY(qAbs(f.apccN + 1.0 / 3.0) < 1e-12);
+    QCOMPARE(f.arccZ, -1.0);
+    QCOMPARE(f.apccZ, -0.5);
+    QCOMPARE(f.apccF, -1.0);
+    QCOMPARE(f.apsc1, -0.5);
+}
+
+// Without an addition only meridians and distance correction are computed; the
+// multifocal values and the order values stay as the last addition left them.
+void TestAccommodation::noAdditionKeepsTheMultifocalValues()
+{
+    Window w;
+    pickPage(*w, Entry{-1, 0, 2, 1, -2}, trifo);
+    const QStringList before = textsOf(*w, kMultifocalBoxes);
+    const QList<double> limitsBefore = {w->ARcN, w->APcN, w->ARcZ, w->APcZ, w->ARcE, w->deg, w->apccN};
+
+    enter(*w, Entry{-3, -1, 0, 2, -4});
+    clickTab(w->PageControl_akkogebiete, sc);
+
+    QCOMPARE(w->ed_HS1->Text(), QStringLiteral("-4,00"));
+    QCOMPARE(w->ed_HS2->Text(), QStringLiteral("-3,00"));
+    QCOMPARE(w->ed_aPHS1->Text(), QStringLiteral("-0,167"));
+    QCOMPARE(w->ed_apcc->Text(), QStringLiteral("-0,50"));
+    QCOMPARE(textsOf(*w, kMultifocalBoxes), before);
+    QCOMPARE((QList<double>{w->ARcN, w->APcN, w->ARcZ, w->APcZ, w->ARcE, w->deg, w->apccN}), limitsBefore);
+    QCOMPARE(w->aEmax, -2.0);
+}
+
+// "Berechnung Bestellwerte des Nahkomfortglases" takes the prescription of the
+// last computation and the far limit as it stands now.
+void TestAccommodation::orderButtonUsesTheLastComputation()
+{
+    Window w;
+    pickPage(*w, Entry{-1, 0.5, 2, 1, -2, 45}, raum);
+    QCOMPARE(w->ed_sph_deg->Text(), QStringLiteral("1,00"));
+    QCOMPARE(w->ed_deg->Text(), QStringLiteral("1,50"));
+
+    w->ed_sph->SetValue(-3);
+    w->ed_cyl->SetValue(-1);
+    w->ed_add->SetValue(1);
+    w->ed_aEmax_deg->SetValue(-4);
+    clickButton(w->btn_nahkomfortglas);
+
+    QCOMPARE(w->ed_sph_deg->Text(), QStringLiteral("1,00"));  // −1 + 2, not −3 + 1
+    QCOMPARE(w->ed_cyl_deg->Text(), QStringLiteral("0,50"));
+    QCOMPARE(w->ed_achse_deg->Text(), QStringLiteral("45"));
+    QCOMPARE(w->ed_deg->Text(), QStringLiteral("1,75"));      // 2 − 1/4
+    QCOMPARE(w->ed_deg_max->Text(), QStringLiteral("-4,00"));
+    QCOMPARE(w->ed_deg_min->Text(), QStringLiteral("-0,33"));
+    QCOMPARE(w->ed_Gl_aPccN->Text(), QStringLiteral("-0,33"));
+}
+
+// Typed values stay unlimited until their box's Enter or exit: a typed far limit
+// of 0 and a typed negative addition must not lead to a division by zero.
+void TestAccommodation::unlimitedTypedValuesDivideByNothing()
+{
+    Window w;
+    const QImage pristine = picture(*w);
+    pickPage(*w, Entry{-1, 0, 2, 1, -2}, raum);
+    const QStringList multifocal = textsOf(*w, kMultifocalBoxes);
+
+    // A far limit of 0 typed on the page of the near-comfort lens reads as −2 m.
+    retype(w->ed_aEmax_deg, QStringLiteral("0"));
+    QCOMPARE(w->ed_aEmax_deg->Value(), 0.0);
+    w->akkogebiete_berechnen();
+    QCOMPARE(w->ARcE, -0.5);
+    QCOMPARE(w->ed_deg->Text(), QStringLiteral("1,50"));
+    QCOMPARE(w->ed_deg_max->Text(), QStringLiteral("-2,00"));
+    w->btn_nahkomfortglasClick();
+    QCOMPARE(w->deg, 1.5);
+    QCOMPARE(w->ed_deg->Text(), QStringLiteral("1,50"));
+    checkNoInfiniteNumberShown(*w);
+    w->ed_aEmax_deg->SetValue(-2);
+
+    // An addition of −1 typed with ΔAmax 1 (add + ΔAmax = 0) counts as none:
+    // picking the reading-glasses page draws nothing and keeps the old values.
+    clickTab(w->PageControl_akkogebiete, nix);
+    QCOMPARE(picture(*w), pristine);
+    retype(w->ed_add, QStringLiteral("-1"));
+    clickTab(w->PageControl_akkogebiete, lesebrille);
+    QCOMPARE(w->add, -1.0); // the computation saw the typed value
+    QCOMPARE(textsOf(*w, kMultifocalBoxes), multifocal);
+    QCOMPARE(w->ed_apcc->Text(), QStringLiteral("-1,00"));
+    QCOMPARE(picture(*w), pristine);
+    QVERIFY(!w->ist_lesebrille_gezeichnet);
+    checkNoInfiniteNumberShown(*w);
+}
+
+// ---------------------------------------------------------------- dioptric scale
+
+// With the scale 564 pixels long: every step on its bound, just above it, 0, 19
+// and beyond. A limit lies at the same distance from its mark whatever its sign.
+void TestAccommodation::dioptricScale_data()
+{
+    QTest::addColumn<double>("dpt");
+    QTest::addColumn<int>("pixels");
+    struct Step {
+        double bound;
+        int atBound;
+        int justAbove;
+    };
+    const Step steps[] = {
+        {0.25, 56, 85},   {0.34, 85, 96},   {0.4, 96, 113},   {0.5, 113, 130},  {0.67, 130, 141},
+        {0.75, 141, 169}, {1.0, 169, 197},  {1.25, 197, 226}, {1.5, 226, 254},  {1.75, 254, 282},
+        {2.0, 282, 299},  {2.25, 299, 310}, {2.5, 310, 327},  {2.75, 327, 350}, {3.0, 350, 361},
+        {3.25, 361, 372}, {3.5, 372, 395},  {3.75, 395, 406}, {4.0, 406, 417},  {4.25, 417, 429},
+        {4.5, 429, 440},  {4.75, 440, 451}, {5.0, 451, 457},  {5.25, 457, 462}, {5.5, 462, 468},
+        {5.75, 468, 474}, {6, 474, 479},    {7, 479, 485},    {8, 485, 496},    {9, 496, 508},
+        {10, 508, 513},   {11, 513, 519},   {12, 519, 525},   {13, 525, 530},   {14, 530, 536},
+        {15, 536, 541},   {16, 541, 547},   {17, 547, 553},   {18, 553, 558},   {19, 558, 564},
+    };
+    for (const Step &s : steps) {
+        QTest::addRow("%.2f", s.bound) << s.bound << s.atBound;
+        QTest::addRow("-%.2f", s.bound) << -s.bound << s.atBound;
+        QTest::addRow("%.2f + 0.01", s.bound) << s.bound + 0.01 << s.justAbove;
+    }
+    QTest::newRow("0") << 0.0 << 0;
+    QTest::newRow("-0") << -0.0 << 0;
+    QTest::newRow("0.001") << 0.001 << 56;
+    QTest::newRow("19.5") << 19.5 << 564;
+    QTest::newRow("-40") << -40.0 << 564;
+    // 1.34 − 1 is 0.3400000000000001 in binary; it still lies on the 0.34 step.
+    QTest::newRow("1.34 - 1") << 1.34 - 1.0 << 85;
+    QTest::newRow("4.67 - 4") << 4.67 - 4.0 << 130;
+}
+
+void TestAccommodation::dioptricScale()
+{
+    QFETCH(double, dpt);
+    QFETCH(int, pixels);
+    // The scale only reads dx: one window serves every row.
+    const TFormDidi &f = **scaleWindow_;
+    QCOMPARE(f.dx, 564);
+    QCOMPARE(f.Pt_aus_dpt(dpt), pixels);
+}
+
+// A position exactly half-way between two pixels goes to the even one. The scale
+// length of this build never gives a half, so other lengths stand in for it.
+void TestAccommodation::halfPixelsRoundToEven_data()
+{
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<double>("dpt");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("607, 2 dpt: 303.5") << 607 << 2.0 << 304;
+    QTest::newRow("607, 0.25 dpt: 60.7") << 607 << 0.25 << 61;
+    QTest::newRow("607, 19.5 dpt") << 607 << 19.5 << 607;
+    QTest::newRow("605, 0.25 dpt: 60.5") << 605 << 0.25 << 60;
+    QTest::newRow("605, 1 dpt: 181.5") << 605 << 1.0 << 182;
+    QTest::newRow("605, -2 dpt: 302.5") << 605 << -2.0 << 302;
+    QTest::newRow("605, 3.75 dpt: 423.5") << 605 << 3.75 << 424;
+    QTest::newRow("605, 10 dpt: 544.5") << 605 << 10.0 << 544;
+}
+
+void TestAccommodation::halfPixelsRoundToEven()
+{
+    QFETCH(int, dx);
+    QFETCH(double, dpt);
+    QFETCH(int, pixels);
+    Window w;
+    w->dx = dx;
+    QCOMPARE(w->Pt_aus_dpt(dpt), pixels);
+}
+
+// Where each limit lies: in front of the eye from the left mark (x 86), behind
+// it from the right mark (x 1536).
+void TestAccommodation::limitsOnTheScale_data()
+{
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QList<int>>("xR1P1R2P2");
+    QTest::addColumn<QList<int>>("xPccRccZPccZRccNPccNRccE");
+    const QList<int> addition2 = {255, 255, 368, 368, 436, 199};
+    QTest::newRow("sph -2, ΔAmax 1") << Entry{-2, 0, 2, 1} << QList<int>{368, 436, 368, 436} << addition2;
+    QTest::newRow("sph +2, ΔAmax 2: near point on the left mark")
+        << Entry{2, 0, 2, 2} << QList<int>{1254, 86, 1254, 86} << QList<int>{368, 255, 436, 368, 492, 199};
+    QTest::newRow("sph +1, ΔAmax 3") << Entry{1, 0, 2, 3} << QList<int>{1367, 368, 1367, 368}
+                                     << QList<int>{436, 255, 492, 368, 537, 199};
+    QTest::newRow("sph 0, cyl +3, ΔAmax 1: both sides")
+        << Entry{0, 3, 2, 1} << QList<int>{86, 255, 1186, 1254} << addition2;
+    QTest::newRow("sph +1.34, ΔAmax 1: near point on the 0.34 step")
+        << Entry{1.34, 0, 2, 1} << QList<int>{1310, 1451, 1310, 1451} << addition2;
+    QTest::newRow("ΔAmax 4, addition 0.5, aEmax -4")
+        << Entry{-1, 0, 0.5, 4, -4} << QList<int>{255, 537, 255, 537}
+        << QList<int>{492, 142, 503, 199, 515, 142};
+}
+
+void TestAccommodation::limitsOnTheScale()
+{
+    QFETCH(Entry, entry);
+    QFETCH(QList<int>, xR1P1R2P2);
+    QFETCH(QList<int>, xPccRccZPccZRccNPccNRccE);
+    Window w;
+    pickPage(*w, entry, sc);
+    const TFormDidi &f = *w;
+    QCOMPARE((QList<int>{f.PtR1.X, f.PtP1.X, f.PtR2.X, f.PtP2.X}), xR1P1R2P2);
+    QCOMPARE((QList<int>{f.PtPcc.X, f.PtRccZ.X, f.PtPccZ.X, f.PtRccN.X, f.PtPccN.X, f.PtRccE.X}),
+             xPccRccZPccZRccNPccNRccE);
+    // The rows stay where start-up put them.
+    QCOMPARE((QList<int>{f.PtR1.Y, f.PtR2.Y, f.PtRccN.Y, f.PtRccE.Y}), (QList<int>{163, 175, 187, 0}));
+}
+
+// ---------------------------------------------------------------- range bars
+
+// Each page draws its bars, at their places and in their colours, and the page
+// " ohne Anzeige " takes them off again without a trace.
+void TestAccommodation::barsOfEachPage_data()
+{
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QList<Stroke>>("strokes");
+    const Entry add2{-1, 0, 2, 1, -2};
+
+    QTest::newRow("s. c., myopic: sph -2, ΔAmax 1")
+        << Entry{-2, 0, 0, 1} << int(sc)
+        << QList<Stroke>{{HS1Farbe, kRow1, 368, 436}, {HS2Farbe, kRow16, 368, 436}};
+    QTest::newRow("s. c., through infinity: sph +1, ΔAmax 3")
+        << Entry{1, 0, 0, 3} << int(sc)
+        << QList<Stroke>{{HS1Farbe, kRow1, 1367, 1536}, {HS1Farbe, kRow1, 86, 368},
+                         {HS2Farbe, kRow16, 1367, 1536}, {HS2Farbe, kRow16, 86, 368}};
+    QTest::newRow("s. c., near point at infinity: sph +2, ΔAmax 2")
+        << Entry{2, 0, 0, 2} << int(sc)
+        << QList<Stroke>{{HS1Farbe, kRow1, 1254, 1536}, {HS2Farbe, kRow16, 1254, 1536}};
+    QTest::newRow("s. c., both behind the eye: sph +3, ΔAmax 1")
+        << Entry{3, 0, 0, 1} << int(sc)
+        << QList<Stroke>{{HS1Farbe, kRow1, 1186, 1254}, {HS2Farbe, kRow16, 1186, 1254}};
+    QTest::newRow("s. c., emmetropic and hyperopic meridian: sph 0, cyl +1, ΔAmax 1")
+        << Entry{0, 1, 0, 1} << int(sc)
+        << QList<Stroke>{{HS1Farbe, kRow1, 86, 255}, {HS2Farbe, kRow16, 1367, 1536}};
+    QTest::newRow("s. c., myopic and through infinity: sph -1, cyl +2, ΔAmax 2")
+        << Entry{-1, 2, 0, 2} << int(sc)
+        << QList<Stroke>{{HS1Farbe, kRow1, 255, 436}, {HS2Farbe, kRow16, 1367, 1536}, {HS2Farbe, kRow16, 86, 255}};
+    QTest::newRow("c. c., ΔAmax 1") << add2 << int(cc) << QList<Stroke>{{ccFarbe, kRow8, 96, 255}};
+    QTest::newRow("c. c., ΔAmax 4") << Entry{0, 0, 0, 4} << int(cc) << QList<Stroke>{{ccFarbe, kRow8, 96, 492}};
+    QTest::newRow("Lesebrille") << add2 << int(lesebrille) << QList<Stroke>{{LesebrilleFarbe, kRow16, 368, 436}};
+    QTest::newRow("Bifo") << add2 << int(bifo)
+                          << QList<Stroke>{{bifo1Farbe, kRow1, 86, 247}, {bifo2Farbe, kRow16, 368, 436}};
+    QTest::newRow("Trifo") << add2 << int(trifo)
+                           << QList<Stroke>{{trifo1Farbe, kRow1, 86, 247},
+                                            {trifo2Farbe, kRow16, 255, 360},
+                                            {trifo3Farbe, kRow32, 368, 436}};
+    QTest::newRow("Gleitsichtbrille") << add2 << int(gleiter) << QList<Stroke>{{gleiterFarbe, kRow8, 86, 436}};
+    QTest::newRow("Nahkomfortglas") << add2 << int(raum) << QList<Stroke>{{raumFarbe, kRow8, 199, 436}};
+    QTest::newRow("Nahkomfortglas, aEmax -4, addition 1, ΔAmax 2")
+        << Entry{0, 0, 1, 2, -4} << int(raum) << QList<Stroke>{{raumFarbe, kRow8, 142, 436}};
+    for (int page : {int(lesebrille), int(bifo), int(trifo), int(gleiter), int(raum)})
+        QTest::addRow("no addition, page %d: nothing", page) << Entry{-1, 0, 0, 1} << page << QList<Stroke>{};
+}
+
+void TestAccommodation::barsOfEachPage()
+{
+    QFETCH(Entry, entry);
+    QFETCH(int, page);
+    QFETCH(QList<Stroke>, strokes);
+    Window w;
+    const QImage pristine = picture(*w);
+    pickPage(*w, entry, page);
+
+    QCOMPARE(picture(*w), pictureWith(strokes));
+    QCOMPARE(picture(*w) == pristine, strokes.isEmpty());
+    QList<bool> flags(7, false);
+    if (!strokes.isEmpty())
+        flags[page - 1] = true;
+    QCOMPARE(drawnFlags(*w), flags);
+
+    clickTab(w->PageControl_akkogebiete, nix);
+    QCOMPARE(picture(*w), pristine);
+    QCOMPARE(drawnFlags(*w), QList<bool>(7, false));
+}
+
+// Going from any page to any other leaves exactly the bars the new page draws
+// from a clean start.
+void TestAccommodation::switchingPagesLeavesOnlyTheNewBars()
+{
+    const Entry entry{0.5, -1, 1.5, 1.25, -3};
+    QList<QImage> reference;
+    {
+        Window clean;
+        reference << picture(*clean);
+    }
+    for (int page = sc; page <= raum; ++page)
+        reference << pictureOfPage(entry, page);
+    for (int page = sc; page <= raum; ++page)
+        QVERIFY2(reference[page] != reference[nix], qPrintable(QString::number(page)));
+
+    Window w;
+    showRangePanel(*w);
+    enter(*w, entry);
+    TPageControl *pc = w->PageControl_akkogebiete;
+    for (int from = nix; from <= raum; ++from) {
+        for (int to = nix; to <= raum; ++to) {
+            if (to == from)
+                continue;
+            if (pc->ActivePageIndex() != from)
+                clickTab(pc, from);
+            QVERIFY2(picture(*w) == reference[from], qPrintable(QStringLiteral("on %1").arg(from)));
+            clickTab(pc, to);
+            QVERIFY2(picture(*w) == reference[to], qPrintable(QStringLiteral("%1 to %2").arg(from).arg(to)));
+        }
+    }
+}
+
+// A redraw after ΔAmax or the prescription changed (as the slider and the
+// update button do) takes the old bars off with the values they were drawn with.
+void TestAccommodation::redrawAfterAChangeLeavesNoTrace_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<Entry>("before");
+    QTest::addColumn<Entry>("after");
+    QTest::newRow("s. c., ΔAmax 2 to 3: near point at infinity, then through infinity")
+        << int(sc) << Entry{2, 0, 0, 2} << Entry{2, 0, 0, 3};
+    QTest::newRow("s. c., ΔAmax 3 to 1: through infinity, then behind the eye")
+        << int(sc) << Entry{1.5, 0.5, 0, 3} << Entry{1.5, 0.5, 0, 1};
+    QTest::newRow("s. c., sph -2 to +1") << int(sc) << Entry{-2, 0, 0, 3} << Entry{1, 0, 0, 3};
+    QTest::newRow("s. c., cylinder 0 to -1.25") << int(sc) << Entry{-1, 0, 0, 1} << Entry{-1, -1.25, 0, 1};
+    QTest::newRow("c. c., ΔAmax 1 to 4") << int(cc) << Entry{0, 0, 0, 1} << Entry{0, 0, 0, 4};
+    QTest::newRow("Lesebrille, addition 2 to 3") << int(lesebrille) << Entry{0, 0, 2, 1} << Entry{0, 0, 3, 1};
+    QTest::newRow("Bifo, addition 2 to 0") << int(bifo) << Entry{0, 0, 2, 1} << Entry{0, 0, 0, 1};
+    QTest::newRow("Bifo, ΔAmax 1 to 3") << int(bifo) << Entry{0, 0, 2, 1} << Entry{0, 0, 2, 3};
+    QTest::newRow("Trifo, addition 2 to 1, ΔAmax 1 to 2")
+        << int(trifo) << Entry{0, 0, 2, 1} << Entry{0, 0, 1, 2};
+    QTest::newRow("Gleitsichtbrille, ΔAmax 1 to 2.5") << int(gleiter) << Entry{0, 0, 2, 1} << Entry{0, 0, 2, 2.5};
+    QTest::newRow("Nahkomfortglas, aEmax -2 to -4") << int(raum) << Entry{0, 0, 2, 1, -2} << Entry{0, 0, 2, 1, -4};
+}
+
+void TestAccommodation::redrawAfterAChangeLeavesNoTrace()
+{
+    QFETCH(int, page);
+    QFETCH(Entry, before);
+    QFETCH(Entry, after);
+    Window w;
+    pickPage(*w, before, page);
+    const QImage old = picture(*w);
+    enter(*w, after);
+    w->zeichne_akkogebiete();
+
+    const QImage expected = pictureOfPage(after, page);
+    QVERIFY(expected != old);
+    QCOMPARE(picture(*w), expected);
+}
+
+// In the accommodation mode, reached by "Didi-Gebiete", the pages draw the
+// ranges of the prescription in the boxes; " ohne Anzeige " takes them off.
+void TestAccommodation::pagesInTheAccommodationMode()
+{
+    Window w;
+    const QImage pristine = picture(*w);
+    clickRadio(w->rb_Didi);
+    QVERIFY(w->ist_Didi_an);
+    QVERIFY(w->Panel_Didi2->Visible());
+    QCOMPARE(picture(*w), pristine);
+    QCOMPARE(w->ed_apcc->Text(), QStringLiteral("-1,00"));
+
+    w->ed_sph->SetValue(-2);
+    TPageControl *pc = w->PageControl_akkogebiete;
+    clickTab(pc, sc);
+    QCOMPARE(w->ed_HS1->Text(), QStringLiteral("-2,00"));
+    QVERIFY(w->ed_arHS1->Visible());
+    QCOMPARE(w->ed_arHS1->Text(), QStringLiteral("-0,500"));
+    QCOMPARE(picture(*w), pictureWith({{HS1Farbe, kRow1, 368, 436}, {HS2Farbe, kRow16, 368, 436}}));
+    clickTab(pc, cc);
+    QCOMPARE(picture(*w), pictureWith({{ccFarbe, kRow8, 96, 255}}));
+    clickTab(pc, nix);
+    QCOMPARE(picture(*w), pristine);
+}
+
+QTEST_MAIN(TestAccommodation)
+#include "tst_accommodation.moc"
