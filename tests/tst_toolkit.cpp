@@ -237,6 +237,18 @@ void TestToolkit::numberBoxTypingIsUnclampedUntilEnter()
     QCOMPARE(nb->Value(), 4.0);                      // then the clamp follows
     QCOMPARE(nb->Text(), QStringLiteral("4,00"));
 
+    nb->OnKeyPress = [&](char &k) { // a handler that swallows Enter: the clamp still follows
+        if (k == 13) {
+            seenInKeyPress << nb->Value();
+            k = 0;
+        }
+    };
+    nb->SelectAll();
+    QTest::keyClicks(nb->widget(), "0");
+    QTest::keyClick(nb->widget(), Qt::Key_Return);
+    QCOMPARE(seenInKeyPress.last(), 0.0);
+    QCOMPARE(nb->Text(), QStringLiteral("1,00"));
+
     nb->SelectAll();
     QTest::keyClicks(nb->widget(), "2.5"); // a point is accepted as well
     QCOMPARE(nb->Value(), 2.5);

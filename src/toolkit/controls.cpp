@@ -632,15 +632,14 @@ void TNumberBox::userTyped(const QString &text)
 
 bool TNumberBox::keyPressed(char &key)
 {
+    const bool enter = key == 13;
     if (OnKeyPress)
         OnKeyPress(key);
-    if (key == 0)
-        return false;
-    if (key == 13) {
+    if (enter) { // the clamp follows Enter, whatever the handler made of the key
         clampAndShow();
         return false;
     }
-    return true;
+    return key != 0;
 }
 
 void TNumberBox::focusLeft()
