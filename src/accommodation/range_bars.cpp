@@ -46,15 +46,20 @@ void meridianBar(TCanvas &cv, TColor colour, double AR, double DAmax, int xR, in
     }
 }
 
+// The pen of every bar; each bar routine only sets its colours.
+void setBarPen(TCanvas &cv)
+{
+    cv.Pen.Mode = TPenMode::pmNotXor;
+    cv.Pen.Width = 16;
+    cv.Pen.Style = TPenStyle::psSolid;
+}
+
 } // namespace
 
 void TFormDidi::zeichne_akkogebiete()
 {
-    // 1. The pen of every bar; each bar routine only sets its colours.
-    TCanvas &cv = Image_Auge->Canvas();
-    cv.Pen.Mode = TPenMode::pmNotXor;
-    cv.Pen.Width = 16;
-    cv.Pen.Style = TPenStyle::psSolid;
+    // 1. The bar pen.
+    setBarPen(Image_Auge->Canvas());
 
     // 2.-3. Recompute the ranges and place their limits on the dioptric scale.
     akkogebiete_berechnen();
@@ -64,16 +69,16 @@ void TFormDidi::zeichne_akkogebiete()
     loesche_akkogebiete();
 
     // 5. Draw the kind of the active page; the multifocal kinds need an addition.
-    const bool mitAddition = ed_add->Value() > 0;
+    const bool hasAddition = ed_add->Value() > 0;
     switch (PageControl_akkogebiete->ActivePageIndex()) {
     case 0: break; // " ohne Anzeige "
     case 1: zeichne_sc(); break;
     case 2: zeichne_cc(); break;
-    case 3: if (mitAddition) zeichne_lesebrille(); break;
-    case 4: if (mitAddition) zeichne_bifo(); break;
-    case 5: if (mitAddition) zeichne_trifo(); break;
-    case 6: if (mitAddition) zeichne_gleiter(); break;
-    case 7: if (mitAddition) zeichne_raum(); break;
+    case 3: if (hasAddition) zeichne_lesebrille(); break;
+    case 4: if (hasAddition) zeichne_bifo(); break;
+    case 5: if (hasAddition) zeichne_trifo(); break;
+    case 6: if (hasAddition) zeichne_gleiter(); break;
+    case 7: if (hasAddition) zeichne_raum(); break;
     default: break;
     }
 }
@@ -83,8 +88,11 @@ void TFormDidi::PageControl_akkogebieteChange()
     zeichne_akkogebiete();
 }
 
+// Also called when the accommodation mode ends, after rays may have set the
+// pen: the bars are taken off with the pen they were drawn with.
 void TFormDidi::loesche_akkogebiete()
 {
+    setBarPen(Image_Auge->Canvas());
     zeichne_nix();
 }
 
