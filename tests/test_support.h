@@ -103,3 +103,37 @@ inline void pressKeyOn(toolkit::TTrackBar *tb, Qt::Key key)
 
 // The colour a red ray shows on the button-face background.
 constexpr toolkit::TColor kRayOnBackground = ~(toolkit::clRed ^ toolkit::clBtnFace) & 0xFFFFFF;
+
+// Whether the picture holds exactly the figures whose flags are set: on a copy
+// of the state, every figure and bar is taken off with the program's own
+// removing routines and the result compared with the start picture; then the
+// state, the picture and the controls' visibility are put back.
+inline bool flagsMatchPicture(TFormDidi &f, const QImage &pristine)
+{
+    const TStateRecord saved = f;
+    TCanvas &cv = f.Image_Auge->Canvas();
+    const QImage before = cv.image();
+    QHash<toolkit::TControl *, bool> visible;
+    for (toolkit::TControl *c : f.Controls())
+        visible.insert(c, c->Visible());
+    const toolkit::TPen pen = cv.Pen;
+
+    f.Licht_aus();
+    f.Korr_aus();
+    f.BG_aus();
+    f.APStrahl_aus();
+    f.BPstrahl_aus();
+    f.FPStrahl_Emm_aus();
+    f.FPStrahl_Myo_aus();
+    f.FPStrahl_Hyp_aus();
+    f.NHStrahl_aus();
+    f.loesche_akkogebiete();
+    const bool clean = cv.image() == pristine;
+
+    static_cast<TStateRecord &>(f) = saved;
+    cv.Assign(before);
+    cv.Pen = pen;
+    for (auto it = visible.cbegin(); it != visible.cend(); ++it)
+        it.key()->SetVisible(it.value());
+    return clean;
+}

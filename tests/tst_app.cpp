@@ -139,10 +139,10 @@ void TestApp::numberBoxLimits_data()
         QTest::newRow(n) << QString::fromLatin1(n) << f << d << lo << hi << ro << QString::fromUtf8(text);
     };
     row("ed_ar_dpt", true, 2, -20, 20, false, "0,00");
-    row("ed_arM_m", true, 3, -99, 0, true, "0,000");
-    row("ed_arM_cm", true, 1, -9999, 1000, true, "0,0");
-    row("ed_arH_m", true, 3, 0, 100, true, "0,000");
-    row("ed_arH_cm", true, 1, 0, 1000, true, "0,0");
+    row("ed_arM_m", true, 3, -99, 0, false, "0,000");
+    row("ed_arM_cm", true, 1, -9999, 1000, false, "0,0");
+    row("ed_arH_m", true, 3, 0, 100, false, "0,000");
+    row("ed_arH_cm", true, 1, 0, 1000, false, "0,0");
     row("ed_S_", true, 2, 0, 0, true, "0,00");
     row("ed_e", false, 0, 0, 0, false, "0");
     row("ed_f_", true, 2, 0, 0, true, "22,36");

@@ -17,7 +17,7 @@ bool reallyVisible(TControl *c)
 QString randomAction(TFormDidi &f, QRandomGenerator &rng)
 {
     for (;;) {
-        switch (rng.bounded(6)) {
+        switch (rng.bounded(7)) {
         case 0: {
             TRadioButton *modes[] = {f.rb_ohneStrahl, f.rb_APstrahl, f.rb_FPstrahl, f.rb_Korr, f.rb_Didi};
             TRadioButton *rb = modes[rng.bounded(5)];
@@ -34,7 +34,8 @@ QString randomAction(TFormDidi &f, QRandomGenerator &rng)
         }
         case 2:
         case 3: {
-            TTrackBar *tb = rng.bounded(2) ? f.tb_R_Myo : f.tb_R_Hyp;
+            TTrackBar *sliders[] = {f.tb_R_Myo, f.tb_R_Hyp, f.tb_DAmax};
+            TTrackBar *tb = sliders[rng.bounded(3)];
             if (!reallyVisible(tb))
                 continue;
             const int kind = rng.bounded(5);
@@ -47,7 +48,7 @@ QString randomAction(TFormDidi &f, QRandomGenerator &rng)
                 return tb->Name + " End";
             }
             if (kind == 2) {
-                const int to = rng.bounded(24);
+                const int to = rng.bounded(tb->Max() + 1);
                 dragTo(tb, to);
                 return tb->Name + QStringLiteral(" drag %1").arg(to);
             }
@@ -64,6 +65,28 @@ QString randomAction(TFormDidi &f, QRandomGenerator &rng)
             const int tab = visibleTabs[rng.bounded(visibleTabs.size())];
             clickTab(f.PageControl_akkogebiete, tab);
             return QStringLiteral("tab %1").arg(tab);
+        }
+        case 5: {
+            // Typing into a box: a number, one beyond the limits, or garbage;
+            // then Enter, the update button, or a click elsewhere.
+            TNumberBox *boxes[] = {f.ed_ar_dpt, f.ed_e,   f.ed_arM_m,  f.ed_arM_cm, f.ed_arH_m,
+                                   f.ed_arH_cm, f.ed_sph, f.ed_cyl,    f.ed_Achse,  f.ed_add,
+                                   f.ed_DAmax,  f.ed_aEmax_deg};
+            TNumberBox *box = boxes[rng.bounded(int(std::size(boxes)))];
+            if (!reallyVisible(box))
+                continue;
+            static const char *const texts[] = {"-2",  "-3,2", "0",   "0,3", "2,6", "12",  "-35", "0,25",
+                                                "0,5", "2",    "4,5", "-1",  "61",  "abc", "-",   ""};
+            const QString text = QString::fromLatin1(texts[rng.bounded(int(std::size(texts)))]);
+            typeInto(box, text);
+            const int how = rng.bounded(3);
+            if (how == 0)
+                pressEnter(box);
+            else if (how == 1)
+                clickButton(f.btn_ok);
+            else
+                f.rb_Myo->widget()->setFocus();
+            return QStringLiteral("%1 '%2' %3").arg(box->Name, text, how == 0 ? "Enter" : how == 1 ? "ok" : "leave");
         }
         default:
             continue;
@@ -233,8 +256,9 @@ void TestDisplayModes::leavingAccommodationModeTakesTheBarsOff()
     QCOMPARE(picture(*w), pristine);
 }
 
-// From any state reached by clicks and slider moves, "ohne Strahlen" leaves
-// exactly the picture start-up drew.
+// From any state reached by clicks, slider moves and typing, "ohne Strahlen"
+// leaves exactly the picture start-up drew; and on the way the picture always
+// holds exactly the figures whose flags are set.
 void TestDisplayModes::noRaysAlwaysLeavesThePristinePicture()
 {
     const int seeds = qEnvironmentVariableIntValue("LUMETRA_SEEDS") > 0
@@ -246,6 +270,10 @@ void TestDisplayModes::noRaysAlwaysLeavesThePristinePicture()
         QStringList done;
         for (int step = 0; step < 40; ++step) {
             done << randomAction(*w, rng);
+            QVERIFY2(flagsMatchPicture(*w, pristine),
+                     qPrintable(QStringLiteral("seed %1, figures and flags differ: %2")
+                                    .arg(seed)
+                                    .arg(done.join(QStringLiteral(", ")))));
             if (w->rb_ohneStrahl->Checked())
                 QVERIFY2(picture(*w) == pristine,
                          qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(done.join(QStringLiteral(", ")))));

@@ -14,6 +14,7 @@ constexpr toolkit::TColor Red = toolkit::clRed;
 constexpr toolkit::TColor Green = toolkit::clGreen;
 
 // The eight infinity labels are empty at design; the start situation fills them.
+// The four far-point distance boxes take typing: a distance can be entered there.
 // The letter D of the Greek typeface reads as a capital delta: it is written as Δ.
 static const Row kRows[] = {
     // ---- top bars
@@ -83,7 +84,7 @@ static const Row kRows[] = {
      .height = 30, .fontHeight = 24, .hidden = true},
     {.name = "ed_arM_m", .kind = NumberBox, .parent = "Panel_DAuge", .left = 54, .top = 9, .width = 65,
      .height = 23, .align = Right, .hint = "Fernpunktweite", .num = Num::Float, .decimals = 3, .minValue = -99,
-     .maxValue = 0, .readOnly = true, .color = BtnFace, .negativeRed = true},
+     .maxValue = 0, .color = BtnFace, .negativeRed = true},
     {.name = "lab_arM_m2", .kind = Label, .parent = "Panel_DAuge", .left = 129, .top = 10, .width = 11,
      .height = 15, .caption = "m"},
     {.name = "lab_arM_cm1", .kind = Label, .parent = "Panel_DAuge", .left = 17, .top = 35, .width = 24,
@@ -92,7 +93,7 @@ static const Row kRows[] = {
      .height = 30, .fontHeight = 24, .hidden = true},
     {.name = "ed_arM_cm", .kind = NumberBox, .parent = "Panel_DAuge", .left = 54, .top = 34, .width = 65,
      .height = 23, .align = Right, .hint = "Fernpunktweite", .num = Num::Float, .decimals = 1,
-     .minValue = -9999, .maxValue = 1000, .readOnly = true, .color = BtnFace, .negativeRed = true},
+     .minValue = -9999, .maxValue = 1000, .color = BtnFace, .negativeRed = true},
     {.name = "lab_arM_cm2", .kind = Label, .parent = "Panel_DAuge", .left = 129, .top = 35, .width = 17,
      .height = 15, .caption = "cm"},
     {.name = "lab_S_", .kind = Label, .parent = "Panel_DAuge", .left = 174, .top = 10, .width = 86, .height = 15,
@@ -119,14 +120,14 @@ static const Row kRows[] = {
      .height = 15, .caption = "aR ="},
     {.name = "ed_arH_m", .kind = NumberBox, .parent = "Panel_DAuge", .left = 526, .top = 9, .width = 59,
      .height = 23, .align = Right, .num = Num::Float, .decimals = 3, .minValue = 0, .maxValue = 100,
-     .readOnly = true, .color = BtnFace},
+     .color = BtnFace},
     {.name = "lab_arH_m2", .kind = Label, .parent = "Panel_DAuge", .left = 595, .top = 10, .width = 11,
      .height = 15, .caption = "m"},
     {.name = "lab_arH_cm1", .kind = Label, .parent = "Panel_DAuge", .left = 496, .top = 35, .width = 24,
      .height = 15, .caption = "aR ="},
     {.name = "ed_arH_cm", .kind = NumberBox, .parent = "Panel_DAuge", .left = 528, .top = 34, .width = 59,
      .height = 23, .align = Right, .num = Num::Float, .decimals = 1, .minValue = 0, .maxValue = 1000,
-     .readOnly = true, .color = BtnFace},
+     .color = BtnFace},
     {.name = "lab_arH_cm2", .kind = Label, .parent = "Panel_DAuge", .left = 595, .top = 35, .width = 17,
      .height = 15, .caption = "cm"},
 
@@ -156,7 +157,7 @@ static const Row kRows[] = {
     {.name = "Label7", .kind = Label, .parent = "Panel_Verordnung", .left = 475, .top = 8, .width = 32,
      .height = 15, .caption = "Amax"},
     {.name = "ed_DAmax", .kind = NumberBox, .parent = "Panel_Verordnung", .left = 519, .top = 7, .width = 47,
-     .height = 23, .hint = "zw. 1 und 3 dpt", .num = Num::Float, .minValue = 1, .maxValue = 4, .value = 1},
+     .height = 23, .hint = "zw. 1 und 4 dpt", .num = Num::Float, .minValue = 1, .maxValue = 4, .value = 1},
 
     // ---- range panel
     {.name = "Panel_Didi2", .kind = Panel, .parent = "", .left = 6, .top = 383, .width = 793, .height = 197,

@@ -51,7 +51,10 @@ void TFormDidi::ed_eKeyPress(char &Key)
 
 void TFormDidi::btn_okClick()
 {
-    if (rb_Didi->Checked()) {
+    // The ranges are redrawn while they are shown. A refraction button leaves
+    // the range display with "Didi-Gebiete" still checked; the eye view is back
+    // then, and the update applies the typed far point.
+    if (rb_Didi->Checked() && ist_Didi_an) {
         if (ed_add->Value() < 0.5) // an addition below 0.5 dpt counts as none
             ed_add->SetValue(0);
         zeichne_akkogebiete();

@@ -24,6 +24,15 @@ TCanvas::TCanvas(int width, int height) : image_(width, height, QImage::Format_R
     image_.fill(Qt::white);
 }
 
+void TCanvas::Assign(const QImage &picture)
+{
+    if (picture.size() != image_.size())
+        return;
+    image_ = picture.convertToFormat(QImage::Format_RGB32);
+    if (Changed)
+        Changed();
+}
+
 TColor TCanvas::Pixel(int x, int y) const
 {
     if (!image_.rect().contains(x, y))

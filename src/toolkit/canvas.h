@@ -66,6 +66,8 @@ public:
     TColor Pixel(int x, int y) const;
 
     const QImage &image() const { return image_; }
+    // Puts a picture of the same size back onto the surface.
+    void Assign(const QImage &picture);
     // Called after every drawing operation, so that the image control can show it.
     std::function<void()> Changed;
     int Width() const { return image_.width(); }

@@ -1,0 +1,530 @@
+// Typed input: the far point in dpt or as a distance, the vertex distance, the
+// prescription, ΔAmax and the far limit of the near-comfort lens.
+
+#include "test_support.h"
+
+#include <QClipboard>
+
+using namespace toolkit;
+
+namespace {
+void typeAndEnter(TNumberBox *box, const QString &text)
+{
+    typeInto(box, text);
+    pressEnter(box);
+}
+
+QString shown(TFormDidi &f)
+{
+    return QStringLiteral("AR %1 | %2 m %3 cm | D %4 f' %5")
+        .arg(f.ed_ar_dpt->Text(), f.ed_arM_m->Text(), f.ed_arM_cm->Text(), f.ed_D->Text(), f.ed_f_->Text());
+}
+
+QString shownHyp(TFormDidi &f)
+{
+    return QStringLiteral("AR %1 | %2 m %3 cm | D %4 f' %5")
+        .arg(f.ed_ar_dpt->Text(), f.ed_arH_m->Text(), f.ed_arH_cm->Text(), f.ed_D->Text(), f.ed_f_->Text());
+}
+
+// The window in the accommodation mode.
+struct Didi : Window {
+    Didi() { clickRadio(form->rb_Didi); }
+};
+} // namespace
+
+class TestInput : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void myopiaTypedWithoutRays();
+    void myopiaTypedWithAxisParallelRaysIsReplaced();
+    void myopiaTypedWithMyopiaChosen();
+    void myopiaBetweenSteps();
+    void zeroTypedInCorrectedMyopia();
+    void zeroTypedInEmmetropia();
+    void vertexDistanceRecomputesS();
+    void hyperopiaTyped_data();
+    void hyperopiaTyped();
+    void updateButtonAppliesTheTypedValue();
+    void farPointBeyondTheLimitIsHeldThere();
+    void distanceTyped_data();
+    void distanceTyped();
+    void distanceWithTheWrongSign_data();
+    void distanceWithTheWrongSign();
+    void additionEnter_data();
+    void additionEnter();
+    void additionZeroWithBifocalPageActive();
+    void additionLeftByClick();
+    void updateAfterARefractionButtonLeftTheRanges();
+    void updateInAccommodationModeIgnoresSmallAddition();
+    void dAmaxSliderAndBox();
+    void dAmaxTypedBetweenSteps();
+    void dAmaxTypedOne();
+    void dAmaxClickResets();
+    void farLimitOfNearComfortLens_data();
+    void farLimitOfNearComfortLens();
+    void prescriptionEnterMovesOn();
+    void prescriptionBeyondLimitsUsesTheLimit();
+    void orderValuesFollowAnUpdateOutsideTheMode();
+    void garbageLeavesSaneValues_data();
+    void garbageLeavesSaneValues();
+};
+
+void TestInput::myopiaTypedWithoutRays()
+{
+    Window w;
+    typeAndEnter(w->ed_ar_dpt, "-2");
+    QCOMPARE(shown(*w), QStringLiteral("AR -2,00 | -0,500 m -50,0 cm | D 61,74 f' 21,64"));
+    QVERIFY(w->tb_R_Myo->Visible() && w->ed_arM_m->Visible());
+    QCOMPARE(w->tb_R_Myo->Position(), 8);
+    QCOMPARE(w->lab_R_M->Left(), w->tb_R_Myo->Left() + 160);
+    QCOMPARE(w->PtF_.X, 892);
+    QVERIFY(w->rb_emm->Checked()); // no click on "Myopie" is raised in this mode
+    QVERIFY(!w->manuelle_Eingabe);
+}
+
+void TestInput::myopiaTypedWithAxisParallelRaysIsReplaced()
+{
+    Window w;
+    clickRadio(w->rb_APstrahl);
+    typeAndEnter(w->ed_ar_dpt, "-2");
+    QVERIFY(w->rb_Myo->Checked());
+    QCOMPARE(w->tb_R_Myo->Position(), 1);
+    QCOMPARE(w->ed_ar_dpt->Text(), QStringLiteral("-0,25"));
+    QCOMPARE(w->AR_dpt, -0.25);
+}
+
+void TestInput::myopiaTypedWithMyopiaChosen()
+{
+    Window w;
+    clickRadio(w->rb_Myo);
+    slideTo(w->tb_R_Myo, 4);
+    clickRadio(w->rb_APstrahl);
+    typeAndEnter(w->ed_ar_dpt, "-2,5");
+    QCOMPARE(shown(*w), QStringLiteral("AR -2,50 | -0,400 m -40,0 cm | D 62,24 f' 21,47"));
+    QCOMPARE(w->tb_R_Myo->Position(), 10);
+    QCOMPARE(w->PtF_.X, 890);
+    Window fresh; // the axis-parallel rays redrawn to the new F'
+    fresh->PtF_.X = 890;
+    fresh->APstrahl_an();
+    QCOMPARE(picture(*w), picture(*fresh));
+}
+
+void TestInput::myopiaBetweenSteps()
+{
+    Window w;
+    clickRadio(w->rb_Myo);
+    slideTo(w->tb_R_Myo, 4);
+    typeAndEnter(w->ed_ar_dpt, "-3.2");
+    QCOMPARE(w->tb_R_Myo->Position(), 12);
+    QCOMPARE(w->lab_R_M->Left(), w->tb_R_Myo->Left() + 240);
+    QCOMPARE(w->AR_dpt, -3.2);
+    QCOMPARE(w->ed_D->Text(), QStringLiteral("62,94"));
+    // The slider works from its table again once the typed value is applied.
+    slideTo(w->tb_R_Myo, 13);
+    QCOMPARE(w->ed_ar_dpt->Text(), QStringLiteral("-3,50"));
+}
+
+void TestInput::zeroTypedInCorrectedMyopia()
+{
+    Window w;
+    const QImage pristine = picture(*w);
+    clickRadio(w->rb_Myo);
+    slideTo(w->tb_R_Myo, 5);
+    clickRadio(w->rb_Korr);
+    QVERIFY(w->ist_BG_an);
+    typeAndEnter(w->ed_ar_dpt, "0");
+    QVERIFY(w->rb_emm->Checked());
+    QCOMPARE(w->AR_dpt, 0.0);
+    QVERIFY(!w->ist_BG_an && !w->ed_S_->Visible());
+    QVERIFY(w->lab_unendlich_arM_m->Visible() && !w->ed_arM_m->Visible());
+    QVERIFY(w->lab_unendlich_arM_cm->Visible() && !w->ed_arM_cm->Visible());
+    clickRadio(w->rb_ohneStrahl);
+    QCOMPARE(picture(*w), pristine);
+}
+
+void TestInput::zeroTypedInEmmetropia()
+{
+    Window w;
+    typeAndEnter(w->ed_ar_dpt, "0");
+    for (TControl *c : std::initializer_list<TControl *>{w->tb_R_Myo, w->Lab_Regler_FP_Myopie, w->lab_arM_m1,
+                                                          w->lab_arM_m2, w->lab_arM_cm1, w->lab_arM_cm2})
+        QVERIFY2(!c->Visible(), qPrintable(c->Name));
+    QVERIFY(w->lab_unendlich_arM_m->Visible() && w->lab_unendlich_arM_cm->Visible());
+    QVERIFY(w->lab_R_M->Visible() && w->lab_Pkt_R_Myo->Visible());
+    QCOMPARE(w->lab_Pkt_R_Myo->Left(), w->tb_R_Myo->Left());
+    clickRadio(w->rb_FPstrahl); // a mode button shows the slider again
+    QVERIFY(w->tb_R_Myo->Visible() && w->Lab_Regler_FP_Myopie->Visible());
+}
+
+void TestInput::vertexDistanceRecomputesS()
+{
+    for (bool hyperopia : {false, true}) {
+        Window w;
+        if (hyperopia) {
+            clickRadio(w->rb_Hyp);
+            slideTo(w->tb_R_Hyp, 15); // +2 dpt
+        } else {
+            slideTo(w->tb_R_Myo, 8); // -2 dpt
+        }
+        clickRadio(w->rb_Korr);
+        QCOMPARE(w->ed_S_->Text(), hyperopia ? QStringLiteral("1,99") : QStringLiteral("-2,01"));
+        const QImage lensBefore = picture(*w);
+        typeAndEnter(w->ed_e, "12");
+        QCOMPARE(w->ed_e->Text(), QStringLiteral("12"));
+        QCOMPARE(w->ed_S_->Text(), hyperopia ? QStringLiteral("1,95") : QStringLiteral("-2,06"));
+        QCOMPARE(picture(*w), lensBefore); // the far point did not move: the same figure
+        QVERIFY(w->ist_korr && w->ist_BG_an);
+    }
+}
+
+// A hyperopic value while "Hyperopie" is not chosen: its button handler runs
+// first and the slider then takes the step's table value, unless the step is 22.
+void TestInput::hyperopiaTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("ar");
+    QTest::addColumn<QString>("metres");
+    QTest::newRow("0.3 stays") << "0.3" << 22 << "0,30" << "3,333";
+    QTest::newRow("2.6 takes 2.5") << "2.6" << 13 << "2,50" << "0,400";
+    QTest::newRow("12 takes 10") << "12" << 2 << "10,00" << "0,100";
+}
+
+void TestInput::hyperopiaTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, position);
+    QFETCH(QString, ar);
+    QFETCH(QString, metres);
+    Window w;
+    typeAndEnter(w->ed_ar_dpt, typed);
+    QVERIFY(w->rb_Hyp->Checked());
+    QCOMPARE(w->tb_R_Hyp->Position(), position);
+    QCOMPARE(w->ed_ar_dpt->Text(), ar);
+    QCOMPARE(w->ed_arH_m->Text(), metres);
+    QVERIFY(w->tb_R_Hyp->Visible() && !w->tb_R_Myo->Visible());
+}
+
+void TestInput::updateButtonAppliesTheTypedValue()
+{
+    Window w;
+    clickRadio(w->rb_Myo);
+    typeInto(w->ed_ar_dpt, "-1");
+    clickButton(w->btn_ok);
+    QCOMPARE(w->tb_R_Myo->Position(), 4);
+    QCOMPARE(w->ed_D->Text(), QStringLiteral("60,74"));
+    // A hyperopic value below 0.25 dpt sends the eye to emmetropia.
+    typeAndEnter(w->ed_ar_dpt, "0,1");
+    QVERIFY(w->rb_emm->Checked());
+    QCOMPARE(w->tb_R_Hyp->Position(), 23);
+}
+
+void TestInput::farPointBeyondTheLimitIsHeldThere()
+{
+    Window w;
+    clickRadio(w->rb_Myo);
+    typeAndEnter(w->ed_ar_dpt, "-35");
+    QCOMPARE(w->ed_ar_dpt->Text(), QStringLiteral("-20,00"));
+    QCOMPARE(w->AR_dpt, -20.0);
+    QCOMPARE(shown(*w), QStringLiteral("AR -20,00 | -0,050 m -5,0 cm | D 79,74 f' 16,75"));
+    QCOMPARE(w->tb_R_Myo->Position(), 23);
+}
+
+void TestInput::distanceTyped_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expect");
+    QTest::addColumn<int>("position");
+    QTest::newRow("myopia m") << "ed_arM_m" << "-0,5" << "AR -2,00 | -0,500 m -50,0 cm | D 61,74 f' 21,64" << 8;
+    QTest::newRow("myopia cm") << "ed_arM_cm" << "-25" << "AR -4,00 | -0,250 m -25,0 cm | D 63,74 f' 20,96" << 14;
+    QTest::newRow("myopia held at 20 dpt")
+        << "ed_arM_m" << "-0.01" << "AR -20,00 | -0,050 m -5,0 cm | D 79,74 f' 16,75" << 23;
+    QTest::newRow("hyperopia m") << "ed_arH_m" << "0,25" << "AR 4,00 | 0,250 m 25,0 cm | D 55,74 f' 23,97" << 9;
+    QTest::newRow("hyperopia cm") << "ed_arH_cm" << "50" << "AR 2,00 | 0,500 m 50,0 cm | D 57,74 f' 23,14" << 15;
+}
+
+void TestInput::distanceTyped()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, expect);
+    QFETCH(int, position);
+    Window w;
+    const bool hyperopia = box.startsWith(QLatin1String("ed_arH"));
+    clickRadio(hyperopia ? w->rb_Hyp : w->rb_Myo);
+    typeAndEnter(static_cast<TNumberBox *>(w->FindControl(box)), typed);
+    QCOMPARE(hyperopia ? shownHyp(*w) : shown(*w), expect);
+    QCOMPARE((hyperopia ? w->tb_R_Hyp : w->tb_R_Myo)->Position(), position);
+    QVERIFY(w.messages.texts.size() == 1); // only the start message
+}
+
+void TestInput::distanceWithTheWrongSign_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("myopia m") << "ed_arM_m" << "2" << "Die Fernpunktweite muss negativ sein (Myopie).";
+    QTest::newRow("myopia cm") << "ed_arM_cm" << "30" << "Die Fernpunktweite muss negativ sein (Myopie).";
+    QTest::newRow("hyperopia m") << "ed_arH_m" << "-2" << "Die Fernpunktweite muss positiv sein (Hyperopie).";
+    QTest::newRow("hyperopia cm") << "ed_arH_cm" << "0" << "Die Fernpunktweite muss positiv sein (Hyperopie).";
+}
+
+void TestInput::distanceWithTheWrongSign()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    Window w;
+    const bool hyperopia = box.startsWith(QLatin1String("ed_arH"));
+    clickRadio(hyperopia ? w->rb_Hyp : w->rb_Myo);
+    typeAndEnter(static_cast<TNumberBox *>(w->FindControl(box)), typed);
+    QCOMPARE(w.messages.texts.size(), 2);
+    QCOMPARE(w.messages.texts.last(), message);
+    QVERIFY(!w->manuelle_Eingabe);
+    // The slider still takes its table values.
+    TTrackBar *tb = hyperopia ? w->tb_R_Hyp : w->tb_R_Myo;
+    slideTo(tb, hyperopia ? 20 : 3);
+    QCOMPARE(w->ed_ar_dpt->Text(), hyperopia ? QStringLiteral("0,75") : QStringLiteral("-0,75"));
+}
+
+void TestInput::additionEnter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("tabs");
+    QTest::newRow("0.25 counts as none") << "0,25" << "0,00" << false;
+    QTest::newRow("0") << "0" << "0,00" << false;
+    QTest::newRow("0.5") << "0,5" << "0,50" << true;
+    QTest::newRow("above 3") << "4" << "3,00" << true;
+}
+
+void TestInput::additionEnter()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, box);
+    QFETCH(bool, tabs);
+    Didi w;
+    typeAndEnter(w->ed_add, typed);
+    QCOMPARE(w->ed_add->Text(), box);
+    QVERIFY(w->ed_DAmax->Focused());
+    for (TTabSheet *ts : {w->ts_Lesebrille, w->ts_Bifo, w->ts_Trifo, w->ts_Gleiter, w->ts_Raum})
+        QCOMPARE(ts->TabVisible(), tabs);
+}
+
+void TestInput::additionZeroWithBifocalPageActive()
+{
+    Didi w;
+    const QImage pristine = picture(*w);
+    typeAndEnter(w->ed_add, "2");
+    clickTab(w->PageControl_akkogebiete, 4);
+    QVERIFY(w->ist_bifo_gezeichnet);
+    typeAndEnter(w->ed_add, "0");
+    QVERIFY(!w->ist_bifo_gezeichnet);
+    QCOMPARE(w->PageControl_akkogebiete->ActivePageIndex(), 2); // "   c. c." takes its place
+    QCOMPARE(picture(*w), pristine); // and no bar is drawn until the next redraw
+    QVERIFY(!w->ist_cc_gezeichnet);
+}
+
+void TestInput::additionLeftByClick()
+{
+    Didi w;
+    typeInto(w->ed_add, "0,25");
+    QTest::mouseClick(w->ed_sph->widget(), Qt::LeftButton); // the focus leaves the box
+    QVERIFY(w->ts_Bifo->TabVisible());
+    QCOMPARE(w->ed_add->Text(), QStringLiteral("0,25"));
+    clickTab(w->PageControl_akkogebiete, 3);
+    QVERIFY(w->ist_lesebrille_gezeichnet); // 0.25 is used until the update button
+    clickButton(w->btn_ok);
+    QCOMPARE(w->ed_add->Text(), QStringLiteral("0,00"));
+    QVERIFY(!w->ist_lesebrille_gezeichnet);
+}
+
+// "Myopie" leaves the range display while "Didi-Gebiete" stays checked: the
+// update then applies the typed far point and draws no bar over the eye.
+void TestInput::updateAfterARefractionButtonLeftTheRanges()
+{
+    Didi w;
+    const QImage pristine = picture(*w);
+    typeAndEnter(w->ed_sph, "-2");
+    clickTab(w->PageControl_akkogebiete, 1);
+    QVERIFY(w->ist_sc_gezeichnet);
+    clickRadio(w->rb_Myo);
+    QCOMPARE(picture(*w), pristine);
+    typeAndEnter(w->ed_ar_dpt, "-2");
+    QCOMPARE(w->tb_R_Myo->Position(), 8);
+    QCOMPARE(w->ed_D->Text(), QStringLiteral("61,74"));
+    QVERIFY(!w->ist_sc_gezeichnet);
+    QCOMPARE(picture(*w), pristine);
+}
+
+void TestInput::updateInAccommodationModeIgnoresSmallAddition()
+{
+    Didi w;
+    typeInto(w->ed_add, "0,5");
+    clickButton(w->btn_ok);
+    QCOMPARE(w->ed_add->Text(), QStringLiteral("0,50"));
+    QCOMPARE(w->add, 0.5);
+}
+
+void TestInput::dAmaxSliderAndBox()
+{
+    Didi w;
+    clickTab(w->PageControl_akkogebiete, 1);
+    const QImage before = picture(*w);
+    pressKeyOn(w->tb_DAmax, Qt::Key_End);
+    QCOMPARE(w->tb_DAmax->Position(), 12);
+    QCOMPARE(w->ed_DAmax->Text(), QStringLiteral("4,00"));
+    QCOMPARE(w->DAmax, 4.0);
+    QVERIFY(picture(*w) != before); // the near points moved
+    pressKeyOn(w->tb_DAmax, Qt::Key_Home);
+    QCOMPARE(picture(*w), before); // no trace of the old bars
+    // The chain: 2.1 typed moves the slider to 5, which writes 2.25 back.
+    slideTo(w->tb_DAmax, 4);
+    typeInto(w->ed_DAmax, "2,1");
+    QCOMPARE(w->tb_DAmax->Position(), 5);
+    QCOMPARE(w->ed_DAmax->Text(), QStringLiteral("2,25"));
+    QCOMPARE(w->DAmax, 2.25);
+}
+
+void TestInput::dAmaxTypedBetweenSteps()
+{
+    Didi w;
+    slideTo(w->tb_DAmax, 9);
+    w->ed_DAmax->SetFocus(); // reached by keyboard, not by a click that resets it
+    w->ed_DAmax->SelectAll();
+    QApplication::clipboard()->setText(QStringLiteral("3,1"));
+    QTest::keyClick(w->ed_DAmax->widget(), Qt::Key_V, Qt::ControlModifier); // pasted: maps to 9, no slider event
+    QCOMPARE(w->tb_DAmax->Position(), 9);
+    QCOMPARE(w->ed_DAmax->Text(), QStringLiteral("3,1"));
+    QCOMPARE(w->DAmax, 3.25);
+}
+
+void TestInput::dAmaxTypedOne()
+{
+    Didi w;
+    clickTab(w->PageControl_akkogebiete, 1);
+    const QImage atOne = picture(*w);
+    slideTo(w->tb_DAmax, 8);
+    w->ed_DAmax->SetFocus();
+    w->ed_DAmax->SelectAll();
+    QTest::keyClicks(w->ed_DAmax->widget(), "1");
+    QCOMPARE(w->tb_DAmax->Position(), 0);
+    QCOMPARE(w->ed_DAmax->Text(), QStringLiteral("1,00"));
+    QCOMPARE(w->DAmax, 1.0);
+    QCOMPARE(picture(*w), atOne);
+}
+
+void TestInput::dAmaxClickResets()
+{
+    Didi w;
+    slideTo(w->tb_DAmax, 6);
+    QTest::mouseClick(w->ed_DAmax->widget(), Qt::LeftButton);
+    QCOMPARE(w->ed_DAmax->Text(), QStringLiteral("1,00"));
+    QCOMPARE(w->tb_DAmax->Position(), 0);
+    QCOMPARE(w->DAmax, 1.0);
+}
+
+void TestInput::farLimitOfNearComfortLens_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<double>("aEmax");
+    QTest::newRow("3") << "3" << "-3,00" << -3.0;
+    QTest::newRow("5") << "5" << "-4,00" << -4.0;
+    QTest::newRow("0") << "0" << "-1,00" << -1.0;
+    QTest::newRow("-7") << "-7" << "-4,00" << -4.0;
+    QTest::newRow("-1.5") << "-1,5" << "-1,50" << -1.5;
+}
+
+void TestInput::farLimitOfNearComfortLens()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, box);
+    QFETCH(double, aEmax);
+    Didi w;
+    typeAndEnter(w->ed_add, "2");
+    clickTab(w->PageControl_akkogebiete, 7);
+    w->ed_aEmax_deg->SetFocus();
+    w->ed_aEmax_deg->SelectAll();
+    QTest::keyClicks(w->ed_aEmax_deg->widget(), typed);
+    pressEnter(w->ed_aEmax_deg);
+    QCOMPARE(w->ed_aEmax_deg->Text(), box);
+    QCOMPARE(w->aEmax, aEmax);
+    QCOMPARE(w->ed_deg_max->Text(), box); // the ranges were recomputed with it
+    QCOMPARE(w->ed_deg->Text(), QString::number(2 + 1 / aEmax, 'f', 2).replace('.', ','));
+    QVERIFY(w->ist_raum_gezeichnet);
+}
+
+void TestInput::prescriptionEnterMovesOn()
+{
+    Didi w;
+    clickTab(w->PageControl_akkogebiete, 1);
+    typeAndEnter(w->ed_sph, "-2");
+    QVERIFY(w->ed_cyl->Focused());
+    QCOMPARE(w->ed_HS1->Text(), QStringLiteral("-2,00"));
+    QVERIFY(w->ist_sc_gezeichnet);
+    typeAndEnter(w->ed_cyl, "-1");
+    QVERIFY(w->ed_Achse->Focused());
+    QCOMPARE(w->ed_HS1->Text(), QStringLiteral("-3,00"));
+    QCOMPARE(w->ed_HS2->Text(), QStringLiteral("-2,00"));
+    typeAndEnter(w->ed_Achse, "45");
+    QVERIFY(w->ed_add->Focused());
+    QCOMPARE(w->achse, 45.0);
+}
+
+void TestInput::prescriptionBeyondLimitsUsesTheLimit()
+{
+    Didi w;
+    typeAndEnter(w->ed_sph, "15");
+    QCOMPARE(w->ed_sph->Text(), QStringLiteral("12,00"));
+    QCOMPARE(w->ed_HS2->Text(), QStringLiteral("12,00"));
+    typeAndEnter(w->ed_Achse, "180");
+    QCOMPARE(w->ed_Achse->Text(), QStringLiteral("90"));
+    QCOMPARE(w->achse, 90.0);
+}
+
+void TestInput::orderValuesFollowAnUpdateOutsideTheMode()
+{
+    Didi w;
+    typeAndEnter(w->ed_add, "2");
+    QCOMPARE(w->ed_deg->Text(), QStringLiteral("1,50"));
+    w->ed_aEmax_deg->SetValue(-4);
+    clickRadio(w->rb_ohneStrahl);
+    clickButton(w->btn_ok); // the update recomputes the order values too
+    QCOMPARE(w->ed_deg->Text(), QStringLiteral("1,75"));
+}
+
+void TestInput::garbageLeavesSaneValues_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("didi");
+    for (const char *b : {"ed_ar_dpt", "ed_e", "ed_arM_m"})
+        QTest::newRow(b) << QString::fromLatin1(b) << false;
+    for (const char *b : {"ed_sph", "ed_cyl", "ed_Achse", "ed_add", "ed_DAmax"})
+        QTest::newRow(b) << QString::fromLatin1(b) << true;
+}
+
+void TestInput::garbageLeavesSaneValues()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, didi);
+    Window w;
+    if (didi)
+        clickRadio(w->rb_Didi);
+    else
+        clickRadio(w->rb_Myo);
+    auto *nb = static_cast<TNumberBox *>(w->FindControl(box));
+    for (const char *garbage : {"abc", "1,2,3", "-", "", "--5", ",", "1e9", "-,"}) {
+        typeAndEnter(nb, QString::fromLatin1(garbage));
+        double v = 0;
+        QVERIFY2(TNumberBox::parse(nb->Text(), v), qPrintable(nb->Text()));
+        QVERIFY(std::isfinite(nb->Value()));
+        for (TNumberBox *shownBox : {w->ed_D, w->ed_f_, w->ed_ar_dpt, w->ed_arM_m, w->ed_S_, w->ed_HS1, w->ed_apcc})
+            QVERIFY2(!shownBox->Text().contains(QLatin1String("nan")) && !shownBox->Text().contains(QLatin1String("inf")),
+                     qPrintable(shownBox->Name + ": " + shownBox->Text()));
+    }
+}
+
+QTEST_MAIN(TestInput)
+#include "tst_input.moc"
