@@ -379,13 +379,15 @@ void TestAccommodation::unlimitedTypedValuesDivideByNothing()
     checkNoInfiniteNumberShown(*w);
     w->ed_aEmax_deg->SetValue(-2);
 
-    // An addition of −1 typed with ΔAmax 1 (add + ΔAmax = 0) counts as none:
-    // picking the reading-glasses page draws nothing and keeps the old values.
+    // An addition of −1 typed with ΔAmax 1 (add + ΔAmax = 0): the click on the
+    // tab takes the focus, the box holds the addition at its limit 0, and the
+    // reading-glasses page draws nothing and keeps the old values.
     clickTab(w->PageControl_akkogebiete, nix);
     QCOMPARE(picture(*w), pristine);
     retype(w->ed_add, QStringLiteral("-1"));
     clickTab(w->PageControl_akkogebiete, lesebrille);
-    QCOMPARE(w->add, -1.0); // the computation saw the typed value
+    QCOMPARE(w->ed_add->Text(), QStringLiteral("0,00"));
+    QCOMPARE(w->add, 0.0); // the computation saw the limited value
     QCOMPARE(textsOf(*w, kMultifocalBoxes), multifocal);
     QCOMPARE(w->ed_apcc->Text(), QStringLiteral("-1,00"));
     QCOMPARE(picture(*w), pristine);

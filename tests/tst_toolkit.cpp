@@ -59,6 +59,9 @@ private Q_SLOTS:
     void canvasLineToExcludesEndPixel();
     void canvasArcTwiceRestores();
     void canvasFloodFillStopsAtBorder();
+    void gapCaptionKeepsItsBoxClear_data();
+    void gapCaptionKeepsItsBoxClear();
+    void focusByCodeSelectsTheText();
     void messageGoesThroughPresenter();
 };
 
@@ -472,6 +475,55 @@ void TestToolkit::canvasFloodFillStopsAtBorder()
     QCOMPARE(cv.Pixel(51, 30), clWhite);
     const QImage once = surface();
     QCOMPARE(once.pixel(199, 119), toRgb(clBtnFace) | 0xFF000000u);
+}
+
+// "S' =                dpt" with a box in its gap: the unit starts right of the
+// box and the text before the gap ends left of it, in any font and alignment.
+void TestToolkit::gapCaptionKeepsItsBoxClear_data()
+{
+    QTest::addColumn<bool>("rightAligned");
+    QTest::addColumn<int>("spaces");
+    QTest::newRow("left, narrow gap") << false << 4;
+    QTest::newRow("left, wide gap") << false << 30;
+    QTest::newRow("right aligned") << true << 6;
+}
+
+void TestToolkit::gapCaptionKeepsItsBoxClear()
+{
+    QFETCH(bool, rightAligned);
+    QFETCH(int, spaces);
+    Bench b;
+    auto *lab = new TLabel(b.panel);
+    lab->SetBounds(20, 20, 180, 30);
+    if (rightAligned)
+        lab->SetAlignment(TAlignment::taRightJustify);
+    lab->SetCaption(QStringLiteral("S' =") + QString(spaces, QLatin1Char(' ')) + QStringLiteral("dpt"));
+    auto *box = new TNumberBox(b.panel);
+    box->SetBounds(66, 18, 94, 46);
+    lab->fitToText();
+    const auto parts = lab->pieces();
+    QCOMPARE(int(parts.size()), 2);
+    QCOMPARE(parts[1].text, QStringLiteral("dpt"));
+    const QFontMetrics fm(lab->widget()->font());
+    const int labelX = lab->widget()->x();
+    QVERIFY(labelX + parts[0].x + fm.horizontalAdvance(parts[0].text) <= box->widget()->x());
+    QVERIFY(labelX + parts[1].x > box->widget()->geometry().right());
+    QVERIFY(parts[1].x + fm.horizontalAdvance(parts[1].text) <= lab->widget()->width()); // not cut
+}
+
+void TestToolkit::focusByCodeSelectsTheText()
+{
+    Bench b;
+    auto *one = new TNumberBox(b.panel), *two = new TNumberBox(b.panel);
+    one->SetBounds(10, 10, 120, 46);
+    two->SetBounds(10, 80, 120, 46);
+    two->SetMode(TNumberBox::Mode::nbmFloat);
+    two->SetValue(0);
+    b.show();
+    one->SetFocus();
+    two->SetFocus(); // as Enter in one box moves on to the next
+    QTest::keyClicks(two->widget(), "-1,5");
+    QCOMPARE(two->Value(), -1.5);
 }
 
 void TestToolkit::messageGoesThroughPresenter()

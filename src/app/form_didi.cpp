@@ -102,6 +102,11 @@ void TFormDidi::createControls()
         if (r.kind != Kind::Label && r.kind != Kind::Image && r.kind != Kind::Page)
             controls_.value(QString::fromUtf8(r.name))->widget()->raise();
 
+    // Captions that leave room for a box are laid out once the boxes exist.
+    for (TControl *c : std::as_const(controls_))
+        if (auto *lab = dynamic_cast<TLabel *>(c))
+            lab->fitToText();
+
     static_cast<TImage *>(controls_.value(QStringLiteral("img_u_links")))->SetPicture(pictures::infinitySign());
     static_cast<TImage *>(controls_.value(QStringLiteral("img_u_rechts")))->SetPicture(pictures::infinitySign());
     static_cast<TImage *>(controls_.value(QStringLiteral("img_OA1")))->SetPicture(pictures::dashDotAxis());

@@ -198,11 +198,13 @@ static const Row kRows[] = {
 
     // ---- page ts_nix
     {.name = "Label43", .kind = Label, .parent = "ts_nix", .left = 26, .top = 16, .width = 458, .height = 63,
-     .caption = "Abhängig von der Verordnung und     Amax werden - je nachdem, welche Brille Sie wählen - die "
+     .caption = "Abhängig von der Verordnung und ΔAmax werden - je nachdem, welche Brille Sie wählen - die "
                 "entsprechenden Akkommodationsgebiete angezeigt.",
      .font = Fnt::Regular, .fontHeight = 16, .align = Center, .wordWrap = true},
+    // The sentence of Label43 wraps differently in every font, so its Δ is part of
+    // the sentence; the separate Δ stays for its place but is not shown.
     {.name = "Label76", .kind = Label, .parent = "ts_nix", .left = 283, .top = 16, .width = 12, .height = 22,
-     .caption = "Δ", .font = Fnt::Bold, .fontHeight = 18},
+     .caption = "Δ", .font = Fnt::Bold, .fontHeight = 18, .hidden = true},
 
     // ---- page ts_sc
     {.name = "Label35", .kind = Label, .parent = "ts_sc", .left = 73, .top = 12, .width = 447, .height = 20,

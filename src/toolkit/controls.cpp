@@ -161,7 +161,99 @@ void TControl::applyScale()
 
 // ---------------------------------------------------------------- TLabel
 
-TLabel::TLabel(TControl *parent) : TControl(new QLabel, parent)
+namespace {
+class CaptionLabel : public QLabel {
+public:
+    explicit CaptionLabel(TLabel *owner) : owner_(owner) {}
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        const auto pieces = owner_->pieces();
+        if (pieces.size() <= 1) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        p.setFont(font());
+        p.setPen(palette().color(QPalette::WindowText));
+        const int baseline = contentsRect().top() + QFontMetrics(font()).ascent();
+        for (const TLabel::Piece &piece : pieces)
+            p.drawText(piece.x, baseline, piece.text);
+    }
+
+private:
+    TLabel *owner_;
+};
+
+// Runs of three or more spaces leave room for a box.
+const QRegularExpression &gapRun()
+{
+    static const QRegularExpression re(QStringLiteral(" {3,}"));
+    return re;
+}
+} // namespace
+
+std::vector<TLabel::Piece> TLabel::pieces() const
+{
+    std::vector<Piece> out;
+    if (wordWrap_ || !caption_.contains(gapRun()))
+        return out;
+    const QFontMetrics fm(label_->font());
+    const QRect me = label_->geometry();
+    const int designWidth = toScreen(Width()); // the label only ever grows to the right
+    const int natural = fm.horizontalAdvance(caption_);
+    int x = 0;
+    if (label_->alignment() & Qt::AlignRight)
+        x = std::max(0, designWidth - natural);
+    else if (label_->alignment() & Qt::AlignHCenter)
+        x = std::max(0, (designWidth - natural) / 2);
+    int from = 0;
+    auto it = gapRun().globalMatch(caption_);
+    while (true) {
+        const bool more = it.hasNext();
+        const QRegularExpressionMatch m = more ? it.next() : QRegularExpressionMatch();
+        const int end = more ? int(m.capturedStart()) : int(caption_.size());
+        const QString text = caption_.mid(from, end - from);
+        if (from == 0 && more) {
+            // The piece before the first gap ends a space short of a box standing in it.
+            const int textWidth = fm.horizontalAdvance(text);
+            for (const QObject *o : label_->parentWidget()->children()) {
+                const auto *box = qobject_cast<const QLineEdit *>(o);
+                if (!box)
+                    continue;
+                const QRect b = box->geometry().translated(-me.topLeft());
+                const bool sameRow = b.top() < me.height() && b.bottom() >= 0;
+                const int room = b.left() - fm.horizontalAdvance(QLatin1Char(' ')) - textWidth;
+                const bool overlaps = b.left() < x + textWidth + fm.horizontalAdvance(QLatin1Char(' ')) && b.right() > x;
+                if (sameRow && overlaps)
+                    x = std::max(0, room);
+            }
+        }
+        if (from > 0) {
+            // The boxes standing in the gap before this piece push it to their right.
+            const int gapStart = out.back().x + fm.horizontalAdvance(out.back().text);
+            const int textWidth = fm.horizontalAdvance(text);
+            for (const QObject *o : label_->parentWidget()->children()) {
+                const auto *box = qobject_cast<const QLineEdit *>(o);
+                if (!box)
+                    continue;
+                const QRect b = box->geometry().translated(-me.topLeft());
+                const bool sameRow = b.top() < me.height() && b.bottom() >= 0;
+                if (sameRow && b.left() < x + textWidth && b.right() >= gapStart)
+                    x = std::max(x, b.right() + 1 + fm.horizontalAdvance(QLatin1Char(' ')));
+            }
+        }
+        out.push_back({text, x});
+        if (!more)
+            break;
+        x += fm.horizontalAdvance(text) + fm.horizontalAdvance(m.captured());
+        from = int(m.capturedEnd());
+    }
+    return out;
+}
+
+TLabel::TLabel(TControl *parent) : TControl(new CaptionLabel(this), parent)
 {
     label_ = static_cast<QLabel *>(widget_);
     label_->setTextFormat(Qt::PlainText);
@@ -199,13 +291,28 @@ void TLabel::SetWordWrap(bool wrap)
 void TLabel::fitToText()
 {
     applyGeometry();
-    if (wordWrap_ || caption_.isEmpty())
+    if (caption_.isEmpty())
         return;
+    if (wordWrap_) {
+        // A wrapped caption keeps its box: where the window font runs wider, the
+        // text is set a little smaller (to 80 % at most) rather than cut.
+        QFont f = qfont(font_);
+        const int full = f.pixelSize();
+        const QRect area(0, 0, label_->width(), 100000);
+        while (f.pixelSize() > full * 4 / 5
+               && QFontMetrics(f).boundingRect(area, Qt::TextWordWrap, caption_).height() > label_->height())
+            f.setPixelSize(f.pixelSize() - 1);
+        label_->setFont(f);
+        return;
+    }
     const QFontMetrics fm(label_->font());
-    const int need = fm.horizontalAdvance(caption_) + 2;
+    int need = fm.horizontalAdvance(caption_) + 2;
+    const auto parts = pieces();
+    if (!parts.empty())
+        need = std::max(need, parts.back().x + fm.horizontalAdvance(parts.back().text) + 2);
     QRect g = label_->geometry();
     if (need > g.width()) {
-        if (label_->alignment() & Qt::AlignRight)
+        if ((label_->alignment() & Qt::AlignRight) && parts.empty())
             g.setLeft(g.right() + 1 - need);
         else
             g.setWidth(need);
@@ -448,6 +555,15 @@ protected:
             owner_->userTyped(text());
         }
     }
+    // A box that receives the focus other than by a mouse click selects its
+    // whole text, so that typing replaces it.
+    void focusInEvent(QFocusEvent *e) override
+    {
+        QLineEdit::focusInEvent(e);
+        if (e->reason() != Qt::MouseFocusReason && e->reason() != Qt::ActiveWindowFocusReason
+            && e->reason() != Qt::PopupFocusReason)
+            selectAll();
+    }
     void focusOutEvent(QFocusEvent *e) override
     {
         QLineEdit::focusOutEvent(e);
@@ -677,6 +793,7 @@ TPageControl::TPageControl(TControl *parent) : TControl(new QTabWidget, parent)
 {
     tabs_ = static_cast<QTabWidget *>(widget_);
     tabs_->setUsesScrollButtons(false);
+    tabs_->tabBar()->setFocusPolicy(Qt::StrongFocus); // a clicked tab bar takes the arrow keys
     QObject::connect(tabs_, &QTabWidget::currentChanged, [this](int) {
         if (OnChange)
             OnChange();

@@ -96,9 +96,19 @@ public:
     void SetAlignment(TAlignment a);
     void SetWordWrap(bool wrap);
     void applyScale() override;
+    // Sizes the label to its text again (after the boxes beside it exist).
+    void fitToText();
+
+    // A caption that leaves a run of spaces for a number box ("S' =      dpt")
+    // is drawn in pieces: a piece after such a run starts right of any box of
+    // the same parent that stands in the gap, whatever the font's space width.
+    struct Piece {
+        QString text;
+        int x;
+    };
+    std::vector<Piece> pieces() const;
 
 private:
-    void fitToText();
     QLabel *label_;
     QString caption_;
     bool wordWrap_ = false;
