@@ -2,6 +2,7 @@
 // aEmax of the near-comfort lens. Enter recomputes and redraws the ranges and
 // moves on to the next box; an addition of 0 hides the five multifocal pages.
 
+#include "app/entry.h"
 #include "app/form_didi.h"
 
 #include <array>
@@ -13,15 +14,6 @@ double dAmaxOfPosition(int position)
     return 1.0 + 0.25 * position;
 }
 
-// Enter in a prescription box: the box first holds the typed value at its
-// limits, so that the computation uses the number the box shows afterwards.
-bool enterPressed(TNumberBox *box, char &Key)
-{
-    if (Key != 13)
-        return false;
-    box->SetValue(box->Value());
-    return true;
-}
 } // namespace
 
 void TFormDidi::ed_sphClick()
@@ -55,7 +47,7 @@ void TFormDidi::ed_aEmax_degClick()
 
 void TFormDidi::ed_sphKeyPress(char &Key)
 {
-    if (enterPressed(ed_sph, Key)) {
+    if (enterApplies(ed_sph, Key)) {
         btn_ok->Click();
         ed_cyl->SetFocus();
         Key = 0;
@@ -64,7 +56,7 @@ void TFormDidi::ed_sphKeyPress(char &Key)
 
 void TFormDidi::ed_cylKeyPress(char &Key)
 {
-    if (enterPressed(ed_cyl, Key)) {
+    if (enterApplies(ed_cyl, Key)) {
         btn_ok->Click();
         ed_Achse->SetFocus();
         Key = 0;
@@ -73,7 +65,7 @@ void TFormDidi::ed_cylKeyPress(char &Key)
 
 void TFormDidi::ed_AchseKeyPress(char &Key)
 {
-    if (enterPressed(ed_Achse, Key)) {
+    if (enterApplies(ed_Achse, Key)) {
         btn_ok->Click();
         ed_add->SetFocus();
         Key = 0;

@@ -15,6 +15,15 @@ void segment(TCanvas &cv, TPoint from, TPoint to)
     cv.MoveTo(from.X, from.Y);
     cv.LineTo(to.X, to.Y);
 }
+// The spectacle lens: a black vertical line in the lens plane, as tall as the eye.
+void drawLens(TCanvas &cv, int x, int top, int bottom)
+{
+    cv.Pen.Mode = TPenMode::pmNotXor;
+    cv.Pen.Width = 3;
+    cv.Pen.Color = clBlack;
+    cv.Pen.Style = TPenStyle::psSolid;
+    segment(cv, {x, top}, {x, bottom});
+}
 } // namespace
 
 void TFormDidi::Korr_an()
@@ -133,28 +142,16 @@ void TFormDidi::Korr_aus()
 
 void TFormDidi::BG_an()
 {
-    if (!ist_BG_an) {
-        TCanvas &cv = Image_Auge->Canvas();
-        cv.Pen.Mode = TPenMode::pmNotXor;
-        cv.Pen.Width = 3;
-        cv.Pen.Color = clBlack;
-        cv.Pen.Style = TPenStyle::psSolid;
-        segment(cv, {PtH.X - kLensDistance, y1}, {PtH.X - kLensDistance, y2});
-    }
+    if (!ist_BG_an)
+        drawLens(Image_Auge->Canvas(), PtH.X - kLensDistance, y1, y2);
     ist_BG_an = true;
 }
 
 void TFormDidi::BG_aus()
 {
     S_unsichtbar();
-    if (ist_BG_an) {
-        TCanvas &cv = Image_Auge->Canvas();
-        cv.Pen.Mode = TPenMode::pmNotXor;
-        cv.Pen.Width = 3;
-        cv.Pen.Color = clBlack;
-        cv.Pen.Style = TPenStyle::psSolid;
-        segment(cv, {PtH.X - kLensDistance, y1}, {PtH.X - kLensDistance, y2});
-    }
+    if (ist_BG_an)
+        drawLens(Image_Auge->Canvas(), PtH.X - kLensDistance, y1, y2);
     ist_BG_an = false;
 }
 

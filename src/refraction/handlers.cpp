@@ -1,5 +1,6 @@
 // The event handlers of the refraction buttons and the far-point sliders.
 
+#include "app/entry.h"
 #include "app/form_didi.h"
 
 void TFormDidi::connectRefractionHandlers()
@@ -31,8 +32,7 @@ void TFormDidi::connectRefractionHandlers()
             box->SelectAll();
         };
         box->OnKeyPress = [this, box = box](char &k) {
-            if (k == 13) {
-                box->SetValue(box->Value());
+            if (enterApplies(box, k)) {
                 btn_ok->Click();
                 k = 0;
             }

@@ -1,19 +1,8 @@
 // A far point typed as a refraction in dpt (or as a distance in m or cm) and a
 // vertex distance e in mm, applied with Enter or the update button.
 
+#include "app/entry.h"
 #include "app/form_didi.h"
-
-namespace {
-// Enter applies what was typed: the box first holds the value at its limits, so
-// that the update works with the number the box shows afterwards.
-bool enterPressed(TNumberBox *box, char &Key)
-{
-    if (Key != 13)
-        return false;
-    box->SetValue(box->Value());
-    return true;
-}
-} // namespace
 
 void TFormDidi::ed_ar_dptClick()
 {
@@ -29,7 +18,7 @@ void TFormDidi::ed_ar_dptClick()
 
 void TFormDidi::ed_ar_dptKeyPress(char &Key)
 {
-    if (enterPressed(ed_ar_dpt, Key)) {
+    if (enterApplies(ed_ar_dpt, Key)) {
         btn_ok->Click();
         Key = 0;
     }
@@ -43,7 +32,7 @@ void TFormDidi::ed_eClick()
 
 void TFormDidi::ed_eKeyPress(char &Key)
 {
-    if (enterPressed(ed_e, Key)) {
+    if (enterApplies(ed_e, Key)) {
         btn_ok->Click();
         Key = 0;
     }

@@ -215,34 +215,20 @@ std::vector<TLabel::Piece> TLabel::pieces() const
         const QRegularExpressionMatch m = more ? it.next() : QRegularExpressionMatch();
         const int end = more ? int(m.capturedStart()) : int(caption_.size());
         const QString text = caption_.mid(from, end - from);
-        if (from == 0 && more) {
-            // The piece before the first gap ends a space short of a box standing in it.
-            const int textWidth = fm.horizontalAdvance(text);
-            for (const QObject *o : label_->parentWidget()->children()) {
-                const auto *box = qobject_cast<const QLineEdit *>(o);
-                if (!box)
-                    continue;
-                const QRect b = box->geometry().translated(-me.topLeft());
-                const bool sameRow = b.top() < me.height() && b.bottom() >= 0;
-                const int room = b.left() - fm.horizontalAdvance(QLatin1Char(' ')) - textWidth;
-                const bool overlaps = b.left() < x + textWidth + fm.horizontalAdvance(QLatin1Char(' ')) && b.right() > x;
-                if (sameRow && overlaps)
-                    x = std::max(0, room);
-            }
-        }
-        if (from > 0) {
-            // The boxes standing in the gap before this piece push it to their right.
-            const int gapStart = out.back().x + fm.horizontalAdvance(out.back().text);
-            const int textWidth = fm.horizontalAdvance(text);
-            for (const QObject *o : label_->parentWidget()->children()) {
-                const auto *box = qobject_cast<const QLineEdit *>(o);
-                if (!box)
-                    continue;
-                const QRect b = box->geometry().translated(-me.topLeft());
-                const bool sameRow = b.top() < me.height() && b.bottom() >= 0;
-                if (sameRow && b.left() < x + textWidth && b.right() >= gapStart)
-                    x = std::max(x, b.right() + 1 + fm.horizontalAdvance(QLatin1Char(' ')));
-            }
+        const int textWidth = fm.horizontalAdvance(text);
+        const int space = fm.horizontalAdvance(QLatin1Char(' '));
+        const int gapStart = out.empty() ? 0 : out.back().x + fm.horizontalAdvance(out.back().text);
+        for (const QObject *o : label_->parentWidget()->children()) {
+            const auto *box = qobject_cast<const QLineEdit *>(o);
+            if (!box)
+                continue;
+            const QRect b = box->geometry().translated(-me.topLeft());
+            if (b.top() >= me.height() || b.bottom() < 0)
+                continue; // not on the label's row
+            if (from == 0 && more && b.left() < x + textWidth + space && b.right() > x)
+                x = std::max(0, b.left() - space - textWidth); // end a space short of the box in the first gap
+            else if (from > 0 && b.left() < x + textWidth && b.right() >= gapStart)
+                x = std::max(x, b.right() + 1 + space); // start right of the box standing in the gap
         }
         out.push_back({text, x});
         if (!more)
