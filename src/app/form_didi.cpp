@@ -1,5 +1,6 @@
 #include "app/form_didi.h"
 
+#include "app/classroom.h"
 #include "app/layout.h"
 #include "app/pictures.h"
 
@@ -20,6 +21,7 @@ TFormDidi::TFormDidi()
     connectHandlers();
     OnShow = [this] { FormShow(); };
     FormCreate();
+    classroom_ = std::make_unique<ClassroomTools>(*this);
 }
 
 TFormDidi::~TFormDidi() = default;

@@ -8,6 +8,9 @@
 
 #include <QHash>
 #include <QString>
+#include <memory>
+
+class ClassroomTools;
 
 using namespace toolkit;
 
@@ -19,6 +22,8 @@ public:
     // Every control of the layout by name (for tests and tools).
     TControl *FindControl(const QString &name) const { return controls_.value(name, nullptr); }
     const QHash<QString, TControl *> &Controls() const { return controls_; }
+    // Copy, save and print of the picture, zoom, help and the keys for them (app/classroom.h).
+    ClassroomTools &Classroom() const { return *classroom_; }
 
     // ---- start-up and scene geometry (app/)
     void FormCreate();
@@ -227,6 +232,7 @@ private:
     int barsHeight() const { return Panel3->Height() + Panel1->Height(); }
 
     QHash<QString, TControl *> controls_;
+    std::unique_ptr<ClassroomTools> classroom_;
 };
 
 // The minus- and plus-infinity signs shown in place of a distance.

@@ -1,6 +1,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 
+#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -64,6 +65,7 @@ TControl::TControl(QWidget *widget, TControl *parent) : widget_(widget), parent_
     if (parent) {
         font_ = parent->font_;
         widget_->setParent(parent->clientWidget());
+        parent->children_.push_back(this);
     } else {
         font_.Name.clear();
     }
@@ -153,9 +155,29 @@ void TControl::SetTabStop(bool stop)
     widget_->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void TControl::applyScale()
+void TControl::SetAccessibleName(const QString &name)
+{
+    widget_->setAccessibleName(name);
+}
+
+QString TControl::AccessibleName() const
+{
+    return widget_->accessibleName();
+}
+
+void TControl::SetAccessibleDescription(const QString &description)
+{
+    widget_->setAccessibleDescription(description);
+}
+
+void TControl::applyFont()
 {
     widget_->setFont(qfont(font_));
+}
+
+void TControl::applyScale()
+{
+    applyFont();
     applyGeometry();
 }
 
@@ -408,7 +430,58 @@ private:
     TRadioButton *owner_;
 };
 
-TRadioButton::TRadioButton(TControl *parent) : TControl(new RadioWidget(this), parent) {}
+namespace {
+// Qt reports a checkable button that is not auto-exclusive as a check box; these
+// buttons follow the radio rule of their parent, so assistive technology is told
+// that they are radio buttons.
+class RadioAccessible : public QAccessibleWidget {
+public:
+    explicit RadioAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString s = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && s.isEmpty())
+            s = button()->text();
+        return s;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            button()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QRadioButton *button() const { return static_cast<QRadioButton *>(widget()); }
+};
+
+QAccessibleInterface *radioAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QRadioButton") && dynamic_cast<RadioWidget *>(object))
+        return new RadioAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+} // namespace
+
+TRadioButton::TRadioButton(TControl *parent) : TControl(new RadioWidget(this), parent)
+{
+    // Installed once, before anything asks for a radio button's interface.
+    static const bool installed = (QAccessible::installFactory(radioAccessibleFactory), true);
+    Q_UNUSED(installed);
+}
 
 void TRadioButton::SetCaption(const QString &text)
 {
@@ -514,6 +587,15 @@ protected:
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
             char key = 13;
             owner_->keyPressed(key);
+            e->accept();
+            return;
+        }
+        // A space is never part of a number: in a box that takes typing it does
+        // what a click into the box does, so that an entry can be started from
+        // the keyboard alone.
+        if (e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier) {
+            if (!isReadOnly())
+                owner_->clicked();
             e->accept();
             return;
         }
@@ -773,6 +855,11 @@ bool TTabSheet::TabVisible() const
 void TTabSheet::SetTabVisible(bool v)
 {
     owner_->setTabVisible(index_, v);
+}
+
+void TTabSheet::applyScale()
+{
+    applyFont();
 }
 
 TPageControl::TPageControl(TControl *parent) : TControl(new QTabWidget, parent)

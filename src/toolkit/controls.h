@@ -73,6 +73,13 @@ public:
     // The widget that children of this control are placed in.
     virtual QWidget *clientWidget() const { return widget_; }
     TControl *Parent() const { return parent_; }
+    // The controls created with this one as their parent, in creation order.
+    const std::vector<TControl *> &Children() const { return children_; }
+
+    // The name and description that assistive technology (a screen reader) reads.
+    void SetAccessibleName(const QString &name);
+    QString AccessibleName() const;
+    void SetAccessibleDescription(const QString &description);
 
     // Re-applies geometry and fonts after the scale factor changed.
     virtual void applyScale();
@@ -80,9 +87,11 @@ public:
 protected:
     TControl(QWidget *widget, TControl *parent);
     void applyGeometry();
+    void applyFont();
 
     QWidget *widget_;
     TControl *parent_;
+    std::vector<TControl *> children_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     TFont font_;
     bool hasOwnFont_ = false;
@@ -236,6 +245,8 @@ public:
     void SetTabVisible(bool v);
     int PageIndex() const { return index_; }
     QString Caption() const { return caption_; }
+    // The page control places the page; only its font follows the scale.
+    void applyScale() override;
 
 private:
     TPageControl *owner_;

@@ -56,7 +56,14 @@ QString WindowFontFamily()
     return family;
 }
 
-TForm::TForm() : TControl(new FormWidget(this), nullptr)
+QFont WindowFont(int programPixelHeight)
+{
+    QFont font(WindowFontFamily());
+    font.setPixelSize(std::max(1, toScreen(programPixelHeight)));
+    return font;
+}
+
+TForm::TForm() : TControl(new FormWidget(this), nullptr), fittedZoom_(Scale())
 {
     widget_->hide();
     widget_->setAutoFillBackground(true);
@@ -144,6 +151,79 @@ void TForm::Show()
         widget_->move(std::max(avail.left(), g.left()), std::max(avail.top(), g.top()));
     }
     widget_->show();
+}
+
+double TForm::Zoom() const
+{
+    return Scale();
+}
+
+namespace {
+// Every control below `c`, parents before their children.
+void collect(TControl *c, std::vector<TControl *> &out)
+{
+    for (TControl *child : c->Children()) {
+        out.push_back(child);
+        collect(child, out);
+    }
+}
+} // namespace
+
+void TForm::SetZoom(double factor)
+{
+    if (std::abs(factor - Scale()) < 1e-9)
+        return;
+    SetScale(factor);
+    applyScale();
+}
+
+void TForm::applyScale()
+{
+    std::vector<TControl *> all;
+    collect(this, all);
+    applyFont();
+    for (TControl *c : all)
+        c->applyScale();
+    // A caption beside a box lays itself out around the box, so it is fitted
+    // again once every box has its new place.
+    for (TControl *c : all)
+        if (auto *label = dynamic_cast<TLabel *>(c))
+            label->fitToText();
+    SetClientSize(width_, height_);
+    applyOuterHeight();
+    for (TControl *c : alignedTop_)
+        c->SetWidth(width_);
+    // A window grown past the screen keeps its top-left corner on the screen.
+    if (const QScreen *screen = widget_->screen(); screen && widget_->isVisible()) {
+        const QRect avail = screen->availableGeometry();
+        const QRect g = widget_->frameGeometry();
+        if (!avail.contains(g.topLeft()))
+            widget_->move(std::clamp(g.left(), avail.left(), std::max(avail.left(), avail.right() - g.width())),
+                          std::clamp(g.top(), avail.top(), std::max(avail.top(), avail.bottom() - g.height())));
+    }
+}
+
+void TForm::ZoomIn()
+{
+    for (double step : kZoomSteps)
+        if (step > Zoom() + 1e-6) {
+            SetZoom(step);
+            return;
+        }
+}
+
+void TForm::ZoomOut()
+{
+    for (auto it = std::rbegin(kZoomSteps); it != std::rend(kZoomSteps); ++it)
+        if (*it < Zoom() - 1e-6) {
+            SetZoom(*it);
+            return;
+        }
+}
+
+void TForm::ZoomReset()
+{
+    SetZoom(fittedZoom_);
 }
 
 void ShowMessagePos(const QString &text, int, int)

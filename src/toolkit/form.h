@@ -3,6 +3,7 @@
 
 #include "toolkit/controls.h"
 
+#include <QFont>
 #include <QString>
 #include <functional>
 
@@ -32,9 +33,23 @@ public:
     void Show();
     TNotifyEvent OnShow;
 
+    // Zoom: the window and every control in it shown larger or smaller by one
+    // factor. Positions, sizes and the picture stay in the program's pixels; only
+    // their mapping to the screen changes. The factor in use when the window was
+    // created (the one that fits the screen) is the one ZoomReset returns to.
+    static constexpr double kZoomSteps[] = {0.5, 0.67, 0.75, 0.8, 0.9, 1.0, 1.1, 1.25, 1.5, 1.75, 2.0};
+    double Zoom() const;
+    double FittedZoom() const { return fittedZoom_; }
+    void SetZoom(double factor);
+    void ZoomIn();  // to the next larger step, at most 200 %
+    void ZoomOut(); // to the next smaller step, at least 50 %
+    void ZoomReset();
+    void applyScale() override;
+
 private:
     std::vector<TControl *> alignedTop_;
     int outerHeight_ = 0;
+    double fittedZoom_ = 1.0;
 };
 
 // Modal message box with OK, centred; returns when it is closed. Tests replace the
@@ -46,5 +61,7 @@ MessagePresenter SetMessagePresenter(MessagePresenter presenter);
 
 // The window font: Open Sans when installed, else the system's sans-serif font.
 QString WindowFontFamily();
+// The window font at a pixel height given in the program's pixels.
+QFont WindowFont(int programPixelHeight);
 
 } // namespace toolkit

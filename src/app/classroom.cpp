@@ -1,0 +1,232 @@
+#include "app/classroom.h"
+
+#include "app/form_didi.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QMenu>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+// Why a file could not be written, in the user's words; the system's own
+// message follows in brackets.
+QString saveFailureReason(const QSaveFile &file)
+{
+    QString reason;
+    switch (file.error()) {
+    case QFileDevice::OpenError:
+        reason = QStringLiteral("Die Datei lässt sich dort nicht anlegen (Ordner schreibgeschützt oder nicht vorhanden).");
+        break;
+    case QFileDevice::WriteError:
+    case QFileDevice::ResourceError:
+        reason = QStringLiteral("Die Datei ließ sich nicht vollständig schreiben (Datenträger voll oder schreibgeschützt?).");
+        break;
+    case QFileDevice::RenameError:
+        reason = QStringLiteral("Die Datei ließ sich nicht unter diesem Namen ablegen.");
+        break;
+    default:
+        reason = QStringLiteral("Die Datei ließ sich nicht schreiben.");
+        break;
+    }
+    if (!file.errorString().isEmpty())
+        reason += QStringLiteral(" (%1)").arg(file.errorString());
+    return reason;
+}
+} // namespace
+
+ClassroomTools::ClassroomTools(TFormDidi &form) : form_(form)
+{
+    QWidget *window = form_.widget();
+
+    ChooseSavePath = [window](const QString &suggested) {
+        QString path = QFileDialog::getSaveFileName(window, QStringLiteral("Bild speichern"), suggested,
+                                                    QStringLiteral("PNG-Bild (*.png)"));
+        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".png");
+        return path;
+    };
+    SetUpPrinter = [window](QPrinter &printer) {
+        QPrintDialog dialog(&printer, window);
+        dialog.setWindowTitle(QStringLiteral("Drucken"));
+        return dialog.exec() == QDialog::Accepted;
+    };
+
+    menu_ = new QMenu(window);
+    const auto ctrl = [](int key) { return QKeySequence(int(Qt::CTRL) | key); };
+    menu_->addAction(addAction(QStringLiteral("Bild kopieren"), {ctrl(Qt::Key_C)}, [this] { CopyPicture(); }));
+    menu_->addAction(addAction(QStringLiteral("Fenster kopieren"), {QKeySequence(int(Qt::CTRL | Qt::SHIFT) | Qt::Key_C)},
+                               [this] { CopyWindow(); }));
+    menu_->addAction(addAction(QStringLiteral("Bild speichern …"), {ctrl(Qt::Key_S)}, [this] { SavePicture(); }));
+    menu_->addAction(addAction(QStringLiteral("Drucken …"), {ctrl(Qt::Key_P)}, [this] { Print(); }));
+    menu_->addSeparator();
+    // Ctrl+= as well: on keyboards where "+" needs Shift, Ctrl and the "=" key zoom in.
+    menu_->addAction(addAction(QStringLiteral("Vergrößern"), {ctrl(Qt::Key_Plus), ctrl(Qt::Key_Equal)},
+                               [this] { form_.ZoomIn(); }));
+    menu_->addAction(addAction(QStringLiteral("Verkleinern"), {ctrl(Qt::Key_Minus)}, [this] { form_.ZoomOut(); }));
+    menu_->addAction(addAction(QStringLiteral("Ursprüngliche Größe"), {ctrl(Qt::Key_0)}, [this] { form_.ZoomReset(); }));
+    menu_->addSeparator();
+    menu_->addAction(addAction(QStringLiteral("Hilfe"), {QKeySequence(Qt::Key_F1)}, [this] { ShowHelp(); }));
+    // Skipped by the Tab key, the update button has a key of its own.
+    addAction(QStringLiteral("Anzeige aktualisieren"), {QKeySequence(Qt::Key_F5)}, [this] { PressUpdateButton(); });
+
+    // The drawing surface takes the right mouse button for its menu; every other
+    // mouse event goes on to the window beneath, as before.
+    QWidget *surface = form_.Image_Auge->widget();
+    surface->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    surface->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(surface, &QWidget::customContextMenuRequested, menu_,
+                     [this, surface](const QPoint &at) { menu_->popup(surface->mapToGlobal(at)); });
+
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    lastFolder_ = QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+
+    nameControlsForAssistiveTechnology(form_);
+}
+
+ClassroomTools::~ClassroomTools()
+{
+    delete help_;
+    delete menu_;
+    for (QAction *a : actions_)
+        delete a;
+}
+
+QAction *ClassroomTools::addAction(const QString &text, const std::vector<QKeySequence> &keys,
+                                   std::function<void()> run)
+{
+    auto *action = new QAction(text, form_.widget());
+    action->setShortcuts(QList<QKeySequence>(keys.begin(), keys.end()));
+    // Ctrl+C in a number box copies the box's text: a line edit claims its own
+    // editing keys before a shortcut of the window sees them.
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, action, [run = std::move(run)] { run(); });
+    form_.widget()->addAction(action);
+    actions_.push_back(action);
+    return action;
+}
+
+QString ClassroomTools::SuggestedFileName() const
+{
+    QString refraction;
+    for (const TRadioButton *rb : {form_.rb_emm, form_.rb_Myo, form_.rb_Hyp})
+        if (rb->Checked())
+            refraction = rb->Caption();
+    QString mode;
+    for (const TRadioButton *rb :
+         {form_.rb_ohneStrahl, form_.rb_APstrahl, form_.rb_FPstrahl, form_.rb_Korr, form_.rb_Didi})
+        if (rb->Checked())
+            mode = rb->Caption();
+    QStringList parts;
+    for (const QString &p : {refraction, mode})
+        if (!p.isEmpty())
+            parts << p.simplified().replace(QLatin1Char(' '), QLatin1Char('-'));
+    return (parts.isEmpty() ? QStringLiteral("Lumetra") : parts.join(QLatin1Char('-'))) + QStringLiteral(".png");
+}
+
+void ClassroomTools::CopyPicture()
+{
+    QGuiApplication::clipboard()->setImage(form_.Image_Auge->Canvas().image());
+}
+
+void ClassroomTools::CopyWindow()
+{
+    QGuiApplication::clipboard()->setPixmap(form_.widget()->grab());
+}
+
+void ClassroomTools::SavePicture()
+{
+    const QString path = ChooseSavePath(QDir(lastFolder_).filePath(SuggestedFileName()));
+    if (path.isEmpty())
+        return;
+    lastFolder_ = QFileInfo(path).absolutePath();
+    SavePictureTo(path);
+}
+
+bool ClassroomTools::SavePictureTo(const QString &path)
+{
+    QSaveFile file(path); // writes to a temporary file beside `path`
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        QImageWriter writer(&file, "png");
+        written = writer.write(form_.Image_Auge->Canvas().image()) && file.commit();
+    }
+    if (!written) {
+        const QString reason = saveFailureReason(file);
+        file.cancelWriting(); // the temporary file goes; nothing is left under `path`
+        ShowMessagePos(QStringLiteral("Das Bild konnte nicht gespeichert werden:\n%1\n\n%2")
+                           .arg(QDir::toNativeSeparators(path), reason),
+                       -1, -1);
+    }
+    return written;
+}
+
+void ClassroomTools::Print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(QFileInfo(SuggestedFileName()).completeBaseName());
+    if (!SetUpPrinter(printer))
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        ShowMessagePos(QStringLiteral("Der Drucker ließ sich nicht ansprechen."), -1, -1);
+        return;
+    }
+    // The window as it stands, with its values, as large as the page allows.
+    QWidget *window = form_.widget();
+    const QRect page = painter.viewport();
+    const double fit = std::min(page.width() / double(window->width()), page.height() / double(window->height()));
+    painter.translate((page.width() - window->width() * fit) / 2, 0);
+    painter.scale(fit, fit);
+    window->render(&painter);
+    painter.end();
+}
+
+void ClassroomTools::ShowHelp()
+{
+    if (!help_) {
+        help_ = new QDialog(form_.widget());
+        help_->setWindowTitle(QStringLiteral("Hilfe"));
+        help_->setFont(WindowFont(22));
+        auto *text = new QTextBrowser(help_);
+        text->setObjectName(QStringLiteral("helpText"));
+        text->setHtml(helpText());
+        text->setAccessibleName(QStringLiteral("Hilfetext"));
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, help_);
+        buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
+        QObject::connect(buttons, &QDialogButtonBox::rejected, help_, &QDialog::close);
+        auto *layout = new QVBoxLayout(help_);
+        layout->addWidget(text);
+        layout->addWidget(buttons);
+        help_->resize(form_.widget()->width() * 2 / 3, form_.widget()->height());
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void ClassroomTools::PressUpdateButton()
+{
+    QWidget *before = QApplication::focusWidget();
+    QWidget *button = form_.btn_ok->widget();
+    // A click gives the button the focus first: the box being left runs its exit
+    // handler and holds its value at its limits before the update runs.
+    button->setFocus(Qt::MouseFocusReason);
+    form_.btn_ok->Click();
+    if (before && before != button && before->isVisible() && before->isEnabled())
+        before->setFocus(Qt::ShortcutFocusReason);
+}

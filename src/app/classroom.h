@@ -1,0 +1,63 @@
+#pragma once
+// Around the window, for the classroom: the picture copied, saved and printed
+// (context menu of the drawing surface and the usual shortcuts), the zoom, the
+// help window, a key for the update button, and the names that assistive
+// technology reads. None of it changes what the window shows or computes.
+
+#include <QKeySequence>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QDialog;
+class QMenu;
+class QPrinter;
+class TFormDidi;
+
+class ClassroomTools {
+public:
+    explicit ClassroomTools(TFormDidi &form);
+    ~ClassroomTools();
+    ClassroomTools(const ClassroomTools &) = delete;
+    ClassroomTools &operator=(const ClassroomTools &) = delete;
+
+    // Asks where to save the picture (a file dialog); an empty answer cancels.
+    // A test puts an answer of its own in place of the dialog.
+    std::function<QString(const QString &suggestedPath)> ChooseSavePath;
+    // Sets the printer up (the print dialog); false cancels.
+    std::function<bool(QPrinter &printer)> SetUpPrinter;
+
+    // "Myopie-Fernpunktstrahlen.png": the checked refraction and display mode.
+    QString SuggestedFileName() const;
+
+    void CopyPicture();
+    void CopyWindow();
+    void SavePicture();
+    // Writes the picture as PNG through a temporary file that only a complete
+    // write renames to `path`; a failure is reported in a message box.
+    bool SavePictureTo(const QString &path);
+    void Print();
+    void ShowHelp();
+    // The update button pressed from the keyboard, as a click presses it.
+    void PressUpdateButton();
+
+    QMenu *PictureMenu() const { return menu_; }
+    // The help window once it has been opened, else nullptr.
+    QDialog *HelpWindow() const { return help_; }
+
+private:
+    QAction *addAction(const QString &text, const std::vector<QKeySequence> &keys, std::function<void()> run);
+
+    TFormDidi &form_;
+    QMenu *menu_ = nullptr;
+    QDialog *help_ = nullptr;
+    std::vector<QAction *> actions_;
+    QString lastFolder_;
+};
+
+// Gives every control of the window a German name for assistive technology.
+void nameControlsForAssistiveTechnology(TFormDidi &form);
+
+// The text of the help window (HTML).
+QString helpText();
