@@ -162,7 +162,10 @@ bool ClassroomTools::SavePictureTo(const QString &path)
     bool written = file.open(QIODevice::WriteOnly);
     if (written) {
         QImageWriter writer(&file, "png");
-        written = writer.write(form_.Image_Auge->Canvas().image()) && file.commit();
+        // A full disk shows only as an error of the file: the writer and even
+        // commit() report success, so the file is flushed and asked first.
+        written = writer.write(form_.Image_Auge->Canvas().image()) && file.flush()
+                  && file.error() == QFileDevice::NoError && file.commit();
     }
     if (!written) {
         const QString reason = saveFailureReason(file);

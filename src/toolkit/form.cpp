@@ -1,5 +1,6 @@
 #include "toolkit/form.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QMessageBox>
@@ -43,6 +44,15 @@ protected:
 private:
     TForm *owner_;
 };
+
+// A plain widget reads as a pane; the one window of the program reads as a
+// window (a frame), as assistive technology expects of a main window.
+QAccessibleInterface *formAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QWidget") && dynamic_cast<FormWidget *>(object))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
 } // namespace
 
 QString WindowFontFamily()
@@ -65,6 +75,9 @@ QFont WindowFont(int programPixelHeight)
 
 TForm::TForm() : TControl(new FormWidget(this), nullptr), fittedZoom_(Scale())
 {
+    // Installed once, before anything asks for the window's interface.
+    static const bool installed = (QAccessible::installFactory(formAccessibleFactory), true);
+    Q_UNUSED(installed);
     widget_->hide();
     widget_->setAutoFillBackground(true);
     SetColor(clBtnFace);

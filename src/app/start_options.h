@@ -1,0 +1,13 @@
+#pragma once
+// What the program start needs besides the window: the command line, which
+// answers --help and --version without a display, and the application icon.
+
+#include <QIcon>
+
+// Prints the help or the version and ends the program when asked for either
+// (--help, -h, --version, -v); returns when the window is to be shown.
+void answerInfoOptions(int argc, char *argv[]);
+
+// The window icon: the SVG through Qt's SVG icon engine when it is installed,
+// else the pictures rendered from it.
+QIcon applicationIcon();

@@ -1,0 +1,150 @@
+#!/usr/bin/python3
+"""Reads Lumetra's window the way a screen reader does: over AT-SPI.
+
+Runs inside a D-Bus session on an X display (accessibility_tree.sh provides
+both). Starts Lumetra, closes its start message through AT-SPI, then checks the
+tree of the window: every control is there with a German name, every box names
+its unit and offers its value as text, the mode buttons are radio buttons, and
+pressing "Myopie" through AT-SPI changes the values a user hears.
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+UNIT = re.compile(r" in (dpt|m|cm|mm|Grad)$")
+BOXES = 39  # number boxes of the window
+
+
+def fail(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+def wait_for(what, probe, seconds):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        try:
+            found = probe()
+        except Exception:  # the tree changes while it is read
+            found = None
+        if found:
+            return found
+        time.sleep(0.2)
+    fail("timed out waiting for " + what)
+
+
+def descendants(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def text_of(node):
+    t = node.queryText()
+    return t.getText(0, t.characterCount)
+
+
+def lumetra_app(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def top_level(app, roles):
+    for i in range(app.childCount):
+        w = app.getChildAtIndex(i)
+        if w is not None and w.getRoleName() in roles and showing(w):
+            return w
+    return None
+
+
+def by_name(nodes, name, role):
+    for n in nodes:
+        if n.name == name and n.getRoleName() == role:
+            return n
+    fail(f"no {role} named {name!r}")
+
+
+def main():
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    proc = subprocess.Popen([sys.argv[1]], env=env)
+    try:
+        app = wait_for("Lumetra on the accessibility bus", lambda: lumetra_app(proc.pid), 30)
+
+        # The start message "Fenstergröße: …", closed with its OK button.
+        message = wait_for("the start message", lambda: top_level(app, {"alert", "dialog"}), 30)
+        texts = [n.name for n in descendants(message)]
+        if not any(t.startswith("Fenstergröße") for t in texts):
+            fail("start message reads " + repr(texts))
+        ok = by_name(list(descendants(message)), "OK", "push button")
+        ok.queryAction().doAction(0)
+
+        window = wait_for("the window", lambda: top_level(app, {"frame"}), 30)
+        if window.name != "Lumetra":
+            fail("the window reads " + repr(window.name))
+        # Hidden controls are in the tree as well, so the whole window is read.
+        every = wait_for("the window's controls", lambda: list(descendants(window)) or None, 30)
+        nodes = [n for n in every if showing(n)]
+
+        # Every object but the page control's inner stack has a name.
+        unnamed = sorted({n.getRoleName() for n in every if n.getRoleName() != "layered pane" and not n.name.strip()})
+        if unnamed:
+            fail("objects without a name, of the roles " + ", ".join(unnamed))
+        boxes = [n for n in every if n.getRoleName() == "text"]
+        if len(boxes) != BOXES:
+            fail(f"{len(boxes)} boxes in the tree, not {BOXES}")
+        without_unit = [n.name for n in boxes if not UNIT.search(n.name)]
+        if without_unit:
+            fail("boxes without a unit: " + ", ".join(without_unit))
+        if len({n.name for n in boxes}) != len(boxes):
+            fail("two boxes read the same name")
+
+        modes = [n for n in nodes if n.getRoleName() == "radio button" and n.name.startswith("Darstellung")]
+        if len(modes) != 5:
+            fail("display modes read as radio buttons: " + repr([m.name for m in modes]))
+        checked = [m.name for m in modes if m.getState().contains(pyatspi.STATE_CHECKED)]
+        if checked != ["Darstellung ohne Strahlen"]:
+            fail("checked display mode: " + repr(checked))
+        by_name(nodes, "Anzeige aktualisieren", "push button")
+        by_name(nodes, "Fernpunktrefraktion AR in dpt", "text")
+        power = by_name(nodes, "Brechkraft des Auges D in dpt", "text")
+        focal = by_name(nodes, "Bildseitige Brennweite des Auges f' in mm", "text")
+        if (text_of(power), text_of(focal)) != ("59,74", "22,36"):
+            fail(f"D and f' read {text_of(power)!r} and {text_of(focal)!r}")
+
+        # "Myopie" pressed through AT-SPI: the values read change with it.
+        myopia = by_name(nodes, "Refraktion Myopie", "radio button")
+        action = myopia.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        action.doAction(names.index("press") if "press" in names else 0)
+        wait_for("D of the myopic eye", lambda: text_of(power) == "59,99", 10)
+        if not myopia.getState().contains(pyatspi.STATE_CHECKED):
+            fail("Myopie is not read as checked")
+
+        print(f"ok: {len(every)} objects, all named; {len(boxes)} boxes with units; D reads {text_of(power)}")
+    finally:
+        proc.terminate()
+        try:
+            proc.wait(10)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit("usage: accessibility_tree.py PATH-TO-LUMETRA")
+    main()

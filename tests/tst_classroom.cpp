@@ -1,0 +1,511 @@
+// For the classroom: the picture copied, saved and printed, the zoom, the help
+// window, the names for assistive technology and the keyboard alone.
+
+#include "test_support.h"
+
+#include "app/classroom.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+using namespace toolkit;
+
+namespace {
+// Keys go where the user's keys go: to the widget with the focus.
+void press(TFormDidi &f, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : f.widget();
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+}
+
+QAction *menuEntry(QMenu *menu, const QString &text)
+{
+    for (QAction *a : menu->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+// A right click on the drawing surface, then a click on the entry of its menu.
+void chooseFromPictureMenu(TFormDidi &f, const QString &entry)
+{
+    // Clicked on the window, so that the window system's path turns the right
+    // click into a context-menu request, as it does for a real mouse.
+    QWidget *surface = f.Image_Auge->widget();
+    const QPoint at = surface->mapTo(f.widget(), QPoint(surface->width() / 3, surface->height() / 2));
+    QTest::mouseClick(f.widget()->windowHandle(), Qt::RightButton, {}, at);
+    QMenu *menu = f.Classroom().PictureMenu();
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QAction *action = menuEntry(menu, entry);
+    QVERIFY2(action, qPrintable(entry));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+// Myopia of -2 dpt with its far-point rays: a picture with figures on it.
+void drawSomething(TFormDidi &f)
+{
+    clickRadio(f.rb_Myo);
+    slideTo(f.tb_R_Myo, 8);
+    clickRadio(f.rb_FPstrahl);
+}
+
+QImage rgb32(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// Presses Tab until the widget of `c` has the focus, as a user tabs to a control.
+bool tabTo(TFormDidi &f, TControl *c, int limit = 80)
+{
+    QWidget *target = c->widget()->focusProxy() ? c->widget()->focusProxy() : c->widget();
+    for (int i = 0; i < limit && QApplication::focusWidget() != target; ++i)
+        press(f, Qt::Key_Tab);
+    return QApplication::focusWidget() == target;
+}
+
+// A small file system mounted for one test and taken away with it. Mounting
+// needs the right to mount (root in CI may lack it); then `ok` is false.
+struct ScratchMount {
+    QString path;
+    bool ok = false;
+    ScratchMount(const QString &dir, const QString &options) : path(dir)
+    {
+        QProcess p;
+        p.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), options,
+                                          QStringLiteral("tmpfs"), dir});
+        ok = p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+    ~ScratchMount()
+    {
+        if (ok)
+            QProcess::execute(QStringLiteral("umount"), {path});
+    }
+};
+
+// Holds the scale factor the tests run at and puts it back afterwards.
+struct ScaleGuard {
+    double saved = Scale();
+    ~ScaleGuard() { SetScale(saved); }
+};
+} // namespace
+
+class TestClassroom : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void copyPicture_data();
+    void copyPicture();
+    void copyWindow();
+    void ctrlCInABoxCopiesTheBoxText();
+    void savePicture_data();
+    void savePicture();
+    void saveFailureLeavesNoFile_data();
+    void saveFailureLeavesNoFile();
+    void printFitsTheWindowOnAPage();
+    void zoom_data();
+    void zoom();
+    void zoomChangesNothingOfTheLogic();
+    void helpWindow();
+    void everyControlHasAnAccessibleName();
+    void accessibleValuesAndRoles();
+    void tabOrder();
+    void keyboardAlone();
+};
+
+// "Bild kopieren" puts exactly the drawing surface on the clipboard.
+void TestClassroom::copyPicture_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("Ctrl+C") << false;
+    QTest::newRow("context menu") << true;
+}
+
+void TestClassroom::copyPicture()
+{
+    QFETCH(bool, byMenu);
+    Window w;
+    drawSomething(*w);
+    QGuiApplication::clipboard()->clear();
+    if (byMenu)
+        chooseFromPictureMenu(*w, QStringLiteral("Bild kopieren"));
+    else
+        press(*w, Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QVERIFY(!copied.isNull());
+    QCOMPARE(rgb32(copied), picture(*w));
+}
+
+// "Fenster kopieren" (Ctrl+Shift+C) copies the whole window with its values.
+void TestClassroom::copyWindow()
+{
+    Window w;
+    drawSomething(*w);
+    QGuiApplication::clipboard()->clear();
+    press(*w, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QVERIFY(!copied.isNull());
+    QCOMPARE(rgb32(copied), rgb32(w->widget()->grab().toImage()));
+    // The eye data in it: the box of D, where the window shows it.
+    const QRect box(w->ed_D->widget()->mapTo(w->widget(), QPoint(0, 0)), w->ed_D->widget()->size());
+    const qreal dpr = copied.devicePixelRatio();
+    const QRect inCopy(box.topLeft() * dpr, box.size() * dpr);
+    QCOMPARE(rgb32(copied.copy(inCopy)), rgb32(w->ed_D->widget()->grab().toImage()));
+}
+
+// In a number box Ctrl+C copies the box's text, not the picture.
+void TestClassroom::ctrlCInABoxCopiesTheBoxText()
+{
+    Window w;
+    drawSomething(*w);
+    QWidget *box = w->ed_D->widget();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), w->ed_D->Text());
+    QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasImage());
+}
+
+// Ctrl+S suggests a name from the refraction and the display mode and writes a
+// PNG that reads back as the picture.
+void TestClassroom::savePicture_data()
+{
+    QTest::addColumn<QString>("refraction");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("suggested");
+    QTest::newRow("start") << QString() << QString() << "Emmetropie-ohne-Strahlen.png";
+    QTest::newRow("myopia, far-point rays") << "rb_Myo" << "rb_FPstrahl" << "Myopie-Fernpunktstrahlen.png";
+    QTest::newRow("hyperopia, corrected") << "rb_Hyp" << "rb_Korr" << "Hyperopie-Korrigiertes-Auge.png";
+    QTest::newRow("ranges") << QString() << "rb_Didi" << "Emmetropie-Didi-Gebiete.png";
+}
+
+void TestClassroom::savePicture()
+{
+    QFETCH(QString, refraction);
+    QFETCH(QString, mode);
+    QFETCH(QString, suggested);
+    Window w;
+    for (const QString &name : {refraction, mode})
+        if (!name.isEmpty())
+            clickRadio(static_cast<TRadioButton *>(w->FindControl(name)));
+    QTemporaryDir dir;
+    QString offered;
+    w->Classroom().ChooseSavePath = [&](const QString &s) {
+        offered = s;
+        return dir.filePath(QFileInfo(s).fileName());
+    };
+    press(*w, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(QFileInfo(offered).fileName(), suggested);
+    const QImage saved(dir.filePath(suggested));
+    QVERIFY(!saved.isNull());
+    QCOMPARE(rgb32(saved), picture(*w));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{suggested}); // no temporary file left
+    QVERIFY(w.messages.texts.size() == 1);                                     // only the start message
+}
+
+// A save that fails says so and leaves nothing under the chosen name and no
+// temporary file. Tests run as root, whom permissions do not stop: a folder
+// that cannot be written is made by other means.
+void TestClassroom::saveFailureLeavesNoFile_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("folder below a regular file") << "file";
+    QTest::newRow("name of an existing folder") << "folder";
+    QTest::newRow("read-only file system") << "readonly";
+    QTest::newRow("full disk") << "full";
+}
+
+void TestClassroom::saveFailureLeavesNoFile()
+{
+    QFETCH(QString, how);
+    QTemporaryDir dir;
+    QString folder = dir.filePath(QStringLiteral("target"));
+    QVERIFY(QDir().mkpath(folder));
+    QString target = QDir(folder).filePath(QStringLiteral("Bild.png"));
+    std::unique_ptr<ScratchMount> mount;
+    if (how == QLatin1String("file")) {
+        QFile plain(dir.filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        folder = plain.fileName();
+        target = folder + QStringLiteral("/Bild.png");
+    } else if (how == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(target));
+    } else {
+        mount = std::make_unique<ScratchMount>(folder, how == QLatin1String("readonly") ? QStringLiteral("ro,size=64k")
+                                                                                         : QStringLiteral("size=64k"));
+        if (!mount->ok)
+            QSKIP("mounting a small file system is not allowed here");
+        if (how == QLatin1String("full")) {
+            QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+            filler.close();
+        }
+    }
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    Window w;
+    drawSomething(*w);
+    w.messages.texts.clear();
+    w->Classroom().ChooseSavePath = [&](const QString &) { return target; };
+    press(*w, Qt::Key_S, Qt::ControlModifier);
+
+    QCOMPARE(w.messages.texts.size(), 1);
+    QVERIFY2(w.messages.texts[0].startsWith(QStringLiteral("Das Bild konnte nicht gespeichert werden")),
+             qPrintable(w.messages.texts[0]));
+    QVERIFY(!QFileInfo(target).isFile());
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
+
+// Ctrl+P prints the window, one landscape page; here to a PDF file.
+void TestClassroom::printFitsTheWindowOnAPage()
+{
+    Window w;
+    drawSomething(*w);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("druck.pdf"));
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    w->Classroom().SetUpPrinter = [&](QPrinter &printer) {
+        orientation = printer.pageLayout().orientation();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    press(*w, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(orientation, QPageLayout::Landscape);
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY(content.startsWith("%PDF"));
+    QCOMPARE(content.count("/Type /Page\n") + content.count("/Type /Page\r"), 1);
+    QVERIFY(content.size() > 20000); // the window is on it, not an empty page
+}
+
+// Zoom by keys: the window and every control change size by the factor, the
+// positions in the program's pixels and the picture do not.
+void TestClassroom::zoom_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<double>("factor");
+    const int plus = Qt::Key_Plus, minus = Qt::Key_Minus, zero = Qt::Key_0;
+    QTest::newRow("Ctrl+Plus") << QList<int>{plus} << 1.1;
+    QTest::newRow("Ctrl+Minus twice") << QList<int>{minus, minus} << 0.8;
+    QTest::newRow("Ctrl+Minus thrice") << QList<int>{minus, minus, minus} << 0.75;
+    QTest::newRow("up to 200 %") << QList<int>(12, plus) << 2.0;
+    QTest::newRow("down to 50 %") << QList<int>(12, minus) << 0.5;
+    QTest::newRow("Ctrl+0 back") << QList<int>{plus, plus, zero} << 1.0;
+}
+
+void TestClassroom::zoom()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(double, factor);
+    ScaleGuard guard;
+    Window w;
+    drawSomething(*w);
+    const QImage before = picture(*w);
+    const QSize windowBefore = w->widget()->size();
+    const int outerBefore = w->widget()->frameGeometry().height();
+    QHash<TControl *, QRect> bounds;
+    for (TControl *c : w->Controls())
+        bounds.insert(c, QRect(c->Left(), c->Top(), c->Width(), c->Height()));
+
+    for (int key : keys)
+        press(*w, key, Qt::ControlModifier);
+
+    QCOMPARE(w->Zoom(), factor);
+    QCOMPARE(picture(*w), before);
+    // The window stays 850 of the program's pixels high, frame included.
+    QVERIFY(qAbs(w->widget()->width() - windowBefore.width() * factor) <= 1);
+    QVERIFY(qAbs(w->widget()->frameGeometry().height() - outerBefore * factor) <= 1);
+    QCOMPARE(w->OuterHeight(), 850);
+    for (TControl *c : w->Controls()) {
+        QCOMPARE(QRect(c->Left(), c->Top(), c->Width(), c->Height()), bounds.value(c));
+        if (dynamic_cast<TLabel *>(c) || dynamic_cast<TTabSheet *>(c))
+            continue; // a label sizes itself to its text; a page is placed by its page control
+        QVERIFY2(qAbs(c->widget()->width() - c->Width() * factor) <= 1, qPrintable(c->Name));
+        QVERIFY2(qAbs(c->widget()->x() - c->Left() * factor) <= 1, qPrintable(c->Name));
+    }
+    QCOMPARE(w->ed_D->widget()->font().pixelSize(), qRound(w->ed_D->Font().Height * factor));
+}
+
+// The same clicks at 75 % give the same picture and the same numbers as at 100 %.
+void TestClassroom::zoomChangesNothingOfTheLogic()
+{
+    ScaleGuard guard;
+    auto run = [](TFormDidi &f) {
+        clickRadio(f.rb_Hyp);
+        slideTo(f.tb_R_Hyp, 10);
+        clickRadio(f.rb_Korr);
+        typeInto(f.ed_e, QStringLiteral("14"));
+        pressEnter(f.ed_e);
+        return std::make_pair(picture(f), f.ed_S_->Text() + QLatin1Char('|') + f.ed_D->Text());
+    };
+    Window full;
+    const auto atFull = run(*full);
+    Window small;
+    for (int i = 0; i < 3; ++i)
+        press(*small, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(small->Zoom(), 0.75);
+    const auto atSmall = run(*small);
+    QCOMPARE(atSmall.second, atFull.second);
+    QVERIFY(atSmall.first == atFull.first);
+}
+
+// F1 opens the help window "Hilfe"; it names the five display modes as the
+// window does and the model's limits.
+void TestClassroom::helpWindow()
+{
+    Window w;
+    QVERIFY(!w->Classroom().HelpWindow());
+    press(*w, Qt::Key_F1);
+    QDialog *help = w->Classroom().HelpWindow();
+    QVERIFY(help);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    QCOMPARE(help->windowTitle(), QStringLiteral("Hilfe"));
+    const QString text = help->findChild<QTextBrowser *>()->toPlainText();
+    for (TRadioButton *mode : {w->rb_ohneStrahl, w->rb_APstrahl, w->rb_FPstrahl, w->rb_Korr, w->rb_Didi})
+        QVERIFY2(text.contains(mode->Caption()), qPrintable(mode->Caption()));
+    for (const char *part : {"Grenzen des Modells", "D = 59,74 dpt − AR", "f' = 1,336 / D",
+                             "S' = 1 / (aR + e + 1,5 mm)", "AP = AR − ΔAmax"})
+        QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+    // Escape closes it; F1 brings the same window back.
+    QTest::keyClick(help, Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
+    w->widget()->activateWindow(); // the window manager's part once the help window is gone
+    QVERIFY(QTest::qWaitForWindowActive(w->widget()));
+    press(*w, Qt::Key_F1);
+    QCOMPARE(w->Classroom().HelpWindow(), help);
+    QVERIFY(help->isVisible());
+}
+
+// Every control reads a name; a box says its quantity and its unit, and no two
+// boxes read the same.
+void TestClassroom::everyControlHasAnAccessibleName()
+{
+    Window w;
+    static const QRegularExpression unit(QStringLiteral(" in (dpt|m|cm|mm|Grad)$"));
+    QSet<QString> boxNames;
+    for (TControl *c : w->Controls()) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(c->widget());
+        QVERIFY2(iface, qPrintable(c->Name));
+        const QString name = iface->text(QAccessible::Name);
+        QVERIFY2(!name.trimmed().isEmpty(), qPrintable(c->Name));
+        if (dynamic_cast<TNumberBox *>(c)) {
+            QVERIFY2(unit.match(name).hasMatch(), qPrintable(c->Name + QStringLiteral(": ") + name));
+            QVERIFY2(!boxNames.contains(name), qPrintable(name));
+            boxNames.insert(name);
+        }
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(w->ed_ar_dpt->widget())->text(QAccessible::Name),
+             QStringLiteral("Fernpunktrefraktion AR in dpt"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(w->ed_D->widget())->text(QAccessible::Name),
+             QStringLiteral("Brechkraft des Auges D in dpt"));
+    // The tabs of the range pages read what the page is for.
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(w->PageControl_akkogebiete->tabs()->tabBar());
+    QCOMPARE(bar->child(2)->text(QAccessible::Name), QStringLiteral("mit Fernkorrektion (c. c.)"));
+}
+
+// A read-only box reads the value it shows; the mode buttons are radio buttons.
+void TestClassroom::accessibleValuesAndRoles()
+{
+    Window w;
+    clickRadio(w->rb_Myo);
+    QAccessibleInterface *d = QAccessible::queryAccessibleInterface(w->ed_D->widget());
+    QCOMPARE(d->text(QAccessible::Value), QStringLiteral("59,99"));
+    QVERIFY(d->state().readOnly);
+    QAccessibleInterface *myopia = QAccessible::queryAccessibleInterface(w->rb_Myo->widget());
+    QCOMPARE(myopia->role(), QAccessible::RadioButton);
+    QVERIFY(myopia->state().checked);
+    QAccessibleInterface *hyperopia = QAccessible::queryAccessibleInterface(w->rb_Hyp->widget());
+    QVERIFY(!hyperopia->state().checked);
+    // Its press action checks it, as a click does.
+    hyperopia->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(w->rb_Hyp->Checked());
+    QCOMPARE(d->text(QAccessible::Value), QStringLiteral("59,49"));
+}
+
+// Tab visits the controls in the window's order; the update button is skipped.
+void TestClassroom::tabOrder()
+{
+    Window w;
+    clickRadio(w->rb_Korr); // shows e and S' as well
+    w->rb_ohneStrahl->SetFocus();
+    QHash<QWidget *, QString> names;
+    for (TControl *c : w->Controls())
+        names.insert(c->widget(), c->Name);
+    names.insert(w->PageControl_akkogebiete->tabs()->tabBar(), QStringLiteral("PageControl_akkogebiete"));
+    QStringList visited;
+    for (int i = 0; i < 20; ++i) {
+        visited << names.value(QApplication::focusWidget(), QStringLiteral("?"));
+        press(*w, Qt::Key_Tab);
+        if (QApplication::focusWidget() == w->rb_ohneStrahl->widget())
+            break;
+    }
+    // Hidden controls (the hyperopia slider, the boxes of the far-point
+    // distances, the accommodation panels) are passed over.
+    QCOMPARE(visited, (QStringList{"rb_ohneStrahl", "rb_FPstrahl", "rb_APstrahl", "rb_Korr", "rb_Didi", "tb_R_Myo",
+                                   "rb_Myo", "rb_Hyp", "ed_ar_dpt", "rb_emm", "ed_f_", "ed_D", "ed_S_", "ed_e"}));
+}
+
+// Everything by keys alone: a refraction, a typed far point, the vertex
+// distance applied with F5, the ranges, a page of them and the ΔAmax slider.
+void TestClassroom::keyboardAlone()
+{
+    Window w;
+    QVERIFY(tabTo(*w, w->rb_Myo));
+    press(*w, Qt::Key_Space);
+    QVERIFY(w->rb_Myo->Checked());
+
+    QVERIFY(tabTo(*w, w->tb_R_Myo));
+    press(*w, Qt::Key_Right);
+    press(*w, Qt::Key_Right);
+    QCOMPARE(w->tb_R_Myo->Position(), 3);
+
+    // Space starts an entry in a box as a click does; Enter applies it.
+    QVERIFY(tabTo(*w, w->ed_ar_dpt));
+    press(*w, Qt::Key_Space);
+    QCOMPARE(w->ed_ar_dpt->Text(), QStringLiteral("0,00"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("-3"));
+    press(*w, Qt::Key_Return);
+    QCOMPARE(w->ed_D->Text(), QStringLiteral("62,74"));
+
+    QVERIFY(tabTo(*w, w->rb_Korr));
+    press(*w, Qt::Key_Space);
+    QVERIFY(w->rb_Korr->Checked());
+    QVERIFY(tabTo(*w, w->ed_e));
+    press(*w, Qt::Key_Space);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    const QString before = w->ed_S_->Text();
+    press(*w, Qt::Key_F5); // the update button, skipped by Tab
+    QCOMPARE(w->ed_S_->Text(), QStringLiteral("-3,13"));
+    QVERIFY(w->ed_S_->Text() != before);
+    QCOMPARE(QApplication::focusWidget(), w->ed_e->widget()); // the focus stays where it was
+
+    QVERIFY(tabTo(*w, w->rb_Didi));
+    press(*w, Qt::Key_Space);
+    QVERIFY(w->Panel_Didi2->Visible());
+    QVERIFY(tabTo(*w, w->PageControl_akkogebiete));
+    press(*w, Qt::Key_Right);
+    QCOMPARE(w->PageControl_akkogebiete->ActivePageIndex(), 1);
+    QVERIFY(w->ist_sc_gezeichnet);
+    QVERIFY(tabTo(*w, w->tb_DAmax));
+    press(*w, Qt::Key_Right);
+    QCOMPARE(w->ed_DAmax->Text(), QStringLiteral("1,25"));
+}
+
+QTEST_MAIN(TestClassroom)
+#include "tst_classroom.moc"
