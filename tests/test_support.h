@@ -118,6 +118,8 @@ inline bool flagsMatchPicture(TFormDidi &f, const QImage &pristine)
         visible.insert(c, c->Visible());
     const toolkit::TPen pen = cv.Pen;
 
+    // The boxes S' and e stay shown: hiding a box being typed into would end the entry.
+    f.ist_S_sichtbar = false;
     f.Licht_aus();
     f.Korr_aus();
     f.BG_aus();

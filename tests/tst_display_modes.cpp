@@ -1,99 +1,9 @@
 // The five display modes: each takes the figures of the previous mode off and
 // draws its own; "ohne Strahlen" always leaves the picture start-up drew.
 
-#include "test_support.h"
-
-#include <QRandomGenerator>
+#include "random_actions.h"
 
 using namespace toolkit;
-
-namespace {
-bool reallyVisible(TControl *c)
-{
-    return c->widget()->isVisible();
-}
-
-// One user action of a random sequence; returns what it did.
-QString randomAction(TFormDidi &f, QRandomGenerator &rng)
-{
-    for (;;) {
-        switch (rng.bounded(7)) {
-        case 0: {
-            TRadioButton *modes[] = {f.rb_ohneStrahl, f.rb_APstrahl, f.rb_FPstrahl, f.rb_Korr, f.rb_Didi};
-            TRadioButton *rb = modes[rng.bounded(5)];
-            clickRadio(rb);
-            return rb->Name;
-        }
-        case 1: {
-            TRadioButton *refr[] = {f.rb_emm, f.rb_Myo, f.rb_Hyp};
-            TRadioButton *rb = refr[rng.bounded(3)];
-            if (!reallyVisible(rb))
-                continue;
-            clickRadio(rb);
-            return rb->Name;
-        }
-        case 2:
-        case 3: {
-            TTrackBar *sliders[] = {f.tb_R_Myo, f.tb_R_Hyp, f.tb_DAmax};
-            TTrackBar *tb = sliders[rng.bounded(3)];
-            if (!reallyVisible(tb))
-                continue;
-            const int kind = rng.bounded(5);
-            if (kind == 0) {
-                pressKeyOn(tb, Qt::Key_Home);
-                return tb->Name + " Home";
-            }
-            if (kind == 1) {
-                pressKeyOn(tb, Qt::Key_End);
-                return tb->Name + " End";
-            }
-            if (kind == 2) {
-                const int to = rng.bounded(tb->Max() + 1);
-                dragTo(tb, to);
-                return tb->Name + QStringLiteral(" drag %1").arg(to);
-            }
-            pressKeyOn(tb, kind == 3 ? Qt::Key_Right : Qt::Key_Left);
-            return tb->Name + (kind == 3 ? " +1" : " -1");
-        }
-        case 4: {
-            if (!reallyVisible(f.PageControl_akkogebiete))
-                continue;
-            QList<int> visibleTabs;
-            for (int i = 0; i < f.PageControl_akkogebiete->PageCount(); ++i)
-                if (f.PageControl_akkogebiete->Pages(i)->TabVisible())
-                    visibleTabs << i;
-            const int tab = visibleTabs[rng.bounded(visibleTabs.size())];
-            clickTab(f.PageControl_akkogebiete, tab);
-            return QStringLiteral("tab %1").arg(tab);
-        }
-        case 5: {
-            // Typing into a box: a number, one beyond the limits, or garbage;
-            // then Enter, the update button, or a click elsewhere.
-            TNumberBox *boxes[] = {f.ed_ar_dpt, f.ed_e,   f.ed_arM_m,  f.ed_arM_cm, f.ed_arH_m,
-                                   f.ed_arH_cm, f.ed_sph, f.ed_cyl,    f.ed_Achse,  f.ed_add,
-                                   f.ed_DAmax,  f.ed_aEmax_deg};
-            TNumberBox *box = boxes[rng.bounded(int(std::size(boxes)))];
-            if (!reallyVisible(box))
-                continue;
-            static const char *const texts[] = {"-2",  "-3,2", "0",   "0,3", "2,6", "12",  "-35", "0,25",
-                                                "0,5", "2",    "4,5", "-1",  "61",  "abc", "-",   ""};
-            const QString text = QString::fromLatin1(texts[rng.bounded(int(std::size(texts)))]);
-            typeInto(box, text);
-            const int how = rng.bounded(3);
-            if (how == 0)
-                pressEnter(box);
-            else if (how == 1)
-                clickButton(f.btn_ok);
-            else
-                f.rb_Myo->widget()->setFocus();
-            return QStringLiteral("%1 '%2' %3").arg(box->Name, text, how == 0 ? "Enter" : how == 1 ? "ok" : "leave");
-        }
-        default:
-            continue;
-        }
-    }
-}
-} // namespace
 
 class TestDisplayModes : public QObject {
     Q_OBJECT
@@ -266,10 +176,12 @@ void TestDisplayModes::noRaysAlwaysLeavesThePristinePicture()
     for (int seed = 1; seed <= seeds; ++seed) {
         Window w;
         const QImage pristine = picture(*w);
-        QRandomGenerator rng{quint32(seed)};
+        random_user::Generator user{quint32(seed)};
         QStringList done;
         for (int step = 0; step < 40; ++step) {
-            done << randomAction(*w, rng);
+            const random_user::Action a = user.next(*w);
+            random_user::perform(*w, a);
+            done << a.describe();
             QVERIFY2(flagsMatchPicture(*w, pristine),
                      qPrintable(QStringLiteral("seed %1, figures and flags differ: %2")
                                     .arg(seed)

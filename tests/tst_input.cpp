@@ -67,6 +67,7 @@ private Q_SLOTS:
     void orderValuesFollowAnUpdateOutsideTheMode();
     void garbageLeavesSaneValues_data();
     void garbageLeavesSaneValues();
+    void unlimitedLensPowerStaysWhenItsBoxIsVisited();
 };
 
 void TestInput::myopiaTypedWithoutRays()
@@ -524,6 +525,25 @@ void TestInput::garbageLeavesSaneValues()
             QVERIFY2(!shownBox->Text().contains(QLatin1String("nan")) && !shownBox->Text().contains(QLatin1String("inf")),
                      qPrintable(shownBox->Name + ": " + shownBox->Text()));
     }
+}
+
+// With the far point in the lens plane (a vertex distance typed negative, and a
+// far point 50.5 mm behind the eye's principal point) S' is unlimited. Clicking
+// into the read-only box, pressing Enter there or leaving it keeps the sign.
+void TestInput::unlimitedLensPowerStaysWhenItsBoxIsVisited()
+{
+    Window w;
+    clickRadio(w->rb_Hyp);
+    clickRadio(w->rb_Korr);
+    typeAndEnter(w->ed_e, "-52");
+    typeAndEnter(w->ed_ar_dpt, "19,8019801980");
+    QCOMPARE(w->ed_S_->Text(), QStringLiteral("\u221E"));
+    typeAndEnter(w->ed_S_, "");
+    QCOMPARE(w->ed_S_->Text(), QStringLiteral("\u221E"));
+    typeInto(w->ed_S_, "");
+    QTest::keyClick(w->ed_S_->widget(), Qt::Key_Tab);
+    QVERIFY(!w->ed_S_->Focused());
+    QCOMPARE(w->ed_S_->Text(), QStringLiteral("\u221E"));
 }
 
 QTEST_MAIN(TestInput)

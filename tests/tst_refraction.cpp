@@ -55,6 +55,8 @@ private Q_SLOTS:
     void emmetropiaSetsTheSlidersEmmetropicFarPoint();
     void sliderTablesReversed_data();
     void sliderTablesReversed();
+    void correctedMyopiaFollowsTheSliderToTheFirstStep_data();
+    void correctedMyopiaFollowsTheSliderToTheFirstStep();
 };
 
 void TestRefraction::startSituation()
@@ -408,6 +410,35 @@ void TestRefraction::sliderTablesReversed()
         w->Hyperopieregler();
         QCOMPARE(w->tb_R_Hyp->Position(), hyperopia);
     }
+}
+
+void TestRefraction::correctedMyopiaFollowsTheSliderToTheFirstStep_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::newRow("one step down from 2") << 2;
+    QTest::newRow("dragged down from 7") << 7;
+}
+
+// The corrected myopic eye, its slider brought down to -0.25 dpt: the lens rays
+// and S' are those of -0.25 dpt, as when "Myopie" put the eye there.
+void TestRefraction::correctedMyopiaFollowsTheSliderToTheFirstStep()
+{
+    QFETCH(int, from);
+    Window w;
+    clickRadio(w->rb_Myo);
+    slideTo(w->tb_R_Myo, from);
+    clickRadio(w->rb_Korr);
+    if (from == 2)
+        pressKeyOn(w->tb_R_Myo, Qt::Key_Left);
+    else
+        dragTo(w->tb_R_Myo, 1);
+    QCOMPARE(w->tb_R_Myo->Position(), 1);
+    Window direct;
+    clickRadio(direct->rb_Myo);
+    clickRadio(direct->rb_Korr);
+    QCOMPARE(w->ed_S_->Text(), QStringLiteral("-0,25"));
+    QCOMPARE(w->ed_S_->Text(), direct->ed_S_->Text());
+    QCOMPARE(picture(*w), picture(*direct));
 }
 
 QTEST_MAIN(TestRefraction)

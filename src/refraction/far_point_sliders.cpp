@@ -92,6 +92,10 @@ void TFormDidi::tb_R_MyoChange()
                 ist_korr = false;
                 ist_korr_emm = false;
                 Korr_an();
+            } else {
+                // Down from a stronger myopia: the lens rays and S' follow R to -0.25 dpt.
+                Korr_aus();
+                Korr_an();
             }
         } else {
             Korr_aus();

@@ -801,6 +801,10 @@ void TNumberBox::ShowSymbol(const QString &symbol)
 
 void TNumberBox::clampAndShow()
 {
+    // A read-only box shows only what the program wrote, within its limits
+    // already; it may hold a sign (∞) in place of its number, which stays.
+    if (ReadOnly())
+        return;
     SetValue(value_);
 }
 

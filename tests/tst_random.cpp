@@ -1,0 +1,383 @@
+// Random users: long sequences of clicks, slider moves and typing on the real
+// window, each checked after every action. Whatever the user does, no box shows
+// anything but a number of its format, the picture holds exactly the figures
+// whose flags are set, and the markers R and F' stand where the sliders put them.
+//
+// The sequences come from fixed seeds, so a failure replays. Options (also as
+// environment variables LUMETRA_SEEDS, LUMETRA_FIRST_SEED, LUMETRA_STEPS,
+// LUMETRA_TRACE):
+//   --seeds N       number of sequences (default 200)
+//   --first-seed S  seed of the first sequence (default 1)
+//   --steps N       actions per sequence (default 300)
+//   --trace         print every action as it is taken
+// A failing sequence prints its seed, the check that failed, the shortest prefix
+// that still fails when replayed on a fresh window, and a shortened sequence.
+
+#include "random_actions.h"
+
+#include "app/layout.h"
+
+#include <QRegularExpression>
+#include <cstdio>
+#include <optional>
+
+using namespace toolkit;
+using random_user::Action;
+
+namespace {
+
+struct Options {
+    int seeds = 200;
+    int firstSeed = 1;
+    int steps = 300;
+    bool trace = false;
+};
+
+// What a user may see in a box: the number in the box's format, or, in a box
+// being typed into, what the box lets the user type.
+QString checkBoxes(TFormDidi &f)
+{
+    static const QRegularExpression integer(QStringLiteral("^-?[0-9]+$"));
+    QStringList names = f.Controls().keys();
+    names.sort();
+    for (const QString &name : names) {
+        auto *box = dynamic_cast<TNumberBox *>(f.FindControl(name));
+        if (!box)
+            continue;
+        const QString text = box->Text();
+        if (box->widget()->hasFocus() && !box->ReadOnly()) {
+            if (!box->acceptable(text))
+                return QStringLiteral("%1 shows '%2' while typed into").arg(name, text);
+            continue;
+        }
+        // The far point in the lens plane asks for a lens of unlimited power.
+        if (box == f.ed_S_ && text == QStringLiteral("\u221E"))
+            continue;
+        const int decimals = box->NumberMode() == TNumberBox::Mode::nbmInteger ? 0 : box->Decimal();
+        const QRegularExpression format(decimals == 0 ? integer.pattern()
+                                                      : QStringLiteral("^-?[0-9]+,[0-9]{%1}$").arg(decimals));
+        if (!format.match(text).hasMatch())
+            return QStringLiteral("%1 shows '%2', not a number with %3 decimals").arg(name, text).arg(decimals);
+        if (text != box->format(box->Value()))
+            return QStringLiteral("%1 shows '%2' but holds %3").arg(name, text).arg(box->Value(), 0, 'g', 17);
+        const bool limited = !(box->MinValue() == 0 && box->MaxValue() == 0);
+        if (limited && (box->Value() < box->MinValue() || box->Value() > box->MaxValue()))
+            return QStringLiteral("%1 holds %2, beyond its limits %3 … %4")
+                .arg(name)
+                .arg(box->Value())
+                .arg(box->MinValue())
+                .arg(box->MaxValue());
+    }
+    return {};
+}
+
+// Watches one window through a sequence and checks it after every action.
+class Checker {
+public:
+    explicit Checker(TFormDidi &f) : f_(f), pristine_(picture(f))
+    {
+        startLeftOfR_ = layout::find("lab_R_M")->left * layout::kLayoutFactor;
+        startLeftOfF_ = layout::find("lab_F_")->left * layout::kLayoutFactor;
+        QObject::connect(random_user::sliderOf(f.tb_R_Myo), &QSlider::valueChanged, [this] { ++myopiaMoves_; });
+        QObject::connect(random_user::sliderOf(f.tb_R_Hyp), &QSlider::valueChanged, [this] { ++hyperopiaMoves_; });
+    }
+
+    // Empty when everything holds, else what does not.
+    QString check()
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QString problem = checkAll();
+        if (problem.isEmpty() && QApplication::focusWidget() != focus)
+            problem = QStringLiteral("checking the picture moved the focus");
+        return problem;
+    }
+
+private:
+    QString checkAll()
+    {
+        if (QString boxes = checkBoxes(f_); !boxes.isEmpty())
+            return boxes;
+        if (!flagsMatchPicture(f_, pristine_))
+            return QStringLiteral("the picture does not hold exactly the figures whose flags are set");
+        if (f_.rb_ohneStrahl->Checked() && picture(f_) != pristine_)
+            return QStringLiteral("\"ohne Strahlen\" but the picture is not the eye alone");
+        const int kindsDrawn = f_.ist_sc_gezeichnet + f_.ist_cc_gezeichnet + f_.ist_lesebrille_gezeichnet
+                               + f_.ist_bifo_gezeichnet + f_.ist_trifo_gezeichnet + f_.ist_gleiter_gezeichnet
+                               + f_.ist_raum_gezeichnet;
+        if (kindsDrawn > 1)
+            return QStringLiteral("range bars of %1 kinds of spectacles on the picture at once").arg(kindsDrawn);
+        if (!f_.ist_Didi_an && kindsDrawn > 0)
+            return QStringLiteral("range bars on the eye view outside the accommodation mode");
+        // The focal length shown is that of the power shown.
+        if (std::abs(f_.ed_f_->Value() - 1336 / f_.ed_D->Value()) > 1e-9)
+            return QStringLiteral("f' %1 mm does not belong to D %2 dpt").arg(f_.ed_f_->Text(), f_.ed_D->Text());
+        if (QString m = checkMarkers(); !m.isEmpty())
+            return m;
+        return checkRaysFollowMarkers();
+    }
+
+    QString checkMarkers()
+    {
+        const TFormDidi &f = f_;
+        const int pMyo = f.tb_R_Myo->Position(), pHyp = f.tb_R_Hyp->Position();
+        // Myopia: 20 pixels a step right of the slider's left edge. A typed 0
+        // (the far point exactly 0 dpt) puts the marker at the edge itself, where
+        // it stays until the slider moves.
+        const int oMyo = f.lab_Pkt_R_Myo->Left();
+        const int atStep = f.tb_R_Myo->Left() + 20 * pMyo;
+        if (oMyo != atStep) {
+            const bool atEdge = oMyo == f.tb_R_Myo->Left();
+            const bool typedZero = atEdge && f.AR_dpt == 0;
+            const bool leftThere = atEdge && edgeSinceMoves_ == myopiaMoves_;
+            if (!typedZero && !leftThere)
+                return QStringLiteral("myopic far-point marker at %1, slider position %2 puts it at %3 (AR %4)")
+                    .arg(oMyo)
+                    .arg(pMyo)
+                    .arg(atStep)
+                    .arg(f.AR_dpt);
+            edgeSinceMoves_ = myopiaMoves_;
+        } else {
+            edgeSinceMoves_ = -1;
+        }
+        // "R" stands on its marker once it has been placed (the layout starts it beside the mark).
+        if (f.lab_R_M->Left() != oMyo && !(myopiaMoves_ == 0 && f.lab_R_M->Left() == startLeftOfR_))
+            return QStringLiteral("myopic R at %1, its marker at %2").arg(f.lab_R_M->Left()).arg(oMyo);
+        // Hyperopia: 25 pixels a step, from the first move of its slider on.
+        if (hyperopiaMoves_ > 0) {
+            const int oHyp = f.lab_Pkt_R_Hyp->Left();
+            const int hypStep = f.tb_R_Hyp->Left() + 25 * pHyp;
+            if (oHyp != hypStep)
+                return QStringLiteral("hyperopic far-point marker at %1, slider position %2 puts it at %3")
+                    .arg(oHyp)
+                    .arg(pHyp)
+                    .arg(hypStep);
+            if (f.lab_R_H->Left() != oHyp)
+                return QStringLiteral("hyperopic R at %1, its marker at %2").arg(f.lab_R_H->Left()).arg(oHyp);
+        } else if (f.lab_Pkt_R_Hyp->Visible()) {
+            return QStringLiteral("hyperopic far-point marker shown before its slider placed it");
+        }
+        // F': its letter, its point and PtF_ together, one pixel a step of the
+        // slider that placed it last, in front of the retina for myopia and behind
+        // it for hyperopia (the hyperopia button 5 pixels nearer than its slider).
+        const int x = f.PtF_.X, nh = f.PtNH.X;
+        // Until a handler first places it, the letter stays where the layout has it
+        // and the point where start-up put it, 3 pixels left of the retina point.
+        const bool asStarted = x == nh && f.lab_F_->Left() == startLeftOfF_ && f.lab_pkt_F_->Left() == nh - 3;
+        if (!asStarted && (x != f.lab_F_->Left() || f.lab_pkt_F_->Left() != x - 5))
+            return QStringLiteral("F' at %1, its letter at %2, its point at %3")
+                .arg(x)
+                .arg(f.lab_F_->Left())
+                .arg(f.lab_pkt_F_->Left());
+        if (x < nh - 23 || x > nh + 28)
+            return QStringLiteral("F' at %1, beyond the retina point %2 by more than the sliders allow").arg(x).arg(nh);
+        if (x != nh - pMyo && x != nh + 28 - pHyp && x != nh + 23 - pHyp)
+            return QStringLiteral("F' at %1 fits neither slider (myopia %2, hyperopia %3)").arg(x).arg(pMyo).arg(pHyp);
+        return {};
+    }
+
+    // A figure on the picture was drawn through the markers as they stand.
+    QString checkRaysFollowMarkers()
+    {
+        const TFormDidi &f = f_;
+        if (f.ist_BPstr && f.altPtF_.X != f.PtF_.X)
+            return QStringLiteral("focal ray drawn to x %1, F' stands at %2").arg(f.altPtF_.X).arg(f.PtF_.X);
+        if (f.ist_FPStr_Myo && f.altPtR_Myo.X != f.lab_Pkt_R_Myo->Left())
+            return QStringLiteral("myopic far-point ray from x %1, R stands at %2")
+                .arg(f.altPtR_Myo.X)
+                .arg(f.lab_Pkt_R_Myo->Left());
+        if (f.ist_FPStr_Hyp && f.altPtR_Hyp.X != f.lab_Pkt_R_Hyp->Left())
+            return QStringLiteral("hyperopic far-point rays to x %1, R stands at %2")
+                .arg(f.altPtR_Hyp.X)
+                .arg(f.lab_Pkt_R_Hyp->Left());
+        if (f.ist_korr && f.korrFormDrawn == KorrForm::Myopic && f.altPtR_Myo.X != f.lab_Pkt_R_Myo->Left())
+            return QStringLiteral("corrected myopic rays through x %1, R stands at %2")
+                .arg(f.altPtR_Myo.X)
+                .arg(f.lab_Pkt_R_Myo->Left());
+        if (f.ist_korr && f.korrFormDrawn == KorrForm::Hyperopic && f.altPtR_Hyp.X != f.lab_Pkt_R_Hyp->Left())
+            return QStringLiteral("corrected hyperopic rays through x %1, R stands at %2")
+                .arg(f.altPtR_Hyp.X)
+                .arg(f.lab_Pkt_R_Hyp->Left());
+        return {};
+    }
+
+    TFormDidi &f_;
+    QImage pristine_;
+    int startLeftOfR_ = 0;
+    int startLeftOfF_ = 0;
+    int myopiaMoves_ = 0;
+    int edgeSinceMoves_ = -1; // slider moves when a typed 0 last left the marker at the edge
+    int hyperopiaMoves_ = 0;
+};
+
+// The window repaints what the actions changed, as it does between two clicks;
+// here every eighth action, which keeps a run short and still takes the
+// painting code through the states of every sequence.
+void settle(std::size_t step)
+{
+    if (step % 8 == 7)
+        QCoreApplication::processEvents();
+}
+
+struct Failure {
+    int step = -1; // index of the action after which a check failed
+    QString message;
+};
+
+// Takes the actions on a fresh window, checking after each; the first failure.
+std::optional<Failure> replay(const std::vector<Action> &actions)
+{
+    Window w;
+    Checker checker(*w);
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        random_user::perform(*w, actions[i]);
+        settle(i);
+        if (QString m = checker.check(); !m.isEmpty())
+            return Failure{int(i), m};
+    }
+    return std::nullopt;
+}
+
+// Shortens a failing sequence by leaving out chunks of actions while it still
+// fails (delta debugging), within a budget of replays.
+std::vector<Action> shorten(std::vector<Action> actions)
+{
+    int budget = 300;
+    std::size_t chunks = 2;
+    while (actions.size() >= 2 && budget > 0) {
+        const std::size_t size = (actions.size() + chunks - 1) / chunks;
+        bool removed = false;
+        for (std::size_t start = 0; start < actions.size() && budget > 0; start += size) {
+            std::vector<Action> rest(actions.begin(), actions.begin() + std::ptrdiff_t(start));
+            rest.insert(rest.end(), actions.begin() + std::ptrdiff_t(std::min(actions.size(), start + size)),
+                        actions.end());
+            --budget;
+            if (auto failure = replay(rest)) {
+                rest.resize(std::size_t(failure->step) + 1);
+                actions = rest;
+                chunks = std::max<std::size_t>(chunks - 1, 2);
+                removed = true;
+                break;
+            }
+        }
+        if (!removed) {
+            if (chunks >= actions.size())
+                break;
+            chunks = std::min(actions.size(), chunks * 2);
+        }
+    }
+    return actions;
+}
+
+QString listed(const std::vector<Action> &actions)
+{
+    QString out;
+    for (std::size_t i = 0; i < actions.size(); ++i)
+        out += QStringLiteral("    %1. %2\n").arg(i + 1).arg(actions[i].describe());
+    return out;
+}
+
+} // namespace
+
+class TestRandom : public QObject {
+    Q_OBJECT
+public:
+    explicit TestRandom(const Options &o) : options_(o) {}
+
+private Q_SLOTS:
+    void sequences_data();
+    void sequences();
+
+private:
+    Options options_;
+};
+
+void TestRandom::sequences_data()
+{
+    QTest::addColumn<int>("seed");
+    const Options &o = options_;
+    for (int s = o.firstSeed; s < o.firstSeed + o.seeds; ++s)
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(s))) << s;
+}
+
+void TestRandom::sequences()
+{
+    QFETCH(int, seed);
+    const Options &o = options_;
+    std::vector<Action> done;
+    std::optional<Failure> failure;
+    {
+        Window w;
+        Checker checker(*w);
+        random_user::Generator user{quint32(seed)};
+        for (int step = 0; step < o.steps && !failure; ++step) {
+            const Action a = user.next(*w);
+            if (o.trace)
+                std::fprintf(stderr, "seed %d step %d: %s\n", seed, step + 1, qPrintable(a.describe()));
+            done.push_back(a);
+            random_user::perform(*w, a);
+            settle(std::size_t(step));
+            if (QString m = checker.check(); !m.isEmpty())
+                failure = Failure{step, m};
+        }
+    }
+    if (!failure)
+        return;
+
+    // The shortest failing prefix: replayed from a fresh window it fails at its
+    // last action at the latest.
+    const std::optional<Failure> again = replay(done);
+    QString report = QStringLiteral("seed %1: after action %2 (%3): %4\n")
+                         .arg(seed)
+                         .arg(failure->step + 1)
+                         .arg(done.back().describe(), failure->message);
+    if (again) {
+        done.resize(std::size_t(again->step) + 1);
+        report += QStringLiteral("  shortest failing prefix, %1 actions, replayed on a fresh window: %2\n%3")
+                      .arg(done.size())
+                      .arg(again->message, listed(done));
+        const std::vector<Action> shortened = shorten(done);
+        report += QStringLiteral("  shortened to %1 actions:\n%2").arg(shortened.size()).arg(listed(shortened));
+    } else {
+        report += QStringLiteral("  the prefix did not fail again on a fresh window:\n%1").arg(listed(done));
+    }
+    report += QStringLiteral("  replay: tst_random --first-seed %1 --seeds 1 --trace").arg(seed);
+    QFAIL(qPrintable(report));
+}
+
+int main(int argc, char *argv[])
+{
+    Options o;
+    auto env = [](const char *name, int fallback) {
+        return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
+    };
+    o.seeds = env("LUMETRA_SEEDS", o.seeds);
+    o.firstSeed = env("LUMETRA_FIRST_SEED", o.firstSeed);
+    o.steps = env("LUMETRA_STEPS", o.steps);
+    o.trace = env("LUMETRA_TRACE", 0) != 0;
+    // Our own options come out of the argument list before Qt Test reads it.
+    std::vector<char *> rest{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        auto value = [&](int &out) {
+            if (i + 1 < argc)
+                out = QByteArray(argv[++i]).toInt();
+        };
+        if (arg == "--seeds")
+            value(o.seeds);
+        else if (arg == "--first-seed")
+            value(o.firstSeed);
+        else if (arg == "--steps")
+            value(o.steps);
+        else if (arg == "--trace")
+            o.trace = true;
+        else
+            rest.push_back(argv[i]);
+    }
+    int restCount = int(rest.size());
+    QApplication app(restCount, rest.data());
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestRandom test(o);
+    return QTest::qExec(&test, restCount, rest.data());
+}
+
+#include "tst_random.moc"
