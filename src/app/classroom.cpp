@@ -89,7 +89,10 @@ ClassroomTools::ClassroomTools(TFormDidi &form) : form_(form)
     surface->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     surface->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(surface, &QWidget::customContextMenuRequested, menu_,
-                     [this, surface](const QPoint &at) { menu_->popup(surface->mapToGlobal(at)); });
+                     [this, surface](const QPoint &at) {
+                         menu_->setFont(WindowFont(22)); // as large as the window's own captions at any zoom
+                         menu_->popup(surface->mapToGlobal(at));
+                     });
 
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     lastFolder_ = QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
@@ -204,7 +207,6 @@ void ClassroomTools::ShowHelp()
     if (!help_) {
         help_ = new QDialog(form_.widget());
         help_->setWindowTitle(QStringLiteral("Hilfe"));
-        help_->setFont(WindowFont(22));
         auto *text = new QTextBrowser(help_);
         text->setObjectName(QStringLiteral("helpText"));
         text->setHtml(helpText());
@@ -217,9 +219,11 @@ void ClassroomTools::ShowHelp()
         layout->addWidget(buttons);
         help_->resize(form_.widget()->width() * 2 / 3, form_.widget()->height());
     }
+    help_->setFont(WindowFont(22));
     help_->show();
     help_->raise();
     help_->activateWindow();
+    help_->findChild<QTextBrowser *>()->setFocus(); // the arrow and page keys scroll the text
 }
 
 void ClassroomTools::PressUpdateButton()
