@@ -3,6 +3,8 @@
 
 #include "test_support.h"
 
+#include <QScreen>
+
 using namespace toolkit;
 
 namespace {
@@ -58,6 +60,7 @@ private Q_SLOTS:
     void focalRayFollowsF();
     void hyperopicFigureMovesCompletely();
     void raysWhereTheOpticsPutsThem();
+    void theWindowShowsThePictureAfterEveryChange();
     void correctedEyeComesAndGoes_data();
     void correctedEyeComesAndGoes();
     void correctedFigureFollowsTheFarPoint();
@@ -442,6 +445,60 @@ void TestRays::infinityLabelsAndBoxes()
     w->mache_unendlich_arM_cm_unsichtbar();
     QVERIFY(!w->lab_unendlich_arM_m->Visible() && w->ed_arM_m->Visible());
     QVERIFY(!w->lab_unendlich_arM_cm->Visible() && w->ed_arM_cm->Visible());
+}
+
+// What the window shows of the picture once it has repainted (its backing
+// store, as the screen gets it) is the picture, wherever no other control lies
+// over it, after every change of the figures.
+void TestRays::theWindowShowsThePictureAfterEveryChange()
+{
+    Window w;
+    QWidget *top = w->widget();
+    QWidget *image = w->Image_Auge->widget();
+    auto shownAsDrawn = [&]() -> QString {
+        QCoreApplication::processEvents();
+        const QPoint at = image->mapTo(top, QPoint(0, 0));
+        const QImage shown = QGuiApplication::primaryScreen()
+                                 ->grabWindow(top->winId(), at.x(), at.y(), image->width(), image->height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = picture(*w);
+        if (shown.size() != drawn.size())
+            return QStringLiteral("size %1x%2").arg(shown.width()).arg(shown.height());
+        QRegion covered;
+        for (QWidget *c : top->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (c != image && c->isVisible())
+                covered += c->geometry().translated(-image->pos());
+        int differing = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (shown.pixel(x, y) != drawn.pixel(x, y) && !covered.contains(QPoint(x, y)))
+                    ++differing;
+        return differing ? QStringLiteral("%1 pixels differ").arg(differing) : QString();
+    };
+    QCOMPARE(shownAsDrawn(), QString());
+    clickRadio(w->rb_Myo);
+    clickRadio(w->rb_FPstrahl);
+    for (int p : {5, 9, 23, 2}) {
+        slideTo(w->tb_R_Myo, p);
+        QCOMPARE(shownAsDrawn(), QString());
+    }
+    clickRadio(w->rb_Korr);
+    QCOMPARE(shownAsDrawn(), QString());
+    clickRadio(w->rb_Hyp);
+    slideTo(w->tb_R_Hyp, 3);
+    QCOMPARE(shownAsDrawn(), QString());
+    clickRadio(w->rb_APstrahl);
+    QCOMPARE(shownAsDrawn(), QString());
+    clickRadio(w->rb_Didi);
+    typeInto(w->ed_sph, QStringLiteral("-2"));
+    pressEnter(w->ed_sph);
+    for (int page : {1, 2, 1}) {
+        clickTab(w->PageControl_akkogebiete, page);
+        QCOMPARE(shownAsDrawn(), QString());
+    }
+    clickRadio(w->rb_ohneStrahl);
+    QCOMPARE(shownAsDrawn(), QString());
 }
 
 QTEST_MAIN(TestRays)

@@ -6,6 +6,7 @@
 #include "toolkit/form.h"
 
 #include <QAbstractButton>
+#include <array>
 #include <limits>
 
 using namespace toolkit;
@@ -39,6 +40,8 @@ QImage surface(int w = 200, int h = 120)
 class TestToolkit : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void controlsGoWithTheirWindow();
+    void floodFillReachesAroundBorders();
     void radioCheckedInCodeClearsSiblingsAndRunsHandlerNested();
     void radioUserClick();
     void trackBarClampsAndRaisesChangeOnEveryChange();
@@ -531,6 +534,63 @@ void TestToolkit::messageGoesThroughPresenter()
     MessageRecorder rec;
     ShowMessagePos(QStringLiteral("Hallo"), -1, -1);
     QCOMPARE(rec.texts, QStringList({"Hallo"}));
+}
+
+// A window owns its controls, and a panel the controls on it: closing the
+// window frees every one of them.
+void TestToolkit::controlsGoWithTheirWindow()
+{
+    struct Watched : TLabel {
+        Watched(TControl *parent, int &gone) : TLabel(parent), gone_(gone) {}
+        ~Watched() override { ++gone_; }
+        int &gone_;
+    };
+    int gone = 0;
+    {
+        Bench b;
+        new Watched(&b.form, gone);
+        new Watched(b.panel, gone);
+        new Watched(new TPanel(b.panel), gone);
+        QCOMPARE(gone, 0);
+    }
+    QCOMPARE(gone, 3);
+}
+
+// The fill runs row by row around shapes of the border colour, into every
+// pocket it can reach, and not through a closed border.
+void TestToolkit::floodFillReachesAroundBorders()
+{
+    TCanvas cv(60, 40);
+    cv.Pen.Width = 1;
+    cv.Pen.Color = clBlack; // not-XOR of black on white: black
+    // A comb: a wall with teeth hanging down, open at the bottom between them,
+    // and a closed box whose inside the fill must not reach.
+    cv.MoveTo(5, 5);
+    cv.LineTo(55, 5);
+    for (int x = 10; x <= 50; x += 10) {
+        cv.MoveTo(x, 5);
+        cv.LineTo(x, 30);
+    }
+    for (auto [x0, y0, x1, y1] : {std::array{20, 33, 40, 33}, std::array{40, 33, 40, 38}, std::array{40, 38, 20, 38},
+                                  std::array{20, 38, 20, 33}}) {
+        cv.MoveTo(x0, y0);
+        cv.LineTo(x1, y1);
+    }
+    const QImage lines = cv.image();
+    cv.Brush.Color = clBtnFace;
+    cv.FloodFill(15, 20, clBlack);
+    int filled = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const TColor was = fromRgb(lines.pixel(x, y)), now = cv.Pixel(x, y);
+            const bool inBox = x > 20 && x < 40 && y > 33 && y < 38;
+            if (was == clBlack || inBox)
+                QCOMPARE(now, was);
+            else
+                QCOMPARE(now, clBtnFace);
+            filled += now == clBtnFace;
+        }
+    QVERIFY(filled > 2000);
 }
 
 QTEST_MAIN(TestToolkit)

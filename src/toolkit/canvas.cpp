@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -30,7 +31,7 @@ void TCanvas::Assign(const QImage &picture)
         return;
     image_ = picture.convertToFormat(QImage::Format_RGB32);
     if (Changed)
-        Changed();
+        Changed(image_.rect());
 }
 
 TColor TCanvas::Pixel(int x, int y) const
@@ -52,10 +53,14 @@ void TCanvas::LineTo(int x, int y)
         thinLine(penX_, penY_, x, y);
     else
         wideLine(penX_, penY_, x, y);
+    // The segment's box, widened by the pen on every side.
+    const int reach = Pen.Width / 2 + 2;
+    const QRect area = QRect(QPoint(std::min(penX_, x), std::min(penY_, y)), QPoint(std::max(penX_, x), std::max(penY_, y)))
+                           .adjusted(-reach, -reach, reach, reach);
     penX_ = x;
     penY_ = y;
     if (Changed)
-        Changed();
+        Changed(area);
 }
 
 void TCanvas::invertPixel(int x, int y, QRgb pen)
@@ -143,10 +148,12 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
     if (Pen.Style == TPenStyle::psDash && Pen.Width <= 1)
         pen.setDashPattern({18.0, 6.0});
     p.setPen(pen);
-    p.drawArc(QRect(x1, y1, x2 - x1, y2 - y1), int(std::lround(start * 16)), int(std::lround(span * 16)));
+    const QRect box(x1, y1, x2 - x1, y2 - y1);
+    p.drawArc(box, int(std::lround(start * 16)), int(std::lround(span * 16)));
     p.end();
+    const int reach = Pen.Width / 2 + 2;
     if (Changed)
-        Changed();
+        Changed(box.normalized().adjusted(-reach, -reach, reach, reach));
 }
 
 void TCanvas::FloodFill(int x, int y, TColor border, TFillStyle)
@@ -156,34 +163,46 @@ void TCanvas::FloodFill(int x, int y, TColor border, TFillStyle)
         return;
     const QRgb stop = toRgb(border) & 0x00FFFFFFu;
     const QRgb fill = toRgb(Brush.Color) | 0xFF000000u;
-    auto isBorder = [&](int px, int py) {
-        return (reinterpret_cast<const QRgb *>(image_.constScanLine(py))[px] & 0x00FFFFFFu) == stop;
-    };
-    if (isBorder(x, y))
-        return;
+    QRgb *bits = reinterpret_cast<QRgb *>(image_.bits());
+    const std::size_t stride = std::size_t(image_.bytesPerLine()) / sizeof(QRgb);
     std::vector<unsigned char> seen(std::size_t(w) * std::size_t(h), 0);
+    auto index = [&](int px, int py) { return std::size_t(py) * stride + std::size_t(px); };
+    // Not filled yet and not of the border colour.
+    auto open = [&](int px, int py) {
+        return !seen[std::size_t(py) * std::size_t(w) + std::size_t(px)] && (bits[index(px, py)] & 0x00FFFFFFu) != stop;
+    };
+    // Row by row: a run is filled from end to end, and each run of open pixels
+    // above and below it is remembered once, by its first pixel.
     std::vector<QPoint> stack{QPoint(x, y)};
     while (!stack.empty()) {
         const QPoint pt = stack.back();
         stack.pop_back();
-        int lx = pt.x();
         const int py = pt.y();
-        if (seen[std::size_t(py) * w + lx] || isBorder(lx, py))
+        if (!open(pt.x(), py))
             continue;
-        while (lx > 0 && !seen[std::size_t(py) * w + lx - 1] && !isBorder(lx - 1, py))
+        int lx = pt.x(), rx = pt.x();
+        while (lx > 0 && open(lx - 1, py))
             --lx;
-        auto *line = reinterpret_cast<QRgb *>(image_.scanLine(py));
-        for (int px = lx; px < w && !seen[std::size_t(py) * w + px] && !isBorder(px, py); ++px) {
-            seen[std::size_t(py) * w + px] = 1;
-            line[px] = fill;
-            for (int ny : {py - 1, py + 1}) {
-                if (ny >= 0 && ny < h && !seen[std::size_t(ny) * w + px] && !isBorder(px, ny))
+        while (rx + 1 < w && open(rx + 1, py))
+            ++rx;
+        for (int px = lx; px <= rx; ++px) {
+            seen[std::size_t(py) * std::size_t(w) + std::size_t(px)] = 1;
+            bits[index(px, py)] = fill;
+        }
+        for (int ny : {py - 1, py + 1}) {
+            if (ny < 0 || ny >= h)
+                continue;
+            bool inRun = false;
+            for (int px = lx; px <= rx; ++px) {
+                const bool o = open(px, ny);
+                if (o && !inRun)
                     stack.emplace_back(px, ny);
+                inRun = o;
             }
         }
     }
     if (Changed)
-        Changed();
+        Changed(image_.rect());
 }
 
 } // namespace toolkit

@@ -68,8 +68,9 @@ public:
     const QImage &image() const { return image_; }
     // Puts a picture of the same size back onto the surface.
     void Assign(const QImage &picture);
-    // Called after every drawing operation, so that the image control can show it.
-    std::function<void()> Changed;
+    // Called after every drawing operation with the part of the surface it may
+    // have changed, so that the image control shows it anew.
+    std::function<void(const QRect &area)> Changed;
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }
 

@@ -74,6 +74,12 @@ TControl::TControl(QWidget *widget, TControl *parent) : widget_(widget), parent_
         widget_->show(); // controls are visible unless the layout hides them
 }
 
+TControl::~TControl()
+{
+    for (TControl *c : children_)
+        delete c;
+}
+
 void TControl::applyGeometry()
 {
     const int l = toScreen(left_), t = toScreen(top_);
@@ -219,7 +225,7 @@ const QRegularExpression &gapRun()
 std::vector<TLabel::Piece> TLabel::pieces() const
 {
     std::vector<Piece> out;
-    if (wordWrap_ || !caption_.contains(gapRun()))
+    if (wordWrap_ || !leavesGap_)
         return out;
     const QFontMetrics fm(label_->font());
     const QRect me = label_->geometry();
@@ -276,6 +282,7 @@ TLabel::TLabel(TControl *parent) : TControl(new CaptionLabel(this), parent)
 void TLabel::SetCaption(const QString &text)
 {
     caption_ = text;
+    leavesGap_ = caption_.contains(gapRun()); // not searched again at every paint
     label_->setText(text);
     fitToText();
 }
@@ -957,7 +964,13 @@ TCanvas &TImage::Canvas()
 {
     if (!canvas_) {
         canvas_ = std::make_unique<TCanvas>(std::max(1, Width()), std::max(1, Height()));
-        canvas_->Changed = [w = widget_] { w->update(); };
+        // Only the part that changed is shown anew, mapped to the widget's size
+        // (one pixel more around it for the smoothing of a scaled picture).
+        canvas_->Changed = [w = widget_, c = canvas_.get()](const QRect &area) {
+            const double sx = double(w->width()) / c->Width(), sy = double(w->height()) / c->Height();
+            const QRectF mapped(area.x() * sx, area.y() * sy, area.width() * sx, area.height() * sy);
+            w->update(mapped.toAlignedRect().adjusted(-1, -1, 1, 1));
+        };
     }
     return *canvas_;
 }

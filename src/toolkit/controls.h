@@ -40,7 +40,8 @@ using TKeyPressEvent = std::function<void(char &key)>;
 
 class TControl {
 public:
-    virtual ~TControl() = default;
+    // A control owns the controls created on it: they go with it.
+    virtual ~TControl();
     TControl(const TControl &) = delete;
     TControl &operator=(const TControl &) = delete;
 
@@ -121,6 +122,7 @@ private:
     QLabel *label_;
     QString caption_;
     bool wordWrap_ = false;
+    bool leavesGap_ = false; // the caption has a run of spaces for a box (known when it is set)
 };
 
 class TPanel : public TControl {
