@@ -6,6 +6,8 @@
 #include "toolkit/form.h"
 
 #include <QAbstractButton>
+#include <QFontInfo>
+#include <QRawFont>
 #include <array>
 #include <limits>
 
@@ -66,6 +68,8 @@ private Q_SLOTS:
     void gapCaptionKeepsItsBoxClear();
     void focusByCodeSelectsTheText();
     void messageGoesThroughPresenter();
+    void windowFontTravelsWithTheProgram_data();
+    void windowFontTravelsWithTheProgram();
 };
 
 void TestToolkit::radioCheckedInCodeClearsSiblingsAndRunsHandlerNested()
@@ -591,6 +595,37 @@ void TestToolkit::floodFillReachesAroundBorders()
             filled += now == clBtnFace;
         }
     QVERIFY(filled > 2000);
+}
+
+void TestToolkit::windowFontTravelsWithTheProgram_data()
+{
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("face");
+    QTest::newRow("captions") << false << false << QStringLiteral("Regular");
+    QTest::newRow("bold captions") << true << false << QStringLiteral("Bold");
+    QTest::newRow("focal point F'") << true << true << QStringLiteral("Bold Italic");
+}
+
+// Every face the window uses is Open Sans, built into the program: also where the
+// system has no Open Sans at all (CTest runs this once with a font configuration
+// that knows only DejaVu).
+void TestToolkit::windowFontTravelsWithTheProgram()
+{
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QString, face);
+    QFont font = WindowFont(22);
+    font.setBold(bold);
+    font.setItalic(italic);
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Open Sans"));
+    const QRawFont raw = QRawFont::fromFont(font);
+    QCOMPARE(raw.familyName(), QStringLiteral("Open Sans"));
+    QCOMPARE(raw.styleName(), face);
+    // Δ and ∞ come from the window font itself, not from a fallback.
+    QVERIFY(raw.supportsCharacter(QChar(0x0394)));
+    QVERIFY(raw.supportsCharacter(QChar(0x221E)));
+    QVERIFY(raw.supportsCharacter(QChar(0x2212)));
 }
 
 QTEST_MAIN(TestToolkit)

@@ -57,11 +57,16 @@ QAccessibleInterface *formAccessibleFactory(const QString &className, QObject *o
 
 QString WindowFontFamily()
 {
+    // The faces the window uses, built into the program: the same glyphs on every
+    // platform, whatever fonts it has installed.
     static const QString family = [] {
-        const QStringList families = QFontDatabase::families();
-        if (families.contains(QStringLiteral("Open Sans")))
-            return QStringLiteral("Open Sans");
-        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+        QString name;
+        for (const char *face : {"Regular", "Bold", "BoldItalic"}) {
+            const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/OpenSans-%1.ttf").arg(QLatin1String(face)));
+            if (id >= 0 && name.isEmpty())
+                name = QFontDatabase::applicationFontFamilies(id).value(0);
+        }
+        return name.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont).family() : name;
     }();
     return family;
 }

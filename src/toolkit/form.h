@@ -59,7 +59,7 @@ using MessagePresenter = std::function<void(const QString &text)>;
 // Installs a presenter and returns the one it replaces; an empty one restores the box.
 MessagePresenter SetMessagePresenter(MessagePresenter presenter);
 
-// The window font: Open Sans when installed, else the system's sans-serif font.
+// The window font: Open Sans, built into the program and registered on first use.
 QString WindowFontFamily();
 // The window font at a pixel height given in the program's pixels.
 QFont WindowFont(int programPixelHeight);
