@@ -8,13 +8,10 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QMenu>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -52,18 +49,7 @@ ClassroomTools::ClassroomTools(TFormDidi &form) : form_(form)
 {
     QWidget *window = form_.widget();
 
-    ChooseSavePath = [window](const QString &suggested) {
-        QString path = QFileDialog::getSaveFileName(window, QStringLiteral("Bild speichern"), suggested,
-                                                    QStringLiteral("PNG-Bild (*.png)"));
-        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-            path += QStringLiteral(".png");
-        return path;
-    };
-    SetUpPrinter = [window](QPrinter &printer) {
-        QPrintDialog dialog(&printer, window);
-        dialog.setWindowTitle(QStringLiteral("Drucken"));
-        return dialog.exec() == QDialog::Accepted;
-    };
+    setUpFileDialogs();
 
     menu_ = new QMenu(window);
     const auto ctrl = [](int key) { return QKeySequence(int(Qt::CTRL) | key); };
@@ -150,15 +136,6 @@ void ClassroomTools::CopyWindow()
     QGuiApplication::clipboard()->setPixmap(form_.widget()->grab());
 }
 
-void ClassroomTools::SavePicture()
-{
-    const QString path = ChooseSavePath(QDir(lastFolder_).filePath(SuggestedFileName()));
-    if (path.isEmpty())
-        return;
-    lastFolder_ = QFileInfo(path).absolutePath();
-    SavePictureTo(path);
-}
-
 bool ClassroomTools::SavePictureTo(const QString &path)
 {
     QSaveFile file(path); // writes to a temporary file beside `path`
@@ -180,26 +157,14 @@ bool ClassroomTools::SavePictureTo(const QString &path)
     return written;
 }
 
-void ClassroomTools::Print()
+void paintWindowFitted(QPainter &painter, QWidget *window)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(QFileInfo(SuggestedFileName()).completeBaseName());
-    if (!SetUpPrinter(printer))
-        return;
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        ShowMessagePos(QStringLiteral("Der Drucker ließ sich nicht ansprechen."), -1, -1);
-        return;
-    }
     // The window as it stands, with its values, as large as the page allows.
-    QWidget *window = form_.widget();
     const QRect page = painter.viewport();
     const double fit = std::min(page.width() / double(window->width()), page.height() / double(window->height()));
     painter.translate((page.width() - window->width() * fit) / 2, 0);
     painter.scale(fit, fit);
     window->render(&painter);
-    painter.end();
 }
 
 void ClassroomTools::ShowHelp()

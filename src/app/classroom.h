@@ -12,7 +12,9 @@
 class QAction;
 class QDialog;
 class QMenu;
+class QPainter;
 class QPrinter;
+class QWidget;
 class TFormDidi;
 
 class ClassroomTools {
@@ -47,6 +49,8 @@ public:
     QDialog *HelpWindow() const { return help_; }
 
 private:
+    // The save and print dialogs, where the platform has them.
+    void setUpFileDialogs();
     QAction *addAction(const QString &text, const std::vector<QKeySequence> &keys, std::function<void()> run);
 
     TFormDidi &form_;
@@ -55,6 +59,9 @@ private:
     std::vector<QAction *> actions_;
     QString lastFolder_;
 };
+
+// Paints the window as it stands, fitted to the painter's page and centred across it.
+void paintWindowFitted(QPainter &painter, QWidget *window);
 
 // Gives every control of the window a German name for assistive technology.
 void nameControlsForAssistiveTechnology(TFormDidi &form);

@@ -4,7 +4,6 @@
 #include "app/start_options.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QTranslator>
@@ -22,8 +21,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(applicationIcon());
     // Qt's own dialogs and menus (file and print dialogs, the boxes' menus) in German.
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtTexts.load(QStringLiteral(":/translations/qtbase_de.qm")))
         QApplication::installTranslator(&qtTexts);
 
     // The window is laid out for 1608 x 850 of the program's pixels; on a smaller

@@ -6,6 +6,37 @@
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#ifdef Q_OS_WIN
+#define NOMINMAX
+#include <windows.h>
+#endif
+
+namespace {
+// Writes text for the person who asked on the command line. On Windows the program
+// is a GUI program without a console of its own: it writes to the console it was
+// started from, as wide characters, or UTF-8 into a pipe or file.
+void printForTerminal(const QString &text)
+{
+#ifdef Q_OS_WIN
+    HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if ((out == nullptr || out == INVALID_HANDLE_VALUE) && AttachConsole(ATTACH_PARENT_PROCESS))
+        out = CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (out == nullptr || out == INVALID_HANDLE_VALUE)
+        return;
+    DWORD written = 0;
+    DWORD mode = 0;
+    if (GetConsoleMode(out, &mode)) {
+        WriteConsoleW(out, reinterpret_cast<const wchar_t *>(text.utf16()), DWORD(text.size()), &written, nullptr);
+    } else {
+        const QByteArray utf8 = text.toUtf8();
+        WriteFile(out, utf8.constData(), DWORD(utf8.size()), &written, nullptr);
+    }
+#else
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+#endif
+}
+} // namespace
 
 void answerInfoOptions(int argc, char *argv[])
 {
@@ -24,13 +55,13 @@ void answerInfoOptions(int argc, char *argv[])
     // to the application; only help and version are answered here.
     parser.parse(arguments);
     if (parser.isSet(version)) {
-        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
-                    qPrintable(QCoreApplication::applicationVersion()));
+        printForTerminal(QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                        QCoreApplication::applicationVersion()));
         std::exit(0);
     }
     if (parser.isSet(help)) {
         const QString program = QFileInfo(arguments.value(0, QStringLiteral("lumetra"))).fileName();
-        std::printf("%s", QStringLiteral(
+        printForTerminal(QStringLiteral(
                               "Aufruf: %1 [Optionen]\n"
                               "Lumetra – Lehrprogramm für physiologische Optik und Brillenoptik am reduzierten "
                               "Modellauge.\n\n"
@@ -38,9 +69,7 @@ void answerInfoOptions(int argc, char *argv[])
                               "  -h, --help     zeigt diese Hilfe\n"
                               "  -v, --version  zeigt die Versionsnummer\n\n"
                               "Ohne Optionen öffnet Lumetra sein Fenster; dort zeigt F1 die Hilfe zum Programm.\n")
-                              .arg(program)
-                              .toLocal8Bit()
-                              .constData());
+                              .arg(program));
         std::exit(0);
     }
 }

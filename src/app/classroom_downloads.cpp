@@ -1,0 +1,43 @@
+// In the browser a file the program writes is a download: the picture as PNG under
+// its suggested name, and printing as a one-page PDF of the window, which the
+// browser shows and prints with its own print dialog.
+
+#include "app/classroom.h"
+
+#include "app/form_didi.h"
+
+#include <QBuffer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPdfWriter>
+
+// Nothing to choose beforehand: the browser asks where downloads go.
+void ClassroomTools::setUpFileDialogs() {}
+
+void ClassroomTools::SavePicture()
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(form_.Image_Auge->Canvas().image());
+    QFileDialog::saveFileContent(png, SuggestedFileName());
+}
+
+void ClassroomTools::Print()
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageOrientation(QPageLayout::Landscape);
+        writer.setResolution(300);
+        writer.setTitle(QFileInfo(SuggestedFileName()).completeBaseName());
+        QPainter painter(&writer);
+        paintWindowFitted(painter, form_.widget());
+    }
+    QFileDialog::saveFileContent(pdf, QFileInfo(SuggestedFileName()).completeBaseName() + QStringLiteral(".pdf"));
+}

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds Lumetra for 64-bit Windows on Debian: the installer
+# build-windows/Lumetra-<version>-win64-setup.exe and the portable
+# build-windows/Lumetra-<version>-win64.zip.
+#
+#   bash tools/windows.sh           # build, installer and zip
+#   bash tools/windows.sh --test    # the same, then the tests under Wine on a virtual display
+#
+# The first run builds a Qt for Windows into ~/.cache/lumetra (about an hour on two cores).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+run_tests=no
+[ "${1:-}" = "--test" ] && run_tests=yes
+
+needed=(cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-tools nsis zip fonts-open-sans
+        qt6-translations-l10n qt6-base-dev)
+[ "$run_tests" = yes ] && needed+=(wine wine64 xvfb xauth xdotool imagemagick)
+missing=()
+for p in "${needed[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+qt="$(bash tools/build-qt.sh windows)"
+build="${BUILD_DIR:-build-windows}"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" -DLUMETRA_BENCH=OFF
+cmake --build "$build" -j "$(nproc)"
+(cd "$build" && cpack -G NSIS && cpack -G ZIP)
+ls -l "$build"/Lumetra-*-win64-setup.exe "$build"/Lumetra-*-win64.zip
+
+[ "$run_tests" = yes ] || exit 0
+bash tools/windows-test.sh "$build" "$qt"
