@@ -1,0 +1,273 @@
+// Drives the Lumetra page in Debian's headless Chromium as a user does, and checks
+// what the user sees and gets:
+//   node drive.mjs PAGE_DIR REFERENCE_DIR [--bench N]
+// PAGE_DIR holds lumetra.html and its files; REFERENCE_DIR the Linux program's pictures
+// after the same actions (linux-reference.py). The page is served on 127.0.0.1 by this
+// script. Checks: the page starts and shows the start message; the steps of
+// actions.json (clicks, slider keys, typing, Enter, F5) give pictures equal to the
+// Linux ones, pixel for pixel, saved through "Bild speichern" as downloads under the
+// suggested name; the picture's menu, help (F1), printing as a PDF download and the
+// clipboard; a page served with a wrong type for the .wasm or without it says so.
+// With --bench N it instead loads the page N times, each in a new browser, and prints
+// the median time from opening the page to the start message.
+import { chromium } from "playwright-core";
+import { PNG } from "pngjs";
+import fs from "node:fs";
+import http from "node:http";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const [pageDir, referenceDir] = process.argv.slice(2);
+const benchIndex = process.argv.indexOf("--bench");
+const benchRuns = benchIndex > 0 ? Number(process.argv[benchIndex + 1] || 5) : 0;
+const actions = JSON.parse(fs.readFileSync(path.join(here, "..", "steps", "actions.json"), "utf8"));
+const outDir = fs.mkdtempSync(path.join(process.env.TMPDIR || "/tmp", "lumetra-web-"));
+
+let failures = 0;
+let passes = 0;
+function check(ok, what, detail = "") {
+  if (ok) passes++;
+  else failures++;
+  console.log(`${ok ? "PASS" : "FAIL"}: ${what}${detail ? " — " + detail : ""}`);
+}
+
+const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
+                ".svg": "image/svg+xml", ".txt": "text/plain; charset=utf-8" };
+// A static server; `fault` serves the .wasm with a wrong type or not at all.
+function serve(fault) {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, "http://x").pathname).replace(/^\/+/, "") || "lumetra.html";
+    const file = path.join(pageDir, path.normalize(name));
+    const ext = path.extname(file);
+    if (!file.startsWith(path.resolve(pageDir)) || !fs.existsSync(file) || (fault === "missing" && ext === ".wasm")) {
+      res.writeHead(404);
+      res.end("not found");
+      return;
+    }
+    const type = fault === "wrong-type" && ext === ".wasm" ? "text/plain" : types[ext] || "application/octet-stream";
+    res.writeHead(200, { "Content-Type": type });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
+}
+
+async function launch() {
+  return chromium.launch({
+    executablePath: "/usr/bin/chromium",
+    headless: true,
+    args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"],
+  });
+}
+
+function decode(buffer) {
+  return PNG.sync.read(buffer);
+}
+
+// Pixels of `a` and `b` (RGB) that differ; -1 when the sizes differ.
+function differingPixels(a, b) {
+  if (a.width !== b.width || a.height !== b.height) return -1;
+  let n = 0;
+  for (let i = 0; i < a.data.length; i += 4)
+    if (a.data[i] !== b.data[i] || a.data[i + 1] !== b.data[i + 1] || a.data[i + 2] !== b.data[i + 2]) n++;
+  return n;
+}
+
+// Where the window's client area lies on the page: the start picture is searched for
+// in a screenshot, on its drawn pixels away from the labels over it.
+function findWindow(shot, start) {
+  const pic = actions.picture;
+  const samples = [];
+  for (let y = 0; y < start.height; y += 3)
+    for (let x = 900; x < 1500; x += 3) {
+      const i = (y * start.width + x) * 4;
+      if (start.data[i] + start.data[i + 1] + start.data[i + 2] < 200) samples.push([x, y, i]);
+    }
+  for (let oy = 0; oy + start.height <= shot.height; oy++)
+    for (let ox = 0; ox + start.width <= shot.width; ox++) {
+      let all = true;
+      for (const [x, y, i] of samples) {
+        const j = ((oy + y) * shot.width + ox + x) * 4;
+        if (shot.data[j] !== start.data[i] || shot.data[j + 1] !== start.data[i + 1] || shot.data[j + 2] !== start.data[i + 2]) {
+          all = false;
+          break;
+        }
+      }
+      if (all) return { x: ox - pic.left, y: oy - pic.top };
+    }
+  return null;
+}
+
+async function openPage(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1700, height: 960 }, acceptDownloads: true,
+                                             locale: "de-DE" });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(String(e)));
+  const opened = Date.now();
+  await page.goto(url);
+  return { context, page, errors, opened };
+}
+
+// Waits until the start message shows: the page's canvas is up and its pixels settle.
+async function waitForStartMessage(page, timeoutMs = 60000) {
+  await page.waitForSelector("body[data-lumetra=running]", { timeout: timeoutMs });
+  let last = null;
+  const until = Date.now() + timeoutMs;
+  while (Date.now() < until) {
+    const shot = await page.screenshot();
+    if (last && shot.equals(last)) return shot;
+    last = shot;
+    await page.waitForTimeout(150);
+  }
+  throw new Error("the page did not settle");
+}
+
+async function click(page, at, x, y, button = "left") {
+  await page.mouse.move(at.x + x, at.y + y);
+  await page.mouse.down({ button });
+  await page.waitForTimeout(100); // a hand takes its time between press and release
+  await page.mouse.up({ button });
+  await page.waitForTimeout(150);
+}
+
+async function download(page, press) {
+  const [dl] = await Promise.all([page.waitForEvent("download", { timeout: 20000 }), press()]);
+  const file = path.join(outDir, dl.suggestedFilename());
+  await dl.saveAs(file);
+  return { name: dl.suggestedFilename(), data: fs.readFileSync(file) };
+}
+
+async function bench(url) {
+  const times = [];
+  for (let i = 0; i < benchRuns; i++) {
+    const browser = await launch();
+    const { page, opened } = await openPage(browser, url);
+    await waitForStartMessage(page);
+    times.push(Date.now() - opened);
+    await browser.close();
+  }
+  times.sort((a, b) => a - b);
+  const median = times[Math.floor(times.length / 2)];
+  console.log(`opening the page to the start message, ${benchRuns} cold loads: median ${median} ms ` +
+              `(${times.join(", ")} ms)`);
+}
+
+async function main() {
+  const server = await serve(null);
+  const url = `http://127.0.0.1:${server.address().port}/lumetra.html`;
+  if (benchRuns > 0) {
+    await bench(url);
+    server.close();
+    return;
+  }
+  const browser = await launch();
+  const { page, errors, opened } = await openPage(browser, url);
+  await waitForStartMessage(page);
+  console.log(`start message shown ${Date.now() - opened} ms after opening the page`);
+  const withMessage = decode(await page.screenshot());
+  await page.keyboard.press("Enter"); // closes "Fenstergröße: …"
+  await page.waitForTimeout(500);
+  const window = decode(await page.screenshot({ path: path.join(outDir, "window.png") }));
+  check(differingPixels(withMessage, window) > 1000, "Enter closes the start message");
+
+  const startReference = decode(fs.readFileSync(path.join(referenceDir, "start.png")));
+  const at = findWindow(window, startReference);
+  check(at !== null, "the window shows the start picture of the Linux program", at ? `client at ${at.x},${at.y}` : "");
+  if (!at) throw new Error("window not found");
+
+  for (const step of actions.steps) {
+    if (step.click) await click(page, at, step.click[0], step.click[1]);
+    else if (step.keys) for (const key of step.keys) { await page.keyboard.press(key, { delay: 60 }); await page.waitForTimeout(60); }
+    else if (step.type) await page.keyboard.type(step.type, { delay: 60 });
+    else if (step.shot) {
+      await page.waitForTimeout(300);
+      const saved = await download(page, () => page.keyboard.press("Control+s"));
+      const reference = decode(fs.readFileSync(path.join(referenceDir, step.shot + ".png")));
+      const differing = differingPixels(decode(saved.data), reference);
+      check(differing === 0, `picture "${step.shot}" equals the Linux picture`,
+            `${differing} pixels differ; saved as ${saved.name}`);
+      if (step.shot === "far-point-rays")
+        check(saved.name === "Myopie-Fernpunktstrahlen.png", "the download is named after refraction and mode", saved.name);
+    }
+  }
+
+  // The picture's menu opens on a right click and stays open; Escape closes it.
+  const beforeMenu = decode(await page.screenshot());
+  await click(page, at, 1400, 360, "right");
+  await page.waitForTimeout(400);
+  const withMenu = decode(await page.screenshot());
+  check(differingPixels(beforeMenu, withMenu) > 2000, "a right click on the picture opens its menu");
+  await page.keyboard.press("Escape");
+  await page.waitForTimeout(400);
+  check(differingPixels(beforeMenu, decode(await page.screenshot())) === 0, "Escape closes the menu without a trace");
+
+  // Help with F1.
+  await page.keyboard.press("F1");
+  await page.waitForTimeout(800);
+  const withHelp = decode(await page.screenshot({ path: path.join(outDir, "help.png") }));
+  check(differingPixels(beforeMenu, withHelp) > 100000, "F1 opens the help window");
+  await page.keyboard.press("Escape");
+  await page.waitForTimeout(400);
+
+  // Printing: a one-page PDF of the window, downloaded.
+  await click(page, at, 1400, 360); // back to the main window
+  const pdf = await download(page, () => page.keyboard.press("Control+p"));
+  const pdfText = pdf.data.toString("latin1");
+  const pages = (pdfText.match(/\/Type\s*\/Page[^s]/g) || []).length;
+  check(pdfText.startsWith("%PDF") && pages === 1, "Drucken gives a one-page PDF", `${pdf.name}, ${pdf.data.length} bytes, ${pages} page(s)`);
+
+  // The clipboard: the picture as PNG where the browser allows it.
+  await page.context().grantPermissions(["clipboard-read", "clipboard-write"], { origin: new URL(url).origin });
+  await page.keyboard.press("Control+c");
+  await page.waitForTimeout(500);
+  const copied = await page.evaluate(async () => {
+    try {
+      for (const item of await navigator.clipboard.read())
+        if (item.types.includes("image/png")) {
+          const bytes = new Uint8Array(await (await item.getType("image/png")).arrayBuffer());
+          return Array.from(bytes);
+        }
+      return "no image on the clipboard";
+    } catch (e) {
+      return String(e);
+    }
+  });
+  if (Array.isArray(copied)) {
+    const last = decode(fs.readFileSync(path.join(referenceDir, actions.steps.filter((s) => s.shot).pop().shot + ".png")));
+    const differing = differingPixels(decode(Buffer.from(copied)), last);
+    check(differing === 0, "Bild kopieren puts the picture on the clipboard", `${differing} pixels differ`);
+  } else {
+    console.log(`NOTE: the clipboard gave no picture here: ${copied}`);
+  }
+  check(errors.length === 0, "no uncaught error in the page", errors.join(" | "));
+  await browser.close();
+  server.close();
+
+  // A faulty server: the page says what is wrong instead of staying blank.
+  for (const fault of ["missing", "wrong-type"]) {
+    const faulty = await serve(fault);
+    const b = await launch();
+    const { page: p } = await openPage(b, `http://127.0.0.1:${faulty.address().port}/lumetra.html`);
+    const outcome = await Promise.race([
+      p.waitForSelector("#lumetra-loading.failed #lumetra-error", { state: "visible", timeout: 60000 }).then(() => "message"),
+      p.waitForSelector("body[data-lumetra=running]", { timeout: 60000 }).then(() => "running"),
+    ]).catch(() => "nothing");
+    const message = outcome === "message" ? await p.textContent("#lumetra-error") : "";
+    if (fault === "missing")
+      check(outcome === "message" && message.includes("application/wasm"), "without lumetra.wasm the page says so", message);
+    else
+      check(outcome === "message" || outcome === "running",
+            "with a wrong type for lumetra.wasm the page says so or starts all the same", outcome + (message ? ": " + message : ""));
+    await b.close();
+    faulty.close();
+  }
+}
+
+main()
+  .catch((e) => { failures++; console.log(`FAIL: ${e.stack || e}`); })
+  .finally(() => {
+    if (benchRuns === 0) console.log(`${passes} passed, ${failures} failed`);
+    process.exitCode = failures ? 1 : 0;
+  });

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Builds Lumetra as a web page into build-web/ (lumetra.html, lumetra.js, lumetra.wasm,
+# qtloader.js, the icon): a folder that any static web server serves.
+#
+#   bash tools/web.sh            # build the page
+#   bash tools/web.sh --serve    # build it and serve it on 127.0.0.1:8080
+#   bash tools/web.sh --test     # build it and drive it in headless Chromium
+#   bash tools/web.sh --bench    # build it and time five cold loads to the start message
+#
+# The first run builds a Qt for WebAssembly into ~/.cache/lumetra (about an hour on two cores).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mode="${1:-build}"
+
+needed=(cmake ninja-build emscripten nodejs fonts-open-sans qt6-translations-l10n qt6-base-dev)
+case "$mode" in
+  --test) needed+=(chromium npm xvfb xauth xdotool xclip g++ qt6-base-dev) ;;
+  --bench) needed+=(chromium npm) ;;
+esac
+missing=()
+for p in "${needed[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+qt="$(bash tools/build-qt.sh wasm)"
+export EMSDK="${XDG_CACHE_HOME:-$HOME/.cache}/lumetra/emsdk"
+export NODE_PATH=/usr/share/nodejs
+build="${BUILD_DIR:-build-web}"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake"
+cmake --build "$build" -j "$(nproc)" --target lumetra
+page="$build"
+wasm="$page/lumetra.wasm"
+echo "Page: $page/lumetra.html"
+printf 'lumetra.wasm: %s bytes, gzip -9: %s bytes, brotli: %s bytes\n' "$(stat -c %s "$wasm")" \
+  "$(gzip -9 -c "$wasm" | wc -c)" "$(command -v brotli >/dev/null && brotli -c -q 11 "$wasm" | wc -c || echo '?')"
+
+case "$mode" in
+  --serve)
+    echo "Serving on http://127.0.0.1:8080/lumetra.html (Ctrl+C ends)"
+    exec python3 -m http.server 8080 --bind 127.0.0.1 --directory "$page"
+    ;;
+  --test|--bench)
+    (cd tests/web && npm ci --no-audit --no-fund --silent)
+    ;;
+esac
+case "$mode" in
+  --test)
+    # The Linux program, driven through the same steps, gives the reference pictures.
+    linux="${LINUX_BUILD_DIR:-build}"
+    if [ ! -x "$linux/lumetra" ]; then
+      cmake -S . -B "$linux" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+      cmake --build "$linux" -j "$(nproc)" --target lumetra
+    fi
+    reference="$(mktemp -d)"
+    xvfb-run -a -s "-screen 0 1920x1080x24" python3 tests/steps/drive_window.py "$reference" "$linux/lumetra"
+    node tests/web/drive.mjs "$page" "$reference"
+    ;;
+  --bench)
+    node tests/web/drive.mjs "$page" "" --bench 5
+    ;;
+esac
