@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #ifdef Q_OS_WIN
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 #endif
 
