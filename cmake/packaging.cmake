@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Desktop integration and the Debian package: `cmake --install` puts the program,
 # its icon, the desktop entry and the AppStream metadata in place; `cpack` builds
 # a .deb from the same rules.

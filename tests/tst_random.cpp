@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random users: long sequences of clicks, slider moves and typing on the real
 // window, each checked after every action. Whatever the user does, no box shows
 // anything but a number of its format, the picture holds exactly the figures

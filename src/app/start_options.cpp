@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/start_options.h"
 
 #include <QCommandLineParser>
@@ -24,8 +26,10 @@ void answerInfoOptions(int argc, char *argv[])
     // to the application; only help and version are answered here.
     parser.parse(arguments);
     if (parser.isSet(version)) {
+        // The version, then the licence in one line, as GNU programs print them.
         std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
                     qPrintable(QCoreApplication::applicationVersion()));
+        std::printf("Lizenz GPLv3+: GNU GPL Version 3 oder neuer <https://gnu.org/licenses/gpl.html>\n");
         std::exit(0);
     }
     if (parser.isSet(help)) {
