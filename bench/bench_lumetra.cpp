@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How fast the window answers a user, and what it costs to start.
 //
 // Actions: each kind of user action, given as a user gives it (mouse click or

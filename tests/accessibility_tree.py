@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads Lumetra's window the way a screen reader does: over AT-SPI.
 
 Runs inside a D-Bus session on an X display (accessibility_tree.sh provides

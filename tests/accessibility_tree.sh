@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads Lumetra's accessibility tree over AT-SPI on a virtual display, in a
 # D-Bus session of its own. The display number is the one Xvfb reports free
 # (-displayfd), so that tests running side by side never share a display;

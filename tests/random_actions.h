@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A random user for the window: every kind of action a user can take with the
 // mouse and the keyboard, as data, so that a sequence can be printed, replayed

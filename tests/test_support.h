@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Shared helpers of the test programs: a window with its start message recorded
 // instead of shown, and input the way a user gives it.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Accommodation ranges: the ranges of clear vision and order values in the
 // boxes of the range panel, the dioptric scale, and the range bars on the eye
 // view, put on and taken off with the not-XOR pen.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window after start-up: its controls, the scene geometry, the model eye on
 // the drawing surface, the eye data and the window-size message.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // For the classroom: the picture copied, saved and printed, the zoom, the help
 // window, the names for assistive technology and the keyboard alone.
 

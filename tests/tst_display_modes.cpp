@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The five display modes: each takes the figures of the previous mode off and
 // draws its own; "ohne Strahlen" always leaves the picture start-up drew.
 

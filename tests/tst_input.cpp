@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Typed input: the far point in dpt or as a distance, the vertex distance, the
 // prescription, ΔAmax and the far limit of the near-comfort lens.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random users: long sequences of clicks, slider moves and typing on the real
 // window, each checked after every action. Whatever the user does, no box shows
 // anything but a number of its format, the picture holds exactly the figures
@@ -5,21 +7,34 @@
 //
 // The sequences come from fixed seeds, so a failure replays. Options (also as
 // environment variables LUMETRA_SEEDS, LUMETRA_FIRST_SEED, LUMETRA_STEPS,
-// LUMETRA_TRACE):
-//   --seeds N       number of sequences (default 200)
-//   --first-seed S  seed of the first sequence (default 1)
-//   --steps N       actions per sequence (default 300)
-//   --trace         print every action as it is taken
+// LUMETRA_TRACE, LUMETRA_SEQUENCE_LIMIT):
+//   --seeds N            number of sequences (default 200)
+//   --first-seed S       seed of the first sequence (default 1)
+//   --steps N            actions per sequence (default 300)
+//   --trace              print every action as it is taken
+//   --sequence-limit T   seconds one run of a sequence may take (default 60, and
+//                        0.2 s an action for longer sequences; 0: no limit)
 // A failing sequence prints its seed, the check that failed, the shortest prefix
 // that still fails when replayed on a fresh window, and a shortened sequence.
+//
+// Every run of a sequence has its own time limit, so any number of sequences
+// can run: a sequence that hangs stops the program with its seed named. Qt
+// Test's own limit for a whole test function (QTEST_FUNCTION_TIMEOUT, 5 minutes
+// by default, all the sequences together) is lifted unless the environment
+// sets it.
 
 #include "random_actions.h"
 
 #include "app/layout.h"
 
 #include <QRegularExpression>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <limits>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 using namespace toolkit;
 using random_user::Action;
@@ -31,6 +46,105 @@ struct Options {
     int firstSeed = 1;
     int steps = 300;
     bool trace = false;
+    double sequenceLimit = -1; // seconds; below 0: the default for the steps
+
+    std::chrono::milliseconds limitOfOneRun() const
+    {
+        const double seconds = sequenceLimit >= 0 ? sequenceLimit : std::max(60.0, 0.2 * steps);
+        return std::chrono::milliseconds(qint64(seconds * 1000));
+    }
+};
+
+// Stops the program when one run of a sequence takes longer than its limit, as
+// Qt Test's watchdog does, but naming the seed and how to replay it. A thread
+// of its own waits for each run to end; zero means no limit.
+class SequenceLimit {
+public:
+    explicit SequenceLimit(std::chrono::milliseconds limit) : limit_(limit)
+    {
+        if (limit_.count() > 0)
+            watcher_ = std::thread([this] { watch(); });
+    }
+
+    ~SequenceLimit()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            quit_ = true;
+        }
+        changed_.notify_all();
+        if (watcher_.joinable())
+            watcher_.join();
+    }
+
+    SequenceLimit(const SequenceLimit &) = delete;
+    SequenceLimit &operator=(const SequenceLimit &) = delete;
+
+    // One run of the sequence of `seed`, limited from construction to destruction.
+    class Run {
+    public:
+        Run(SequenceLimit &limit, int seed, const char *what) : limit_(limit) { limit_.begin(seed, what); }
+        ~Run() { limit_.end(); }
+        Run(const Run &) = delete;
+        Run &operator=(const Run &) = delete;
+
+    private:
+        SequenceLimit &limit_;
+    };
+
+private:
+    void begin(int seed, const char *what)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            ++generation_;
+            running_ = true;
+            started_ = std::chrono::steady_clock::now();
+            seed_ = seed;
+            what_ = what;
+        }
+        changed_.notify_all();
+    }
+
+    void end()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            ++generation_;
+            running_ = false;
+        }
+        changed_.notify_all();
+    }
+
+    void watch()
+    {
+        std::unique_lock lock(mutex_);
+        while (!quit_) {
+            if (!running_) {
+                changed_.wait(lock, [this] { return quit_ || running_; });
+                continue;
+            }
+            // A run that ends, even when the next one begins before this thread
+            // wakes up, changes the generation.
+            const quint64 generation = generation_;
+            if (changed_.wait_until(lock, started_ + limit_,
+                                    [&] { return quit_ || generation_ != generation; }))
+                continue;
+            qFatal("seed %d: %s has not ended after %.3g s; replay: tst_random --first-seed %d --seeds 1 --trace",
+                   seed_, what_, double(limit_.count()) / 1000, seed_);
+        }
+    }
+
+    const std::chrono::milliseconds limit_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::thread watcher_;
+    bool quit_ = false;
+    bool running_ = false;
+    quint64 generation_ = 0;
+    std::chrono::steady_clock::time_point started_;
+    int seed_ = 0;
+    const char *what_ = "";
 };
 
 // What a user may see in a box: the number in the box's format, or, in a box
@@ -224,8 +338,9 @@ struct Failure {
 };
 
 // Takes the actions on a fresh window, checking after each; the first failure.
-std::optional<Failure> replay(const std::vector<Action> &actions)
+std::optional<Failure> replay(const std::vector<Action> &actions, SequenceLimit &limit, int seed)
 {
+    SequenceLimit::Run run(limit, seed, "a replay of its failing actions");
     Window w;
     Checker checker(*w);
     for (std::size_t i = 0; i < actions.size(); ++i) {
@@ -239,7 +354,7 @@ std::optional<Failure> replay(const std::vector<Action> &actions)
 
 // Shortens a failing sequence by leaving out chunks of actions while it still
 // fails (delta debugging), within a budget of replays.
-std::vector<Action> shorten(std::vector<Action> actions)
+std::vector<Action> shorten(std::vector<Action> actions, SequenceLimit &limit, int seed)
 {
     int budget = 300;
     std::size_t chunks = 2;
@@ -251,7 +366,7 @@ std::vector<Action> shorten(std::vector<Action> actions)
             rest.insert(rest.end(), actions.begin() + std::ptrdiff_t(std::min(actions.size(), start + size)),
                         actions.end());
             --budget;
-            if (auto failure = replay(rest)) {
+            if (auto failure = replay(rest, limit, seed)) {
                 rest.resize(std::size_t(failure->step) + 1);
                 actions = rest;
                 chunks = std::max<std::size_t>(chunks - 1, 2);
@@ -281,7 +396,7 @@ QString listed(const std::vector<Action> &actions)
 class TestRandom : public QObject {
     Q_OBJECT
 public:
-    explicit TestRandom(const Options &o) : options_(o) {}
+    explicit TestRandom(const Options &o) : options_(o), limit_(o.limitOfOneRun()) {}
 
 private Q_SLOTS:
     void sequences_data();
@@ -289,6 +404,7 @@ private Q_SLOTS:
 
 private:
     Options options_;
+    SequenceLimit limit_;
 };
 
 void TestRandom::sequences_data()
@@ -306,6 +422,7 @@ void TestRandom::sequences()
     std::vector<Action> done;
     std::optional<Failure> failure;
     {
+        SequenceLimit::Run run(limit_, seed, "the sequence");
         Window w;
         Checker checker(*w);
         random_user::Generator user{quint32(seed)};
@@ -325,7 +442,7 @@ void TestRandom::sequences()
 
     // The shortest failing prefix: replayed from a fresh window it fails at its
     // last action at the latest.
-    const std::optional<Failure> again = replay(done);
+    const std::optional<Failure> again = replay(done, limit_, seed);
     QString report = QStringLiteral("seed %1: after action %2 (%3): %4\n")
                          .arg(seed)
                          .arg(failure->step + 1)
@@ -335,7 +452,7 @@ void TestRandom::sequences()
         report += QStringLiteral("  shortest failing prefix, %1 actions, replayed on a fresh window: %2\n%3")
                       .arg(done.size())
                       .arg(again->message, listed(done));
-        const std::vector<Action> shortened = shorten(done);
+        const std::vector<Action> shortened = shorten(done, limit_, seed);
         report += QStringLiteral("  shortened to %1 actions:\n%2").arg(shortened.size()).arg(listed(shortened));
     } else {
         report += QStringLiteral("  the prefix did not fail again on a fresh window:\n%1").arg(listed(done));
@@ -354,6 +471,8 @@ int main(int argc, char *argv[])
     o.firstSeed = env("LUMETRA_FIRST_SEED", o.firstSeed);
     o.steps = env("LUMETRA_STEPS", o.steps);
     o.trace = env("LUMETRA_TRACE", 0) != 0;
+    if (qEnvironmentVariableIsSet("LUMETRA_SEQUENCE_LIMIT"))
+        o.sequenceLimit = qEnvironmentVariable("LUMETRA_SEQUENCE_LIMIT").toDouble();
     // Our own options come out of the argument list before Qt Test reads it.
     std::vector<char *> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
@@ -370,9 +489,15 @@ int main(int argc, char *argv[])
             value(o.steps);
         else if (arg == "--trace")
             o.trace = true;
+        else if (arg == "--sequence-limit" && i + 1 < argc)
+            o.sequenceLimit = QByteArray(argv[++i]).toDouble();
         else
             rest.push_back(argv[i]);
     }
+    // Each run of a sequence has its own limit; Qt Test's limit for the whole
+    // test function would end a long run of sequences that are all well.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(std::numeric_limits<int>::max()));
     int restCount = int(rest.size());
     QApplication app(restCount, rest.data());
     app.setAttribute(Qt::AA_Use96Dpi, true);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Ray figures of the uncorrected and the corrected eye, and the refraction
 // control groups: every figure comes and goes without a trace.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start situation, refraction buttons and far-point sliders, driven as a user
 // drives them: the checked buttons, the boxes, the markers and the picture.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit rules the program relies on: nested handlers, radio groups,
 // clamping sliders and number boxes, page controls, and a not-XOR canvas.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a Qt for another platform once per machine from Debian's own qt6-base source
 # and prints its install prefix:
 #

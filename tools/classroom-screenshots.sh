@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the real Lumetra window on a virtual display (xdotool) and writes
 # screenshots of the classroom features to docs/: the help window (F1, its
 # beginning and its end), the context menu of the picture, and the window

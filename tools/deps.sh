@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Lumetra needs to build, run and test, when missing.
 set -euo pipefail
 needed=(cmake ninja-build g++ qt6-base-dev fonts-open-sans xvfb xauth imagemagick xdotool
         libqt6svg6 qt6-translations-l10n dbus at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev
-        libbenchmark-dev)
+        libbenchmark-dev lintian)
 missing=()
 for p in "${needed[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

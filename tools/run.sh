@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Lumetra and starts it. Without a display it
 # runs Lumetra on a virtual display, closes the start message and writes a
 # screenshot of the window to lumetra-screenshot.png (or the path given).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the real Lumetra window on a virtual display with mouse clicks and
 # keys (xdotool) and writes screenshots of typical pictures to docs/.
 set -euo pipefail

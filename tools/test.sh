@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Lumetra with its tests and runs them.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dioptric scale along the optical axis: a limit of a range lies the farther
 // from an infinity mark the larger its refraction, quickly for small refractions
 // and ever more slowly for large ones. Zero and negative refractions (points in

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The event handlers of this subsystem's controls.
 
 #include "app/form_didi.h"

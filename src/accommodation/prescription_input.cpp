@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Typing the prescription (sph, cyl, axis, addition), ΔAmax and the far limit
 // aEmax of the near-comfort lens. Enter recomputes and redraws the ranges and
 // moves on to the next box; an addition of 0 hides the five multifocal pages.

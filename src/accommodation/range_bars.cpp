@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ranges of clear vision as thick coloured bars along the optical axis, one
 // set for the kind of spectacles whose page is active. A bar is put on with the
 // not-XOR pen and taken off by drawing it again identically, from the values

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Ranges of clear vision for a spectacle prescription and the amplitude of
 // accommodation ΔAmax: without correction in both principal meridians, through
 // the distance correction, reading glasses, bifocals, trifocals, a progressive

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The names a screen reader reads for the controls of the window: what the
 // control is and, for a box, the unit of its number. A label without an entry
 // reads its caption, with the gaps left for boxes closed.

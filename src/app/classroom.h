@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Around the window, for the classroom: the picture copied, saved and printed
 // (context menu of the drawing surface and the usual shortcuts), the zoom, the

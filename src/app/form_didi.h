@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one window of Lumetra: its controls, named as in the layout, the state
 // record, and the routines of every subsystem. The routine bodies live in the

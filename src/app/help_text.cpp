@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text of the help window: the display modes, the quantities and colours,
 // the formulas the program computes with, the keys, and the model's limits.
 

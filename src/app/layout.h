@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window's controls as data: one row per control with its stored position
 // (96 dpi; created at twice these values) and its properties.

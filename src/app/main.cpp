@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lumetra: physiological and spectacle optics on a reduced model eye.
 
 #include "app/form_didi.h"

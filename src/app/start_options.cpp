@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/start_options.h"
 
 #include <QCommandLineParser>
@@ -57,8 +59,10 @@ void answerInfoOptions(int argc, char *argv[])
     // to the application; only help and version are answered here.
     parser.parse(arguments);
     if (parser.isSet(version)) {
-        printForTerminal(QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                                        QCoreApplication::applicationVersion()));
+        // The version, then the licence in one line, as GNU programs print them.
+        printForTerminal(QStringLiteral("%1 %2\n"
+                                        "Lizenz GPLv3+: GNU GPL Version 3 oder neuer <https://gnu.org/licenses/gpl.html>\n")
+                             .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
         std::exit(0);
     }
     if (parser.isSet(help)) {

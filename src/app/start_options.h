@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the program start needs besides the window: the command line, which
-// answers --help and --version without a display, and the application icon.
+// answers --help and --version (with the licence) without a display, and the
+// application icon.
 
 #include <QIcon>
 

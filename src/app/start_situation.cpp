@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start situation: emmetropia, "ohne Strahlen", nothing drawn, the
 // accommodation panels hidden; and the routines that clear groups of flags.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Program start: the scene geometry, the model eye on the drawing surface, and
 // the window-size message.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The corrected eye: the spectacle lens 100 pixels in front of H, the incident
 // parallel ray bent at the lens so that it seems to come from (myopia) or to
 // go towards (hyperopia) the far point R, its dashed virtual part, and the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The five display modes. Each mode handler leaves the accommodation panels if
 // they are shown, takes every figure off the picture and draws its own.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The event handlers of the display-mode buttons.
 
 #include "app/form_didi.h"

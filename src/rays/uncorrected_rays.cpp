@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rays of the uncorrected eye: the axis-parallel ray with its focal ray to F',
 // the far-point rays of the emmetropic, myopic and hyperopic eye, and the
 // retina ray. Each figure is drawn and taken off with the not-XOR pen, guarded

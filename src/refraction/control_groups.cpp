@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The controls that belong to one refraction are shown and hidden together:
 // the myopia group, the hyperopia group, and the emmetropic display with the
 // minus-infinity signs in place of the far-point distance.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two far-point sliders: the far-point refraction in fixed dioptre steps,
 // the far-point distance, D and f', the markers R and F', and the figures of
 // the current display mode. Each slider has one emmetropic end.

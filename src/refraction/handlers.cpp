@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The event handlers of the refraction buttons and the far-point sliders.
 
 #include "app/entry.h"

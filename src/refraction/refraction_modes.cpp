@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Emmetropia, myopia and hyperopia: the three refraction buttons. Each picks a
 // starting far point, shows D and f', moves F' and keeps the figures of the
 // current display mode in step. Moving a slider here runs its change handler

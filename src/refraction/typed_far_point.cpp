@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A far point typed as a refraction in dpt (or as a distance in m or cm) and a
 // vertex distance e in mm, applied with Enter or the update button.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The application state record: every value the program keeps between events,
 // under the names the routines use. A new record holds zero or false everywhere;

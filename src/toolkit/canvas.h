@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The drawing surface of an image control: a bitmap that keeps its pixels and
 // is drawn on with a not-XOR pen, so that a figure drawn twice leaves no trace.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Thin controls over Qt widgets with the behaviour the program expects of its
 // toolkit: positions in the program's pixels, handlers that run at once and nested
