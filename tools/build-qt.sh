@@ -49,7 +49,8 @@ patch_windows() {
 patch_wasm() { :; }
 
 toolchain_text=""
-[ -n "$toolchain_src" ] && toolchain_text="$(cat "$toolchain_src")"
+# The key follows what the toolchain file sets, not its comments.
+[ -n "$toolchain_src" ] && toolchain_text="$(grep -v -e "^#" -e "^$" "$toolchain_src")"
 key="$( { echo "$qt_version"; printf '%s\n' "${recipe_args[@]}"; declare -f "patch_$target"; \
           echo "$toolchain_text"; } | sha256sum | cut -c1-12)"
 prefix="$cache/qt-$target-$key"
