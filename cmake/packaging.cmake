@@ -20,8 +20,8 @@ set(CPACK_PACKAGE_VENDOR "Lumetra")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching program for physiological and spectacle optics")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-  "Lumetra draws a reduced model eye on the optical axis and shows, with a German user\n"
-  "interface, how the eye refracts light in emmetropia, myopia and hyperopia, how a\n"
+  "Lumetra draws a reduced model eye on the optical axis and shows, in English or German,\n"
+  "how the eye refracts light in emmetropia, myopia and hyperopia, how a\n"
   "spectacle lens corrects it, and which ranges of clear vision an eye has with a\n"
   "prescription and an amplitude of accommodation.")
 set(CPACK_STRIP_FILES ON)
