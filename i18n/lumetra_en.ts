@@ -942,7 +942,7 @@ Without options Lumetra opens its window; there F1 shows the help on the program
         </message>
         <message>
             <source>Mit der Gleitsichbrille ist stufenloses Sehen möglich:</source>
-            <translation>Progressive lenses give clear vision at every distance in between:</translation>
+            <translation>Progressive lenses allow seamless clear vision:</translation>
         </message>
         <message>
             <source>Voreinstellung für aEmax sind -2 m in untenstehender Gleichung. Geben Sie hier auch eigene Daten ein. Mit Enter beenden oder auf "Berechnung der Bestellwerte..." klicken.</source>
