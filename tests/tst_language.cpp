@@ -420,6 +420,8 @@ void TestLanguage::switchingKeepsEverything()
         QVERIFY(help->isVisible());
         QCOMPARE(help->windowTitle(), QStringLiteral("Help"));
         QVERIFY(help->findChild<QTextBrowser *>()->toPlainText().contains(QStringLiteral("Limits of the model")));
+        QTest::qWait(50); // Qt's own news of the language change reaches the window later
+        QCOMPARE(help->findChild<QDialogButtonBox *>()->buttons().first()->text(), QStringLiteral("Close"));
     }
 
     // And back: the German window as it was, every text and number.
@@ -432,6 +434,12 @@ void TestLanguage::switchingKeepsEverything()
             QCOMPARE(b->Text(), germanBoxTexts[c->Name]);
     }
     QCOMPARE(w->Classroom().LanguageMenu()->title(), QStringLiteral("Sprache: Deutsch / English"));
+    if (helpOpen) {
+        QDialog *help = w->Classroom().HelpWindow();
+        QTest::qWait(50);
+        QCOMPARE(help->windowTitle(), QStringLiteral("Hilfe"));
+        QCOMPARE(help->findChild<QDialogButtonBox *>()->buttons().first()->text(), QStringLiteral("Schließen"));
+    }
     QVERIFY(flagsMatchPicture(*w, pristine));
 }
 
