@@ -12,10 +12,10 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching program for physiological and sp
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 # Lines of at most 80 columns, as Debian's tools show them.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-  "Lumetra draws a reduced model eye on the optical axis and shows, with a\n"
-  "German user interface, how the eye refracts light in emmetropia, myopia\n"
-  "and hyperopia, how a spectacle lens corrects it, and which ranges of clear\n"
-  "vision an eye has with a prescription and an amplitude of accommodation.")
+  "Lumetra draws a reduced model eye on the optical axis and shows, in English\n"
+  "or German, how the eye refracts light in emmetropia, myopia and hyperopia,\n"
+  "how a spectacle lens corrects it, and which ranges of clear vision an eye\n"
+  "has with a prescription and an amplitude of accommodation.")
 # GPL-3.0-or-later; an installer that shows a licence shows this text.
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)

@@ -16,7 +16,7 @@ xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
 set -euo pipefail
 lumetra=$1 out=$2
 start() {
-  "$lumetra" & pid=$!
+  "$lumetra" --lang de & pid=$!
   sleep 1.5; xdotool key Return; sleep 1
   where
 }

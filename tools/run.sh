@@ -17,7 +17,7 @@ xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
   ./build/lumetra & pid=$!
   for i in $(seq 1 50); do xdotool search --name "^$" >/dev/null 2>&1 && break; sleep 0.2; done
   sleep 1.5
-  xdotool key Return   # closes the message "Fenstergröße: …"
+  xdotool key Return   # closes the window-size message
   sleep 1.5
   win=$(xdotool search --onlyvisible --pid $pid 2>/dev/null | tail -n 1)
   if [ -n "$win" ]; then import -window "$win" "$1"; else import -window root "$1"; fi

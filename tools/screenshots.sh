@@ -13,7 +13,7 @@ xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
 set -euo pipefail
 out=$1
 start() {
-  ./build/lumetra & pid=$!
+  ./build/lumetra --lang de & pid=$!
   sleep 1.5; xdotool key Return; sleep 1
   win=$(xdotool search --onlyvisible --pid $pid | tail -n 1)
   eval "$(xdotool getwindowgeometry --shell "$win")"   # X, Y of the window

@@ -3,10 +3,13 @@
 #include "app/classroom.h"
 
 #include "app/form_didi.h"
+#include "app/language.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QActionGroup>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -28,17 +31,17 @@ QString saveFailureReason(const QSaveFile &file)
     QString reason;
     switch (file.error()) {
     case QFileDevice::OpenError:
-        reason = QStringLiteral("Die Datei lässt sich dort nicht anlegen (Ordner schreibgeschützt oder nicht vorhanden).");
+        reason = QCoreApplication::translate("Classroom", "Die Datei lässt sich dort nicht anlegen (Ordner schreibgeschützt oder nicht vorhanden).");
         break;
     case QFileDevice::WriteError:
     case QFileDevice::ResourceError:
-        reason = QStringLiteral("Die Datei ließ sich nicht vollständig schreiben (Datenträger voll oder schreibgeschützt?).");
+        reason = QCoreApplication::translate("Classroom", "Die Datei ließ sich nicht vollständig schreiben (Datenträger voll oder schreibgeschützt?).");
         break;
     case QFileDevice::RenameError:
-        reason = QStringLiteral("Die Datei ließ sich nicht unter diesem Namen ablegen.");
+        reason = QCoreApplication::translate("Classroom", "Die Datei ließ sich nicht unter diesem Namen ablegen.");
         break;
     default:
-        reason = QStringLiteral("Die Datei ließ sich nicht schreiben.");
+        reason = QCoreApplication::translate("Classroom", "Die Datei ließ sich nicht schreiben.");
         break;
     }
     if (!file.errorString().isEmpty())
@@ -55,21 +58,38 @@ ClassroomTools::ClassroomTools(TFormDidi &form) : form_(form)
 
     menu_ = new QMenu(window);
     const auto ctrl = [](int key) { return QKeySequence(int(Qt::CTRL) | key); };
-    menu_->addAction(addAction(QStringLiteral("Bild kopieren"), {ctrl(Qt::Key_C)}, [this] { CopyPicture(); }));
-    menu_->addAction(addAction(QStringLiteral("Fenster kopieren"), {QKeySequence(int(Qt::CTRL | Qt::SHIFT) | Qt::Key_C)},
-                               [this] { CopyWindow(); }));
-    menu_->addAction(addAction(QStringLiteral("Bild speichern …"), {ctrl(Qt::Key_S)}, [this] { SavePicture(); }));
-    menu_->addAction(addAction(QStringLiteral("Drucken …"), {ctrl(Qt::Key_P)}, [this] { Print(); }));
+    menu_->addAction(addAction(QT_TRANSLATE_NOOP("Classroom", "Bild kopieren"), {ctrl(Qt::Key_C)},
+                               [this] { CopyPicture(); }));
+    menu_->addAction(addAction(QT_TRANSLATE_NOOP("Classroom", "Fenster kopieren"),
+                               {QKeySequence(int(Qt::CTRL | Qt::SHIFT) | Qt::Key_C)}, [this] { CopyWindow(); }));
+    menu_->addAction(addAction(QT_TRANSLATE_NOOP("Classroom", "Bild speichern …"), {ctrl(Qt::Key_S)},
+                               [this] { SavePicture(); }));
+    menu_->addAction(addAction(QT_TRANSLATE_NOOP("Classroom", "Drucken …"), {ctrl(Qt::Key_P)}, [this] { Print(); }));
     menu_->addSeparator();
     // Ctrl+= as well: on keyboards where "+" needs Shift, Ctrl and the "=" key zoom in.
-    menu_->addAction(addAction(QStringLiteral("Vergrößern"), {ctrl(Qt::Key_Plus), ctrl(Qt::Key_Equal)},
+    menu_->addAction(addAction(QT_TRANSLATE_NOOP("Classroom", "Vergrößern"), {ctrl(Qt::Key_Plus), ctrl(Qt::Key_Equal)},
                                [this] { form_.ZoomIn(); }));
-    menu_->addAction(addAction(QStringLiteral("Verkleinern"), {ctrl(Qt::Key_Minus)}, [this] { form_.ZoomOut(); }));
-    menu_->addAction(addAction(QStringLiteral("Ursprüngliche Größe"), {ctrl(Qt::Key_0)}, [this] { form_.ZoomReset(); }));
+    menu_->addAction(addAction(QT_TRANSLATE_NOOP("Classroom", "Verkleinern"), {ctrl(Qt::Key_Minus)},
+                               [this] { form_.ZoomOut(); }));
+    menu_->addAction(addAction(QT_TRANSLATE_NOOP("Classroom", "Ursprüngliche Größe"), {ctrl(Qt::Key_0)},
+                               [this] { form_.ZoomReset(); }));
     menu_->addSeparator();
-    menu_->addAction(addAction(QStringLiteral("Hilfe"), {QKeySequence(Qt::Key_F1)}, [this] { ShowHelp(); }));
+    menu_->addAction(addAction(QT_TRANSLATE_NOOP("Classroom", "Hilfe"), {QKeySequence(Qt::Key_F1)},
+                               [this] { ShowHelp(); }));
+    // The language: each language is named in its own words, in either language.
+    languageMenu_ = menu_->addMenu(QString());
+    auto *languages = new QActionGroup(languageMenu_);
+    for (const auto &[language, name] : {std::pair{Language::German, "Deutsch"}, std::pair{Language::English, "English"}}) {
+        QAction *a = languageMenu_->addAction(QString::fromUtf8(name));
+        a->setCheckable(true);
+        a->setData(int(language));
+        languages->addAction(a);
+        QObject::connect(a, &QAction::triggered, a, [this, language] { SetLanguage(language); });
+    }
     // Skipped by the Tab key, the update button has a key of its own.
-    addAction(QStringLiteral("Anzeige aktualisieren"), {QKeySequence(Qt::Key_F5)}, [this] { PressUpdateButton(); });
+    addAction(QT_TRANSLATE_NOOP("Classroom", "Anzeige aktualisieren"), {QKeySequence(Qt::Key_F5)},
+              [this] { PressUpdateButton(); });
+    Retranslate();
 
     // The drawing surface takes the right mouse button for its menu; every other
     // mouse event goes on to the window beneath, as before.
@@ -85,7 +105,6 @@ ClassroomTools::ClassroomTools(TFormDidi &form) : form_(form)
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     lastFolder_ = QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 
-    nameControlsForAssistiveTechnology(form_);
 }
 
 ClassroomTools::~ClassroomTools()
@@ -96,10 +115,11 @@ ClassroomTools::~ClassroomTools()
         delete a;
 }
 
-QAction *ClassroomTools::addAction(const QString &text, const std::vector<QKeySequence> &keys,
+QAction *ClassroomTools::addAction(const char *text, const std::vector<QKeySequence> &keys,
                                    std::function<void()> run)
 {
-    auto *action = new QAction(text, form_.widget());
+    auto *action = new QAction(form_.widget());
+    action->setProperty("sourceText", QByteArray(text));
     action->setShortcuts(QList<QKeySequence>(keys.begin(), keys.end()));
     // Ctrl+C in a number box copies the box's text: a line edit claims its own
     // editing keys before a shortcut of the window sees them.
@@ -152,7 +172,7 @@ bool ClassroomTools::SavePictureTo(const QString &path)
     if (!written) {
         const QString reason = saveFailureReason(file);
         file.cancelWriting(); // the temporary file goes; nothing is left under `path`
-        ShowMessagePos(QStringLiteral("Das Bild konnte nicht gespeichert werden:\n%1\n\n%2")
+        ShowMessagePos(QCoreApplication::translate("Classroom", "Das Bild konnte nicht gespeichert werden:\n%1\n\n%2")
                            .arg(QDir::toNativeSeparators(path), reason),
                        -1, -1);
     }
@@ -173,24 +193,51 @@ void ClassroomTools::ShowHelp()
 {
     if (!help_) {
         help_ = new QDialog(form_.widget());
-        help_->setWindowTitle(QStringLiteral("Hilfe"));
         auto *text = new QTextBrowser(help_);
         text->setObjectName(QStringLiteral("helpText"));
-        text->setHtml(helpText());
-        text->setAccessibleName(QStringLiteral("Hilfetext"));
         auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, help_);
-        buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
         QObject::connect(buttons, &QDialogButtonBox::rejected, help_, &QDialog::close);
         auto *layout = new QVBoxLayout(help_);
         layout->addWidget(text);
         layout->addWidget(buttons);
         help_->resize(form_.widget()->width() * 2 / 3, form_.widget()->height());
+        retranslateHelp();
     }
     help_->setFont(WindowFont(22));
     help_->show();
     help_->raise();
     help_->activateWindow();
     help_->findChild<QTextBrowser *>()->setFocus(); // the arrow and page keys scroll the text
+}
+
+void ClassroomTools::retranslateHelp()
+{
+    if (!help_)
+        return;
+    help_->setWindowTitle(QCoreApplication::translate("Classroom", "Hilfe"));
+    auto *text = help_->findChild<QTextBrowser *>();
+    text->setHtml(helpText());
+    text->setAccessibleName(QCoreApplication::translate("Classroom", "Hilfetext"));
+    help_->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close)->setText(QCoreApplication::translate("Classroom", "Schließen"));
+}
+
+void ClassroomTools::Retranslate()
+{
+    for (QAction *a : actions_)
+        a->setText(QCoreApplication::translate("Classroom", a->property("sourceText").toByteArray().constData()));
+    languageMenu_->setTitle(QCoreApplication::translate("Classroom", "Sprache: Deutsch / English"));
+    for (QAction *a : languageMenu_->actions())
+        a->setChecked(Language(a->data().toInt()) == CurrentLanguage());
+    retranslateHelp();
+    nameControlsForAssistiveTechnology(form_);
+}
+
+void ClassroomTools::SetLanguage(Language language)
+{
+    // The numbers first, while the window still knows the separator they show.
+    form_.SetDecimalSeparator(DecimalSeparatorOf(language));
+    UseLanguage(language);
+    form_.Retranslate();
 }
 
 void ClassroomTools::PressUpdateButton()

@@ -18,6 +18,7 @@ class QPainter;
 class QPrinter;
 class QWidget;
 class TFormDidi;
+enum class Language;
 
 class ClassroomTools {
 public:
@@ -45,18 +46,27 @@ public:
     void ShowHelp();
     // The update button pressed from the keyboard, as a click presses it.
     void PressUpdateButton();
+    // Switches the language of every text at once (the menu's "Sprache: Deutsch /
+    // English"); values, mode, page and picture stay exactly as they are.
+    void SetLanguage(Language language);
+    // The menu, the help window and the accessible names in the language in use.
+    void Retranslate();
 
     QMenu *PictureMenu() const { return menu_; }
+    QMenu *LanguageMenu() const { return languageMenu_; }
     // The help window once it has been opened, else nullptr.
     QDialog *HelpWindow() const { return help_; }
 
 private:
     // The save and print dialogs, where the platform has them.
     void setUpFileDialogs();
-    QAction *addAction(const QString &text, const std::vector<QKeySequence> &keys, std::function<void()> run);
+    // `text` is the German source text; the action shows it in the language in use.
+    QAction *addAction(const char *text, const std::vector<QKeySequence> &keys, std::function<void()> run);
+    void retranslateHelp();
 
     TFormDidi &form_;
     QMenu *menu_ = nullptr;
+    QMenu *languageMenu_ = nullptr;
     QDialog *help_ = nullptr;
     std::vector<QAction *> actions_;
     QString lastFolder_;
@@ -65,7 +75,8 @@ private:
 // Paints the window as it stands, fitted to the painter's page and centred across it.
 void paintWindowFitted(QPainter &painter, QWidget *window);
 
-// Gives every control of the window a German name for assistive technology.
+// Gives every control of the window a name for assistive technology, in the
+// language in use.
 void nameControlsForAssistiveTechnology(TFormDidi &form);
 
 // The text of the help window (HTML).

@@ -5,6 +5,7 @@
 
 #include "app/form_didi.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,15 +17,15 @@ void ClassroomTools::setUpFileDialogs()
 {
     QWidget *window = form_.widget();
     ChooseSavePath = [window](const QString &suggested) {
-        QString path = QFileDialog::getSaveFileName(window, QStringLiteral("Bild speichern"), suggested,
-                                                    QStringLiteral("PNG-Bild (*.png)"));
+        QString path = QFileDialog::getSaveFileName(window, QCoreApplication::translate("Classroom", "Bild speichern"), suggested,
+                                                    QCoreApplication::translate("Classroom", "PNG-Bild (*.png)"));
         if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
             path += QStringLiteral(".png");
         return path;
     };
     SetUpPrinter = [window](QPrinter &printer) {
         QPrintDialog dialog(&printer, window);
-        dialog.setWindowTitle(QStringLiteral("Drucken"));
+        dialog.setWindowTitle(QCoreApplication::translate("Classroom", "Drucken"));
         return dialog.exec() == QDialog::Accepted;
     };
 }
@@ -47,7 +48,7 @@ void ClassroomTools::Print()
         return;
     QPainter painter;
     if (!painter.begin(&printer)) {
-        ShowMessagePos(QStringLiteral("Der Drucker ließ sich nicht ansprechen."), -1, -1);
+        ShowMessagePos(QCoreApplication::translate("Classroom", "Der Drucker ließ sich nicht ansprechen."), -1, -1);
         return;
     }
     paintWindowFitted(painter, form_.widget());

@@ -6,6 +6,7 @@
 #include "app/layout.h"
 #include "app/pictures.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 const QString MinusUnendlich = QStringLiteral("\u2212\u221E");
@@ -47,7 +48,7 @@ void TFormDidi::createControls()
         case Kind::Bevel: ctl = new TBevel(parent); break;
         case Kind::PageControl: ctl = new TPageControl(parent); break;
         case Kind::Page:
-            ctl = new TTabSheet(static_cast<TPageControl *>(parent), QString::fromUtf8(r.caption));
+            ctl = new TTabSheet(static_cast<TPageControl *>(parent), QString());
             break;
         }
         ctl->Name = QString::fromUtf8(r.name);
@@ -67,21 +68,15 @@ void TFormDidi::createControls()
         }
         if (r.kind != Kind::Page)
             ctl->SetBounds(r.left * k, r.top * k, r.width * k, r.height * k);
-        if (*r.hint)
-            ctl->SetHint(QString::fromUtf8(r.hint));
         if (!r.tabStop)
             ctl->SetTabStop(false);
 
-        const QString caption = QString::fromUtf8(r.caption);
         if (auto *lab = dynamic_cast<TLabel *>(ctl)) {
             lab->SetAlignment(r.align);
             lab->SetWordWrap(r.wordWrap);
-            lab->SetCaption(caption);
         } else if (auto *btn = dynamic_cast<TButton *>(ctl)) {
-            btn->SetCaption(caption);
             btn->SetWordWrap(r.wordWrap);
         } else if (auto *rb = dynamic_cast<TRadioButton *>(ctl)) {
-            rb->SetCaption(caption);
             rb->InitChecked(r.checked);
         } else if (auto *tb = dynamic_cast<TTrackBar *>(ctl)) {
             tb->SetMax(r.maxPos);
@@ -98,6 +93,7 @@ void TFormDidi::createControls()
             nb->SetNegativeRed(r.negativeRed);
             nb->SetValue(r.value);
         }
+        applyTexts(r, ctl);
         if (r.hidden)
             ctl->SetVisible(false);
     }
@@ -114,6 +110,35 @@ void TFormDidi::createControls()
     static_cast<TImage *>(controls_.value(QStringLiteral("img_u_links")))->SetPicture(pictures::infinitySign());
     static_cast<TImage *>(controls_.value(QStringLiteral("img_u_rechts")))->SetPicture(pictures::infinitySign());
     static_cast<TImage *>(controls_.value(QStringLiteral("img_OA1")))->SetPicture(pictures::dashDotAxis());
+}
+
+// The caption and the hint of a control of the layout, in the language in use.
+void TFormDidi::applyTexts(const layout::Row &r, TControl *ctl)
+{
+    if (*r.hint)
+        ctl->SetHint(QCoreApplication::translate("Window", r.hint));
+    if (!*r.caption)
+        return; // captions the program sets itself (the infinity signs) stay
+    const QString caption = QCoreApplication::translate("Window", r.caption);
+    if (auto *lab = dynamic_cast<TLabel *>(ctl))
+        lab->SetCaption(caption);
+    else if (auto *btn = dynamic_cast<TButton *>(ctl))
+        btn->SetCaption(caption);
+    else if (auto *rb = dynamic_cast<TRadioButton *>(ctl))
+        rb->SetCaption(caption);
+    else if (auto *page = dynamic_cast<TTabSheet *>(ctl))
+        page->SetCaption(caption);
+}
+
+void TFormDidi::Retranslate()
+{
+    for (const layout::Row &r : layout::rows())
+        applyTexts(r, controls_.value(QString::fromUtf8(r.name)));
+    // Captions that leave room for a box are laid out again around the boxes.
+    for (TControl *c : std::as_const(controls_))
+        if (auto *lab = dynamic_cast<TLabel *>(c))
+            lab->fitToText();
+    classroom_->Retranslate();
 }
 
 void TFormDidi::bindControls()

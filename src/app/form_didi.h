@@ -13,6 +13,9 @@
 #include <memory>
 
 class ClassroomTools;
+namespace layout {
+struct Row;
+}
 
 using namespace toolkit;
 
@@ -26,6 +29,11 @@ public:
     const QHash<QString, TControl *> &Controls() const { return controls_; }
     // Copy, save and print of the picture, zoom, help and the keys for them (app/classroom.h).
     ClassroomTools &Classroom() const { return *classroom_; }
+
+    // Every text of the window again in the language in use: captions, hints,
+    // accessible names, the picture's menu and the help window. Values, the
+    // picture and what is shown stay as they are.
+    void Retranslate();
 
     // ---- start-up and scene geometry (app/)
     void FormCreate();
@@ -218,6 +226,7 @@ public:
     TButton *btn_nahkomfortglas = nullptr;
 
 private:
+    void applyTexts(const layout::Row &r, TControl *ctl);
     void createControls();
     void bindControls();
     void connectHandlers();

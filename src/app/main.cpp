@@ -3,28 +3,27 @@
 // Lumetra: physiological and spectacle optics on a reduced model eye.
 
 #include "app/form_didi.h"
+#include "app/language.h"
 #include "app/start_options.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QScreen>
-#include <QTranslator>
 #include <algorithm>
 
 int main(int argc, char *argv[])
 {
     QApplication::setApplicationName(QStringLiteral("Lumetra"));
     QApplication::setApplicationVersion(QStringLiteral(LUMETRA_VERSION));
+    UseLanguage(ChooseLanguage(argc, argv)); // --help answers in it
     answerInfoOptions(argc, argv);
 
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Lumetra"));
     QApplication::setDesktopFileName(QStringLiteral("de.lumetra.Lumetra"));
     QApplication::setWindowIcon(applicationIcon());
-    // Qt's own dialogs and menus (file and print dialogs, the boxes' menus) in German.
-    QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral(":/translations/qtbase_de.qm")))
-        QApplication::installTranslator(&qtTexts);
+    // The program's texts in the language chosen; in German, Qt's own dialogs and
+    // menus (file and print dialogs, the boxes' menus) too.
+    UseLanguage(CurrentLanguage());
 
     // The window is laid out for 1608 x 850 of the program's pixels; on a smaller
     // screen everything is shown smaller by one factor.

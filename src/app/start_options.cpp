@@ -2,6 +2,8 @@
 
 #include "app/start_options.h"
 
+#include "app/language.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -48,11 +50,12 @@ void answerInfoOptions(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("zeigt diese Hilfe"));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("zeigt die Versionsnummer"));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
+    const QCommandLineOption lang(QStringLiteral("lang"), QString(), QStringLiteral("de|en")); // ChooseLanguage reads it
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(lang);
     // Qt's own options are words after one dash: "-reverse" is not -r -e -v ….
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // Options the parser does not know (Qt's own, such as -platform) are left
@@ -60,21 +63,23 @@ void answerInfoOptions(int argc, char *argv[])
     parser.parse(arguments);
     if (parser.isSet(version)) {
         // The version, then the licence in one line, as GNU programs print them.
-        printForTerminal(QStringLiteral("%1 %2\n"
-                                        "Lizenz GPLv3+: GNU GPL Version 3 oder neuer <https://gnu.org/licenses/gpl.html>\n")
-                             .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
+        printForTerminal(QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                        QCoreApplication::applicationVersion())
+                         + Translate("StartOptions", QT_TRANSLATE_NOOP("StartOptions",
+                                     "Lizenz GPLv3+: GNU GPL Version 3 oder neuer <https://gnu.org/licenses/gpl.html>\n")));
         std::exit(0);
     }
     if (parser.isSet(help)) {
         const QString program = QFileInfo(arguments.value(0, QStringLiteral("lumetra"))).fileName();
-        printForTerminal(QStringLiteral(
-                              "Aufruf: %1 [Optionen]\n"
-                              "Lumetra – Lehrprogramm für physiologische Optik und Brillenoptik am reduzierten "
-                              "Modellauge.\n\n"
-                              "Optionen:\n"
-                              "  -h, --help     zeigt diese Hilfe\n"
-                              "  -v, --version  zeigt die Versionsnummer\n\n"
-                              "Ohne Optionen öffnet Lumetra sein Fenster; dort zeigt F1 die Hilfe zum Programm.\n")
+        printForTerminal(Translate("StartOptions", QT_TRANSLATE_NOOP("StartOptions",
+                                    "Aufruf: %1 [Optionen]\n"
+                                    "Lumetra – Lehrprogramm für physiologische Optik und Brillenoptik am reduzierten "
+                                    "Modellauge.\n\n"
+                                    "Optionen:\n"
+                                    "  -h, --help      zeigt diese Hilfe\n"
+                                    "  -v, --version   zeigt die Versionsnummer\n"
+                                    "  --lang de|en    Deutsch oder Englisch (sonst die Sprache des Desktops)\n\n"
+                                    "Ohne Optionen öffnet Lumetra sein Fenster; dort zeigt F1 die Hilfe zum Programm.\n"))
                               .arg(program));
         std::exit(0);
     }

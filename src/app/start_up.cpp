@@ -5,6 +5,7 @@
 
 #include "app/form_didi.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 void TFormDidi::FormCreate()
@@ -91,5 +92,6 @@ void TFormDidi::FormCreate()
 void TFormDidi::FormShow()
 {
     lab_Pkt_R_Myo->SetLeft(tb_R_Myo->Left());
-    ShowMessagePos(QStringLiteral("Fenstergröße: %1 X %2").arg(OuterWidth()).arg(OuterHeight()), -1, -1);
+    ShowMessagePos(QCoreApplication::translate("Window", "Fenstergröße: %1 X %2").arg(OuterWidth()).arg(OuterHeight()),
+                   -1, -1);
 }

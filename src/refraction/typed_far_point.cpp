@@ -6,6 +6,8 @@
 #include "app/entry.h"
 #include "app/form_didi.h"
 
+#include <QCoreApplication>
+
 void TFormDidi::ed_ar_dptClick()
 {
     ed_ar_dpt->SetValue(0);
@@ -110,14 +112,14 @@ void TFormDidi::btn_okClick()
     } else if (ist_geg_arM_m || ist_geg_arM_cm) {
         TNumberBox *typed = ist_geg_arM_m ? ed_arM_m : ed_arM_cm;
         if (!(typed->Value() < 0))
-            return refuse(QStringLiteral("Die Fernpunktweite muss negativ sein (Myopie)."));
+            return refuse(QCoreApplication::translate("Window", "Die Fernpunktweite muss negativ sein (Myopie)."));
         AR_Meter = ist_geg_arM_m ? typed->Value() : typed->Value() * 0.01;
         applyDistance(ed_arM_m, ed_arM_cm);
         Myopieregler();
     } else if (ist_geg_arH_m || ist_geg_arH_cm) {
         TNumberBox *typed = ist_geg_arH_m ? ed_arH_m : ed_arH_cm;
         if (!(typed->Value() > 0))
-            return refuse(QStringLiteral("Die Fernpunktweite muss positiv sein (Hyperopie)."));
+            return refuse(QCoreApplication::translate("Window", "Die Fernpunktweite muss positiv sein (Hyperopie)."));
         AR_Meter = ist_geg_arH_m ? typed->Value() : typed->Value() * 0.01;
         applyDistance(ed_arH_m, ed_arH_cm);
         Hyperopieregler();

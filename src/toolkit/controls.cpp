@@ -28,6 +28,7 @@ namespace toolkit {
 
 namespace {
 double g_scale = 1.0;
+QChar g_decimalSeparator = QLatin1Char(',');
 
 QColor qcolor(TColor c)
 {
@@ -58,6 +59,16 @@ void SetScale(double factor)
 int toScreen(int programPixels)
 {
     return int(std::lround(programPixels * g_scale));
+}
+
+QChar DecimalSeparator()
+{
+    return g_decimalSeparator;
+}
+
+void SetDecimalSeparator(QChar separator)
+{
+    g_decimalSeparator = separator;
 }
 
 // ---------------------------------------------------------------- TControl
@@ -495,6 +506,19 @@ TRadioButton::TRadioButton(TControl *parent) : TControl(new RadioWidget(this), p
 void TRadioButton::SetCaption(const QString &text)
 {
     static_cast<QRadioButton *>(widget_)->setText(text);
+    fitWidth_ = int(std::ceil(widget_->sizeHint().width() / Scale()));
+    fitToText();
+}
+
+// Like a label, a radio button grows to the right to hold its caption (in
+// another language, or a wider font); its stored width stays. The width it
+// needs is kept in the program's pixels, so that it scales with the zoom as
+// the stored width does.
+void TRadioButton::fitToText()
+{
+    applyGeometry();
+    if (fitWidth_ > width_)
+        widget_->resize(toScreen(left_ + fitWidth_) - toScreen(left_), widget_->height());
 }
 
 QString TRadioButton::Caption() const
@@ -535,6 +559,7 @@ void TRadioButton::SetChecked(bool value)
 void TRadioButton::applyScale()
 {
     TControl::applyScale();
+    fitToText();
 }
 
 } // namespace toolkit
@@ -673,9 +698,14 @@ QString TNumberBox::Text() const
 
 QString TNumberBox::format(double v) const
 {
+    return format(v, g_decimalSeparator);
+}
+
+QString TNumberBox::format(double v, QChar separator) const
+{
     QString s = mode_ == Mode::nbmInteger ? QString::number(std::llround(v))
                                           : QString::number(v, 'f', decimal_);
-    s.replace(QLatin1Char('.'), QLatin1Char(','));
+    s.replace(QLatin1Char('.'), separator);
     // A value that rounds to zero is shown without a sign.
     if (s.startsWith(QLatin1Char('-'))) {
         bool allZero = true;
@@ -808,6 +838,12 @@ void TNumberBox::ShowSymbol(const QString &symbol)
     setText(symbol, true);
 }
 
+void TNumberBox::ReformatNumber(QChar previousSeparator)
+{
+    if (Text() == format(value_, previousSeparator))
+        setText(format(value_), false);
+}
+
 void TNumberBox::clampAndShow()
 {
     // A read-only box shows only what the program wrote, within its limits
@@ -858,6 +894,12 @@ TTabSheet::TTabSheet(TPageControl *owner, const QString &caption)
     : TControl(new QWidget, owner), owner_(owner), caption_(caption), index_(owner->PageCount())
 {
     owner->addPage(this);
+}
+
+void TTabSheet::SetCaption(const QString &caption)
+{
+    caption_ = caption;
+    owner_->tabs()->setTabText(index_, caption);
 }
 
 bool TTabSheet::TabVisible() const

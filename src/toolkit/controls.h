@@ -27,6 +27,11 @@ double Scale();
 void SetScale(double factor);
 int toScreen(int programPixels);
 
+// The character between the whole and the fractional part of the numbers the
+// number boxes show: a comma by default, a point in English. Typing accepts both.
+QChar DecimalSeparator();
+void SetDecimalSeparator(QChar separator);
+
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 struct TFont {
@@ -167,10 +172,12 @@ public:
     void InitChecked(bool value);
     TNotifyEvent OnClick;
     void applyScale() override;
+    void fitToText();
 
 private:
     friend class RadioWidget;
     bool checked_ = false;
+    int fitWidth_ = 0; // the width its caption needs, in the program's pixels
 };
 
 class TTrackBar : public TControl {
@@ -196,6 +203,10 @@ public:
     QString Text() const;
     // Shows a sign in place of a number (such as the infinity sign); Value is kept.
     void ShowSymbol(const QString &symbol);
+    // Shows the number again with the decimal separator in use, after it changed:
+    // a box that shows its value gets the new separator; the value stays, and no
+    // handler runs. A sign or an entry being typed is left as it is.
+    void ReformatNumber(QChar previousSeparator);
 
     void SetMode(Mode m);
     Mode NumberMode() const { return mode_; }
@@ -224,6 +235,7 @@ public:
     void clicked();
 
     QString format(double v) const;
+    QString format(double v, QChar separator) const;
     static bool parse(const QString &text, double &out);
     bool acceptable(const QString &text) const;
 
@@ -245,6 +257,7 @@ class TPageControl;
 class TTabSheet : public TControl {
 public:
     TTabSheet(TPageControl *owner, const QString &caption);
+    void SetCaption(const QString &caption);
     bool TabVisible() const;
     void SetTabVisible(bool v);
     int PageIndex() const { return index_; }

@@ -223,6 +223,19 @@ void TForm::applyScale()
     }
 }
 
+void TForm::SetDecimalSeparator(QChar separator)
+{
+    const QChar previous = DecimalSeparator();
+    toolkit::SetDecimalSeparator(separator);
+    if (previous == separator)
+        return;
+    std::vector<TControl *> all;
+    collect(this, all);
+    for (TControl *c : all)
+        if (auto *box = dynamic_cast<TNumberBox *>(c))
+            box->ReformatNumber(previous);
+}
+
 void TForm::ZoomIn()
 {
     for (double step : kZoomSteps)

@@ -48,6 +48,10 @@ public:
     void ZoomReset();
     void applyScale() override;
 
+    // Sets the decimal separator of the numbers shown and shows every number box
+    // of the window with it; values stay and no handler runs.
+    void SetDecimalSeparator(QChar separator);
+
 private:
     std::vector<TControl *> alignedTop_;
     int outerHeight_ = 0;

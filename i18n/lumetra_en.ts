@@ -1,0 +1,982 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>AccessibleName</name>
+    <message>
+        <source>Leiste zum Aktualisieren der Anzeige</source>
+        <translation>Bar that updates the display</translation>
+    </message>
+    <message>
+        <source>Anzeige aktualisieren</source>
+        <translation>Update display</translation>
+    </message>
+    <message>
+        <source>Darstellungsart</source>
+        <translation>Display mode</translation>
+    </message>
+    <message>
+        <source>Darstellung ohne Strahlen</source>
+        <translation>Display with no rays</translation>
+    </message>
+    <message>
+        <source>Darstellung Achsparallelstrahlen</source>
+        <translation>Display rays parallel to the axis</translation>
+    </message>
+    <message>
+        <source>Darstellung Fernpunktstrahlen</source>
+        <translation>Display far-point rays</translation>
+    </message>
+    <message>
+        <source>Darstellung korrigiertes Auge</source>
+        <translation>Display corrected eye</translation>
+    </message>
+    <message>
+        <source>Darstellung Didi-Gebiete (Akkommodationsgebiete)</source>
+        <translation>Display ranges of clear vision (ranges of accommodation)</translation>
+    </message>
+    <message>
+        <source>Zeichnung: Modellauge auf der optischen Achse</source>
+        <translation>Drawing: model eye on the optical axis</translation>
+    </message>
+    <message>
+        <source>Unendlich-Zeichen links</source>
+        <translation>Infinity sign on the left</translation>
+    </message>
+    <message>
+        <source>Unendlich-Zeichen rechts</source>
+        <translation>Infinity sign on the right</translation>
+    </message>
+    <message>
+        <source>Optische Achse</source>
+        <translation>Optical axis</translation>
+    </message>
+    <message>
+        <source>Fernpunkt R (Myopie)</source>
+        <translation>Far point R (myopia)</translation>
+    </message>
+    <message>
+        <source>Fernpunkt R (Hyperopie)</source>
+        <translation>Far point R (hyperopia)</translation>
+    </message>
+    <message>
+        <source>Marke des Fernpunkts (Myopie)</source>
+        <translation>Mark of the far point (myopia)</translation>
+    </message>
+    <message>
+        <source>Marke des Fernpunkts (Hyperopie)</source>
+        <translation>Mark of the far point (hyperopia)</translation>
+    </message>
+    <message>
+        <source>Marke des Brennpunkts F&apos;</source>
+        <translation>Mark of the focal point F&apos;</translation>
+    </message>
+    <message>
+        <source>Bildseitiger Brennpunkt F&apos;</source>
+        <translation>Image-side focal point F&apos;</translation>
+    </message>
+    <message>
+        <source>Refraktion Emmetropie</source>
+        <translation>Refraction emmetropia</translation>
+    </message>
+    <message>
+        <source>Refraktion Myopie</source>
+        <translation>Refraction myopia</translation>
+    </message>
+    <message>
+        <source>Refraktion Hyperopie</source>
+        <translation>Refraction hyperopia</translation>
+    </message>
+    <message>
+        <source>Fernpunktrefraktion AR in dpt</source>
+        <translation>Far-point refraction AR in dioptres</translation>
+    </message>
+    <message>
+        <source>Schieberegler für die Fernpunktlage bei Myopie</source>
+        <translation>Slider for the far-point position in myopia</translation>
+    </message>
+    <message>
+        <source>Schieberegler für die Fernpunktlage bei Hyperopie</source>
+        <translation>Slider for the far-point position in hyperopia</translation>
+    </message>
+    <message>
+        <source>Schieberegler für die Akkommodationsbreite ΔAmax</source>
+        <translation>Slider for the amplitude of accommodation ΔAmax</translation>
+    </message>
+    <message>
+        <source>Daten des Auges</source>
+        <translation>Data of the eye</translation>
+    </message>
+    <message>
+        <source>Fernpunktweite aR bei Myopie in m</source>
+        <translation>Far-point distance aR in myopia in metres</translation>
+    </message>
+    <message>
+        <source>Fernpunktweite aR bei Myopie in cm</source>
+        <translation>Far-point distance aR in myopia in centimetres</translation>
+    </message>
+    <message>
+        <source>Fernpunktweite aR in m: minus unendlich</source>
+        <translation>Far-point distance aR in metres: minus infinity</translation>
+    </message>
+    <message>
+        <source>Fernpunktweite aR in cm: minus unendlich</source>
+        <translation>Far-point distance aR in centimetres: minus infinity</translation>
+    </message>
+    <message>
+        <source>Fernpunktweite aR bei Hyperopie in m</source>
+        <translation>Far-point distance aR in hyperopia in metres</translation>
+    </message>
+    <message>
+        <source>Fernpunktweite aR bei Hyperopie in cm</source>
+        <translation>Far-point distance aR in hyperopia in centimetres</translation>
+    </message>
+    <message>
+        <source>Scheitelbrechwert des Brillenglases S&apos; in dpt</source>
+        <translation>Back vertex power of the spectacle lens S&apos; in dioptres</translation>
+    </message>
+    <message>
+        <source>Hornhautscheitelabstand e in mm</source>
+        <translation>Vertex distance e in millimetres</translation>
+    </message>
+    <message>
+        <source>Bildseitige Brennweite des Auges f&apos; in mm</source>
+        <translation>Image-side focal length of the eye f&apos; in millimetres</translation>
+    </message>
+    <message>
+        <source>Brechkraft des Auges D in dpt</source>
+        <translation>Power of the eye D in dioptres</translation>
+    </message>
+    <message>
+        <source>Verordnung</source>
+        <translation>Prescription</translation>
+    </message>
+    <message>
+        <source>Sphäre sph der Verordnung in dpt</source>
+        <translation>Sphere sph of the prescription in dioptres</translation>
+    </message>
+    <message>
+        <source>Zylinder cyl der Verordnung in dpt</source>
+        <translation>Cylinder cyl of the prescription in dioptres</translation>
+    </message>
+    <message>
+        <source>Zylinderachse A der Verordnung in Grad</source>
+        <translation>Cylinder axis of the prescription in degrees</translation>
+    </message>
+    <message>
+        <source>Addition Add der Verordnung in dpt</source>
+        <translation>Addition add of the prescription in dioptres</translation>
+    </message>
+    <message>
+        <source>Akkommodationsbreite ΔAmax in dpt</source>
+        <translation>Amplitude of accommodation ΔAmax in dioptres</translation>
+    </message>
+    <message>
+        <source>Delta</source>
+        <translation>Delta</translation>
+    </message>
+    <message>
+        <source>A max</source>
+        <translation>A max</translation>
+    </message>
+    <message>
+        <source>Akkommodationsgebiete</source>
+        <translation>Ranges of accommodation</translation>
+    </message>
+    <message>
+        <source>Akkommodationsgebiete berechnen und anzeigen</source>
+        <translation>Compute and show the ranges of accommodation</translation>
+    </message>
+    <message>
+        <source>Hauptschnitt HS1 in dpt</source>
+        <translation>Principal meridian HS1 in dioptres</translation>
+    </message>
+    <message>
+        <source>Hauptschnitt HS2 in dpt</source>
+        <translation>Principal meridian HS2 in dioptres</translation>
+    </message>
+    <message>
+        <source>Rahmen der Brillenarten</source>
+        <translation>Frame of the kinds of spectacles</translation>
+    </message>
+    <message>
+        <source>Brillenart</source>
+        <translation>Kind of spectacles</translation>
+    </message>
+    <message>
+        <source>ohne Anzeige</source>
+        <translation>no display</translation>
+    </message>
+    <message>
+        <source>ohne Korrektion (s. c.)</source>
+        <translation>uncorrected (s.c.)</translation>
+    </message>
+    <message>
+        <source>mit Fernkorrektion (c. c.)</source>
+        <translation>with distance correction (c.c.)</translation>
+    </message>
+    <message>
+        <source>Lesebrille</source>
+        <translation>Reading glasses</translation>
+    </message>
+    <message>
+        <source>Bifokalbrille</source>
+        <translation>Bifocals</translation>
+    </message>
+    <message>
+        <source>Trifokalbrille</source>
+        <translation>Trifocals</translation>
+    </message>
+    <message>
+        <source>Gleitsichtbrille</source>
+        <translation>Progressive lenses</translation>
+    </message>
+    <message>
+        <source>Nahkomfortglas</source>
+        <translation>Near-comfort lens</translation>
+    </message>
+    <message>
+        <source>Fernpunktweite aR im Hauptschnitt 1 ohne Korrektion in m</source>
+        <translation>Far-point distance aR in principal meridian 1, uncorrected, in metres</translation>
+    </message>
+    <message>
+        <source>Nahpunktweite aP im Hauptschnitt 1 ohne Korrektion in m</source>
+        <translation>Near-point distance aP in principal meridian 1, uncorrected, in metres</translation>
+    </message>
+    <message>
+        <source>Fernpunktweite aR im Hauptschnitt 2 ohne Korrektion in m</source>
+        <translation>Far-point distance aR in principal meridian 2, uncorrected, in metres</translation>
+    </message>
+    <message>
+        <source>Nahpunktweite aP im Hauptschnitt 2 ohne Korrektion in m</source>
+        <translation>Near-point distance aP in principal meridian 2, uncorrected, in metres</translation>
+    </message>
+    <message>
+        <source>Fernpunktweite aR im Hauptschnitt 1: minus unendlich</source>
+        <translation>Far-point distance aR in principal meridian 1: minus infinity</translation>
+    </message>
+    <message>
+        <source>Nahpunktweite aP im Hauptschnitt 1: plus unendlich</source>
+        <translation>Near-point distance aP in principal meridian 1: plus infinity</translation>
+    </message>
+    <message>
+        <source>Fernpunktweite aR im Hauptschnitt 2: minus unendlich</source>
+        <translation>Far-point distance aR in principal meridian 2: minus infinity</translation>
+    </message>
+    <message>
+        <source>Nahpunktweite aP im Hauptschnitt 2: plus unendlich</source>
+        <translation>Near-point distance aP in principal meridian 2: plus infinity</translation>
+    </message>
+    <message>
+        <source>Fernpunktweite aRcc mit Fernkorrektion: minus unendlich</source>
+        <translation>Far-point distance aRcc with distance correction: minus infinity</translation>
+    </message>
+    <message>
+        <source>Nahpunktweite aPcc mit Fernkorrektion in m</source>
+        <translation>Near-point distance aPcc with distance correction in metres</translation>
+    </message>
+    <message>
+        <source>Fernpunktweite aRccN mit Lesebrille in m</source>
+        <translation>Far-point distance aRccN with reading glasses in metres</translation>
+    </message>
+    <message>
+        <source>Nahpunktweite aPccN mit Lesebrille in m</source>
+        <translation>Near-point distance aPccN with reading glasses in metres</translation>
+    </message>
+    <message>
+        <source>Fernpunktweite aRccF durch das Fernteil der Bifokalbrille: minus unendlich</source>
+        <translation>Far-point distance aRccF through the distance portion of the bifocals: minus infinity</translation>
+    </message>
+    <message>
+        <source>Nahpunktweite aPccF durch das Fernteil der Bifokalbrille in m</source>
+        <translation>Near-point distance aPccF through the distance portion of the bifocals in metres</translation>
+    </message>
+    <message>
+        <source>Fernpunktweite aRccN durch das Nahteil der Bifokalbrille in m</source>
+        <translation>Far-point distance aRccN through the near portion of the bifocals in metres</translation>
+    </message>
+    <message>
+        <source>Nahpunktweite aPccN durch das Nahteil der Bifokalbrille in m</source>
+        <translation>Near-point distance aPccN through the near portion of the bifocals in metres</translation>
+    </message>
+    <message>
+        <source>Fernpunktweite aRccF durch das Fernteil der Trifokalbrille: minus unendlich</source>
+        <translation>Far-point distance aRccF through the distance portion of the trifocals: minus infinity</translation>
+    </message>
+    <message>
+        <source>Nahpunktweite aPccF durch das Fernteil der Trifokalbrille in m</source>
+        <translation>Near-point distance aPccF through the distance portion of the trifocals in metres</translation>
+    </message>
+    <message>
+        <source>Fernpunktweite aRccZ durch das Zwischenteil der Trifokalbrille in m</source>
+        <translation>Far-point distance aRccZ through the intermediate portion of the trifocals in metres</translation>
+    </message>
+    <message>
+        <source>Nahpunktweite aPccZ durch das Zwischenteil der Trifokalbrille in m</source>
+        <translation>Near-point distance aPccZ through the intermediate portion of the trifocals in metres</translation>
+    </message>
+    <message>
+        <source>Fernpunktweite aRccN durch das Nahteil der Trifokalbrille in m</source>
+        <translation>Far-point distance aRccN through the near portion of the trifocals in metres</translation>
+    </message>
+    <message>
+        <source>Nahpunktweite aPccN durch das Nahteil der Trifokalbrille in m</source>
+        <translation>Near-point distance aPccN through the near portion of the trifocals in metres</translation>
+    </message>
+    <message>
+        <source>Fernpunktweite aRccF mit Gleitsichtbrille: minus unendlich</source>
+        <translation>Far-point distance aRccF with progressive lenses: minus infinity</translation>
+    </message>
+    <message>
+        <source>Nahpunktweite aPccN mit Gleitsichtbrille in m</source>
+        <translation>Near-point distance aPccN with progressive lenses in metres</translation>
+    </message>
+    <message>
+        <source>Degression D = Z N plus 1 durch a Emax</source>
+        <translation>Degression D = Z N plus 1 over a Emax</translation>
+    </message>
+    <message>
+        <source>Z (Addition) plus</source>
+        <translation>Z (addition) plus</translation>
+    </message>
+    <message>
+        <source>Bruchstrich</source>
+        <translation>Fraction bar</translation>
+    </message>
+    <message>
+        <source>Ferngrenze aEmax des Nahkomfortglases in m</source>
+        <translation>Far limit aEmax of the near-comfort lens in metres</translation>
+    </message>
+    <message>
+        <source>Didi-Gebiet des Nahkomfortglases</source>
+        <translation>Range of clear vision of the near-comfort lens</translation>
+    </message>
+    <message>
+        <source>Didi-Gebiet des Nahkomfortglases von, in m</source>
+        <translation>Range of clear vision of the near-comfort lens from, in metres</translation>
+    </message>
+    <message>
+        <source>Didi-Gebiet des Nahkomfortglases bis, in m</source>
+        <translation>Range of clear vision of the near-comfort lens to, in metres</translation>
+    </message>
+    <message>
+        <source>Bestellwerte des Nahkomfortglases</source>
+        <translation>Order values of the near-comfort lens</translation>
+    </message>
+    <message>
+        <source>Berechnung Bestellwerte des Nahkomfortglases</source>
+        <translation>Calculate the order values of the near-comfort lens</translation>
+    </message>
+    <message>
+        <source>Bestellwert Sphäre sph in dpt</source>
+        <translation>Order value sphere sph in dioptres</translation>
+    </message>
+    <message>
+        <source>Bestellwert Zylinder cyl in dpt</source>
+        <translation>Order value cylinder cyl in dioptres</translation>
+    </message>
+    <message>
+        <source>Bestellwert Achse A in Grad</source>
+        <translation>Order value axis in degrees</translation>
+    </message>
+    <message>
+        <source>Bestellwert Degression in dpt</source>
+        <translation>Order value degression in dioptres</translation>
+    </message>
+    <message>
+        <source>Taste F5</source>
+        <translation>Key F5</translation>
+    </message>
+</context>
+<context>
+    <name>Classroom</name>
+    <message>
+        <source>Die Datei lässt sich dort nicht anlegen (Ordner schreibgeschützt oder nicht vorhanden).</source>
+        <translation>The file cannot be created there (the folder is write-protected or does not exist).</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht vollständig schreiben (Datenträger voll oder schreibgeschützt?).</source>
+        <translation>The file could not be written completely (is the disk full or write-protected?).</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht unter diesem Namen ablegen.</source>
+        <translation>The file could not be stored under this name.</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht schreiben.</source>
+        <translation>The file could not be written.</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Fenster kopieren</source>
+        <translation>Copy window</translation>
+    </message>
+    <message>
+        <source>Bild speichern …</source>
+        <translation>Save picture …</translation>
+    </message>
+    <message>
+        <source>Drucken …</source>
+        <translation>Print …</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Ursprüngliche Größe</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Anzeige aktualisieren</source>
+        <translation>Update display</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gespeichert werden:
+%1
+
+%2</source>
+        <translation>The picture could not be saved:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Der Drucker ließ sich nicht ansprechen.</source>
+        <translation>The printer could not be reached.</translation>
+    </message>
+    <message>
+        <source>Hilfetext</source>
+        <translation>Help text</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Sprache: Deutsch / English</source>
+        <translation>Language: Deutsch / English</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>&lt;h2&gt;Lumetra – Hilfe&lt;/h2&gt;
+&lt;p&gt;Lumetra zeigt ein reduziertes Modellauge (Augapfel, Hornhaut, Hauptebene H, Netzhautpunkt) auf der
+optischen Achse zwischen zwei Unendlich-Zeichen. Mit &lt;b&gt;Emmetropie&lt;/b&gt;, &lt;b&gt;Myopie&lt;/b&gt; und &lt;b&gt;Hyperopie&lt;/b&gt;
+wählen Sie die Refraktion, mit den Schiebereglern oder dem Feld &lt;b&gt;AR&lt;/b&gt; die Lage des Fernpunkts.&lt;/p&gt;
+
+</source>
+        <translation>&lt;h2&gt;Lumetra – Help&lt;/h2&gt;
+&lt;p&gt;Lumetra shows a reduced model eye (eyeball, cornea, principal plane H, retinal point) on the
+optical axis between two infinity signs. &lt;b&gt;Emmetropia&lt;/b&gt;, &lt;b&gt;Myopia&lt;/b&gt; and &lt;b&gt;Hyperopia&lt;/b&gt;
+choose the refraction; the sliders or the box &lt;b&gt;AR&lt;/b&gt; set the position of the far point.&lt;/p&gt;
+
+</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Die fünf Darstellungsarten&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;ohne Strahlen&lt;/b&gt; – nur das Auge mit den Marken des Fernpunkts R und des Brennpunkts F&apos;.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Achsparallelstrahlen&lt;/b&gt; – ein achsparallel einfallender Strahl trifft die Hauptebene H und läuft
+von dort zum bildseitigen Brennpunkt F&apos;. Bei Emmetropie liegt F&apos; auf der Netzhaut, bei Myopie davor,
+bei Hyperopie dahinter.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Fernpunktstrahlen&lt;/b&gt; – Strahlen, die vom Fernpunkt R kommen (bei Hyperopie auf ihn zulaufen),
+werden vom Auge ohne Akkommodation genau auf den Netzhautpunkt gebrochen.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Korrigiertes Auge&lt;/b&gt; – ein Brillenglas im Hornhautscheitelabstand e lenkt paralleles Licht so ab,
+dass es vom Fernpunkt R zu kommen (Myopie) oder auf ihn zuzulaufen scheint (Hyperopie); der gestrichelte
+Teil des Strahls ist virtuell. Unter der Zeichnung steht der Scheitelbrechwert S&apos; des Glases.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Didi-Gebiete&lt;/b&gt; – die Akkommodationsgebiete (Bereiche deutlichen Sehens) zu einer Verordnung
+(sph, cyl, A, Add) und der Akkommodationsbreite ΔAmax: ohne Korrektion, mit Fernkorrektion, mit
+Lesebrille, Bifokal-, Trifokal- und Gleitsichtbrille und mit einem Nahkomfortglas. Die Seiten unten wählen
+die Brillenart; ihre Gebiete erscheinen als farbige Balken auf der Achse.&lt;/li&gt;
+&lt;/ul&gt;
+
+</source>
+        <translation>&lt;h3&gt;The five display modes&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;No rays&lt;/b&gt; – only the eye with the marks of the far point R and of the focal point F&apos;.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Rays parallel to the axis&lt;/b&gt; – a ray entering parallel to the axis meets the principal plane H and
+runs from there to the image-side focal point F&apos;. In emmetropia F&apos; lies on the retina, in myopia in front
+of it, in hyperopia behind it.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Far-point rays&lt;/b&gt; – rays that come from the far point R (in hyperopia: that converge towards it)
+are refracted by the unaccommodated eye exactly onto the retinal point.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Corrected eye&lt;/b&gt; – a spectacle lens at the vertex distance e deviates parallel light so that it
+seems to come from the far point R (myopia) or to converge towards it (hyperopia); the dashed part of the
+ray is virtual. Below the drawing stands the back vertex power S&apos; of the lens.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Ranges of clear vision&lt;/b&gt; – the ranges of accommodation for a prescription (sph, cyl, axis, add)
+and the amplitude of accommodation ΔAmax: uncorrected, with distance correction, with reading glasses,
+bifocals, trifocals and progressive lenses, and with a near-comfort (degressive) lens. The pages below
+choose the kind of spectacles; their ranges appear as coloured bars on the axis.&lt;/li&gt;
+&lt;/ul&gt;
+
+</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Größen und Zeichen&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;R&lt;/b&gt; – Fernpunkt: der Punkt, den das Auge ohne Akkommodation scharf sieht. Bei Myopie liegt er
+vor dem Auge, bei Hyperopie (virtuell) hinter dem Auge, bei Emmetropie im Unendlichen.
+&lt;b&gt;AR&lt;/b&gt; ist die Fernpunktrefraktion in dpt (negativ bei Myopie, positiv bei Hyperopie),
+&lt;b&gt;aR&lt;/b&gt; = 1 / AR die Fernpunktweite in m, von H aus gemessen und vor dem Auge negativ.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;F&apos;&lt;/b&gt; – bildseitiger Brennpunkt des Auges: Dort schneiden sich achsparallel einfallende Strahlen.
+&lt;b&gt;f&apos;&lt;/b&gt; ist die bildseitige Brennweite, &lt;b&gt;D&lt;/b&gt; die Brechkraft des Auges.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;H&lt;/b&gt; – Hauptebene des reduzierten Auges: In ihr wird die ganze Brechung des Auges zusammengefasst.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;S&apos;&lt;/b&gt; – Scheitelbrechwert des Brillenglases in dpt, das den Fernpunkt ausgleicht.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;e&lt;/b&gt; – Hornhautscheitelabstand in mm: der Abstand des Brillenglases vom Hornhautscheitel.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;ΔAmax&lt;/b&gt; – Akkommodationsbreite in dpt: um so viel kann das Auge seine Brechkraft höchstens
+steigern (einstellbar von 1 bis 4 dpt in Schritten von 0,25 dpt).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;HS1, HS2&lt;/b&gt; – die Brechwerte der beiden Hauptschnitte aus sph und cyl; HS1 ist der kleinere.
+&lt;b&gt;aP&lt;/b&gt; ist die Nahpunktweite. Der Zusatz cc bedeutet „mit Korrektion“, F, Z und N stehen für
+Fern-, Zwischen- und Nahteil eines Glases.&lt;/li&gt;
+&lt;/ul&gt;
+
+</source>
+        <translation>&lt;h3&gt;Quantities and symbols&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;R&lt;/b&gt; – far point: the point the unaccommodated eye sees sharply. In myopia it lies in front of
+the eye, in hyperopia (virtual) behind the eye, in emmetropia at infinity.
+&lt;b&gt;AR&lt;/b&gt; is the far-point refraction in D (negative in myopia, positive in hyperopia),
+&lt;b&gt;aR&lt;/b&gt; = 1 / AR the far-point distance in m, measured from H and negative in front of the eye.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;F&apos;&lt;/b&gt; – image-side focal point of the eye: rays entering parallel to the axis meet there.
+&lt;b&gt;f&apos;&lt;/b&gt; is the image-side focal length, &lt;b&gt;D&lt;/b&gt; the power of the eye.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;H&lt;/b&gt; – principal plane of the reduced eye: the whole refraction of the eye is gathered in it.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;S&apos;&lt;/b&gt; – back vertex power in D of the spectacle lens that corrects the far point.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;e&lt;/b&gt; – vertex distance in mm: the distance of the spectacle lens from the corneal vertex.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;ΔAmax&lt;/b&gt; – amplitude of accommodation in D: the most the eye can increase its power
+(set from 1 to 4 D in steps of 0.25 D).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;HS1, HS2&lt;/b&gt; – the powers of the two principal meridians from sph and cyl; HS1 is the smaller.
+&lt;b&gt;aP&lt;/b&gt; is the near-point distance. The suffix cc means “with correction”; F, Z and N stand for the
+distance, intermediate and near portion of a lens.&lt;/li&gt;
+&lt;/ul&gt;
+
+</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Die Balken der Akkommodationsgebiete&lt;/h3&gt;
+&lt;p&gt;Jeder Balken reicht vom Fernpunkt bis zum Nahpunkt eines Gebiets. Das linke Unendlich-Zeichen steht
+für 0 dpt vor dem Auge; je weiter ein Punkt davon entfernt ist, desto größer ist der Betrag seiner
+Refraktion. Punkte hinter dem Auge (positive Refraktion) werden vom rechten Unendlich-Zeichen aus nach
+links abgetragen.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;span style=&quot;color:#ff0000&quot;&gt;&lt;b&gt;rot&lt;/b&gt;&lt;/span&gt; – Hauptschnitt 1 ohne Korrektion;
+&lt;span style=&quot;color:#008000&quot;&gt;&lt;b&gt;grün&lt;/b&gt;&lt;/span&gt; – Hauptschnitt 2 ohne Korrektion&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#0000ff&quot;&gt;&lt;b&gt;blau&lt;/b&gt;&lt;/span&gt; – mit Fernkorrektion, und das Fernteil der Bifokal- und
+der Trifokalbrille&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#800000&quot;&gt;&lt;b&gt;kastanienbraun&lt;/b&gt;&lt;/span&gt; – Lesebrille, und das Nahteil der Bifokal- und
+der Trifokalbrille&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#808000&quot;&gt;&lt;b&gt;oliv&lt;/b&gt;&lt;/span&gt; – Zwischenteil der Trifokalbrille&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#008080&quot;&gt;&lt;b&gt;petrol&lt;/b&gt;&lt;/span&gt; – Gleitsichtbrille&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#800080&quot;&gt;&lt;b&gt;violett&lt;/b&gt;&lt;/span&gt; – Nahkomfortglas&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Balken und Strahlen werden mit einem invertierenden Stift gezeichnet: Wo sie andere Linien kreuzen,
+entstehen Mischfarben.&lt;/p&gt;
+
+</source>
+        <translation>&lt;h3&gt;The bars of the ranges of accommodation&lt;/h3&gt;
+&lt;p&gt;Each bar reaches from the far point to the near point of a range. The left infinity sign stands for
+0 D in front of the eye; the farther a point is from it, the larger the magnitude of its refraction.
+Points behind the eye (positive refraction) are plotted to the left from the right infinity sign.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;span style=&quot;color:#ff0000&quot;&gt;&lt;b&gt;red&lt;/b&gt;&lt;/span&gt; – principal meridian 1 uncorrected;
+&lt;span style=&quot;color:#008000&quot;&gt;&lt;b&gt;green&lt;/b&gt;&lt;/span&gt; – principal meridian 2 uncorrected&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#0000ff&quot;&gt;&lt;b&gt;blue&lt;/b&gt;&lt;/span&gt; – with distance correction, and the distance portion of
+bifocals and trifocals&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#800000&quot;&gt;&lt;b&gt;maroon&lt;/b&gt;&lt;/span&gt; – reading glasses, and the near portion of bifocals
+and trifocals&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#808000&quot;&gt;&lt;b&gt;olive&lt;/b&gt;&lt;/span&gt; – intermediate portion of trifocals&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#008080&quot;&gt;&lt;b&gt;teal&lt;/b&gt;&lt;/span&gt; – progressive lenses&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#800080&quot;&gt;&lt;b&gt;purple&lt;/b&gt;&lt;/span&gt; – near-comfort lens&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Bars and rays are drawn with an inverting pen: where they cross other lines, mixed colours
+appear.&lt;/p&gt;
+
+</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Formeln&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Brechkraft des Auges: D = 59,74 dpt − AR&lt;/li&gt;
+&lt;li&gt;Bildseitige Brennweite: f&apos; = 1,336 / D (in m; angezeigt in mm)&lt;/li&gt;
+&lt;li&gt;Brillenglas: S&apos; = 1 / (aR + e + 1,5 mm), alle Längen in m; das Glas steht e + 1,5 mm vor H.&lt;/li&gt;
+&lt;li&gt;Nahpunkt: Nahpunktrefraktion = Fernpunktrefraktion − ΔAmax, also AP = AR − ΔAmax und aP = 1 / AP.&lt;/li&gt;
+&lt;li&gt;Hauptschnitte: HS1 = kleinerer, HS2 = größerer der Werte sph und sph + cyl.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Die Gebiete der Brillenarten (Weiten in m, vor dem Auge negativ):&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;ohne Korrektion (s. c.)&lt;/b&gt;: je Hauptschnitt von aR = 1 / HS bis aP = 1 / (HS − ΔAmax)&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;mit Fernkorrektion (c. c.)&lt;/b&gt;: von unendlich bis aPcc = −1 / ΔAmax&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Lesebrille&lt;/b&gt;: von aRccN = −1 / Add bis aPccN = −1 / (Add + ΔAmax)&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Bifokalbrille&lt;/b&gt;: Fernteil wie mit Fernkorrektion, Nahteil wie die Lesebrille&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Trifokalbrille&lt;/b&gt;: Fernteil wie mit Fernkorrektion; Zwischenteil mit halber Addition, von
+aRccZ = −1 / (Add / 2) bis aPccZ = −1 / (Add / 2 + ΔAmax); Nahteil wie die Lesebrille&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Gleitsichtbrille&lt;/b&gt;: ohne Unterbrechung von unendlich bis aPccN = −1 / (Add + ΔAmax)&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Nahkomfortglas&lt;/b&gt;: von der Ferngrenze aEmax (Voreinstellung −2 m) bis aPccN; Degression
+= Add + 1 / aEmax; Bestellwerte: sph + Add, cyl, Achse A und die Degression&lt;/li&gt;
+&lt;/ul&gt;
+
+</source>
+        <translation>&lt;h3&gt;Formulas&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Power of the eye: D = 59.74 D − AR&lt;/li&gt;
+&lt;li&gt;Image-side focal length: f&apos; = 1.336 / D (in m; shown in mm)&lt;/li&gt;
+&lt;li&gt;Spectacle lens: S&apos; = 1 / (aR + e + 1.5 mm), all lengths in m; the lens stands e + 1.5 mm in front of H.&lt;/li&gt;
+&lt;li&gt;Near point: near-point refraction = far-point refraction − ΔAmax, so AP = AR − ΔAmax and aP = 1 / AP.&lt;/li&gt;
+&lt;li&gt;Principal meridians: HS1 = the smaller, HS2 = the larger of the values sph and sph + cyl.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;The ranges of the kinds of spectacles (distances in m, negative in front of the eye):&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;uncorrected (s.c.)&lt;/b&gt;: in each principal meridian from aR = 1 / HS to aP = 1 / (HS − ΔAmax)&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;with distance correction (c.c.)&lt;/b&gt;: from infinity to aPcc = −1 / ΔAmax&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Reading glasses&lt;/b&gt;: from aRccN = −1 / Add to aPccN = −1 / (Add + ΔAmax)&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Bifocals&lt;/b&gt;: distance portion as with distance correction, near portion as the reading glasses&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Trifocals&lt;/b&gt;: distance portion as with distance correction; intermediate portion with half the
+addition, from aRccZ = −1 / (Add / 2) to aPccZ = −1 / (Add / 2 + ΔAmax); near portion as the reading glasses&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Progressive lenses&lt;/b&gt;: without a break from infinity to aPccN = −1 / (Add + ΔAmax)&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Near-comfort lens&lt;/b&gt;: from the far limit aEmax (preset −2 m) to aPccN; degression
+= Add + 1 / aEmax; order values: sph + Add, cyl, axis and the degression&lt;/li&gt;
+&lt;/ul&gt;
+
+</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Bedienung mit der Tastatur&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; und &lt;b&gt;Umschalt+Tab&lt;/b&gt; gehen von Element zu Element, die &lt;b&gt;Leertaste&lt;/b&gt; wählt eine
+Darstellungsart oder Refraktion und drückt eine Schaltfläche.&lt;/li&gt;
+&lt;li&gt;In einem Eingabefeld beginnt die &lt;b&gt;Leertaste&lt;/b&gt; eine neue Eingabe wie ein Mausklick;
+&lt;b&gt;Enter&lt;/b&gt; übernimmt den Wert.&lt;/li&gt;
+&lt;li&gt;Die &lt;b&gt;Pfeiltasten&lt;/b&gt; bewegen einen Schieberegler und wechseln die Seite der Brillenarten.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;F5&lt;/b&gt; – Anzeige aktualisieren (wie ein Klick auf die Leiste oben)&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Strg+C&lt;/b&gt; – Bild kopieren (in einem Eingabefeld: dessen Text), &lt;b&gt;Strg+Umschalt+C&lt;/b&gt; – Fenster
+kopieren, &lt;b&gt;Strg+S&lt;/b&gt; – Bild speichern, &lt;b&gt;Strg+P&lt;/b&gt; – Drucken&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Strg+Plus&lt;/b&gt;, &lt;b&gt;Strg+Minus&lt;/b&gt; – Fenster vergrößern oder verkleinern (50 % bis 200 %),
+&lt;b&gt;Strg+0&lt;/b&gt; – zurück zur Größe beim Start, die zum Bildschirm passt&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; – diese Hilfe. Ein Rechtsklick auf die Zeichnung öffnet ein Menü mit diesen Befehlen und der
+Sprache (Deutsch / English).&lt;/li&gt;
+&lt;/ul&gt;
+
+</source>
+        <translation>&lt;h3&gt;Using the keyboard&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; and &lt;b&gt;Shift+Tab&lt;/b&gt; go from control to control; the &lt;b&gt;Space bar&lt;/b&gt; chooses a
+display mode or refraction and presses a button.&lt;/li&gt;
+&lt;li&gt;In a box the &lt;b&gt;Space bar&lt;/b&gt; starts a new entry as a mouse click does;
+&lt;b&gt;Enter&lt;/b&gt; applies the value.&lt;/li&gt;
+&lt;li&gt;The &lt;b&gt;arrow keys&lt;/b&gt; move a slider and switch the page of the kinds of spectacles.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;F5&lt;/b&gt; – update display (as a click on the bar at the top)&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Ctrl+C&lt;/b&gt; – copy picture (in a box: its text), &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; – copy
+window, &lt;b&gt;Ctrl+S&lt;/b&gt; – save picture, &lt;b&gt;Ctrl+P&lt;/b&gt; – print&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Ctrl+Plus&lt;/b&gt;, &lt;b&gt;Ctrl+Minus&lt;/b&gt; – zoom the window in or out (50 % to 200 %),
+&lt;b&gt;Ctrl+0&lt;/b&gt; – back to the size at start, the one that fits the screen&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; – this help. A right click on the drawing opens a menu with these commands and the
+language (Deutsch / English).&lt;/li&gt;
+&lt;/ul&gt;
+
+</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Grenzen des Modells&lt;/h3&gt;
+&lt;p&gt;Lumetra vereinfacht bewusst:&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Reduziertes Auge&lt;/b&gt;: Das Auge hat eine einzige Hauptebene H und eine feste Baulänge; eine
+Fehlsichtigkeit erscheint als geänderte Brechkraft D (Brechungsametropie), nicht als zu langes oder zu
+kurzes Auge. Die Strahlen zeigen keine Abbildungsfehler, keine Pupille und keine Schärfentiefe;
+der Zylinder der Verordnung wirkt nur auf die Akkommodationsgebiete.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Strahlen in festen Pixelschritten&lt;/b&gt;: Die Marke des Fernpunkts rückt je Reglerstufe um 20 Pixel
+(Myopie) bzw. 25 Pixel (Hyperopie) weiter, der Brennpunkt F&apos; um ein Pixel. Die Zeichnung ist darum nicht
+maßstäblich; die berechneten Werte stehen in den Feldern. Ein eingetippter Fernpunkt wird in der
+Zeichnung bei der nächstgelegenen Reglerstufe gezeigt.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Nichtlineare dioptrische Skala&lt;/b&gt;: Die Balken der Akkommodationsgebiete stehen auf einer Skala
+mit festen Stufen: Kleine Brechwerte sind gedehnt, große gestaucht, über 19 dpt ist das Ende erreicht.
+Längen auf dem Bildschirm sind daher weder den Metern noch den Dioptrien proportional.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Fester Abstand von 1,5 mm&lt;/b&gt; zwischen Hornhautscheitel und Hauptpunkt H bei der Berechnung von S&apos;;
+ein Fernpunkt innerhalb von ±0,1 dpt gilt dabei als 1000 m entfernt.&lt;/li&gt;
+&lt;/ul&gt;
+</source>
+        <translation>&lt;h3&gt;Limits of the model&lt;/h3&gt;
+&lt;p&gt;Lumetra simplifies on purpose:&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Reduced eye&lt;/b&gt;: the eye has a single principal plane H and a fixed axial length; an
+ametropia appears as a changed power D (refractive ametropia), not as an eye that is too long or too
+short. The rays show no aberrations, no pupil and no depth of field;
+the cylinder of the prescription acts only on the ranges of accommodation.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Rays in fixed pixel steps&lt;/b&gt;: the mark of the far point moves 20 pixels per slider step
+(myopia) or 25 pixels (hyperopia), the focal point F&apos; one pixel. The drawing is therefore not to
+scale; the computed values stand in the boxes. A typed far point is shown in the
+drawing at the nearest slider step.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Non-linear dioptric scale&lt;/b&gt;: the bars of the ranges of accommodation stand on a scale
+with fixed steps: small powers are stretched, large ones compressed, above 19 D the end is reached.
+Lengths on the screen are therefore proportional neither to metres nor to dioptres.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Fixed distance of 1.5 mm&lt;/b&gt; between the corneal vertex and the principal point H in the computation of S&apos;;
+a far point within ±0.1 D counts there as 1000 m away.&lt;/li&gt;
+&lt;/ul&gt;
+</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>Aufruf: %1 [Optionen]
+Lumetra – Lehrprogramm für physiologische Optik und Brillenoptik am reduzierten Modellauge.
+
+Optionen:
+  -h, --help      zeigt diese Hilfe
+  -v, --version   zeigt die Versionsnummer
+  --lang de|en    Deutsch oder Englisch (sonst die Sprache des Desktops)
+
+Ohne Optionen öffnet Lumetra sein Fenster; dort zeigt F1 die Hilfe zum Programm.
+</source>
+        <translation>Usage: %1 [options]
+Lumetra – teaching program for physiological and spectacle optics on a reduced model eye.
+
+Options:
+  -h, --help      shows this help
+  -v, --version   shows the version number
+  --lang de|en    German or English (else the language of the desktop)
+
+Without options Lumetra opens its window; there F1 shows the help on the program.
+</translation>
+    </message>
+    <message>
+        <source>Lizenz GPLv3+: GNU GPL Version 3 oder neuer &lt;https://gnu.org/licenses/gpl.html&gt;
+</source>
+        <translation>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;
+</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source> A n z e i g e     a k t u a l i s i e r e n</source>
+        <translation> U p d a t e     d i s p l a y</translation>
+    </message>
+    <message>
+        <source>ohne Strahlen</source>
+        <translation>No rays</translation>
+    </message>
+    <message>
+        <source>Achsparallelstrahlen</source>
+        <translation>Rays parallel to the axis</translation>
+    </message>
+    <message>
+        <source>Fernpunktstrahlen</source>
+        <translation>Far-point rays</translation>
+    </message>
+    <message>
+        <source>Korrigiertes Auge</source>
+        <translation>Corrected eye</translation>
+    </message>
+    <message>
+        <source>Didi-Gebiete</source>
+        <translation>Ranges of clear vision</translation>
+    </message>
+    <message>
+        <source>Emmetropie</source>
+        <translation>Emmetropia</translation>
+    </message>
+    <message>
+        <source>Myopie</source>
+        <translation>Myopia</translation>
+    </message>
+    <message>
+        <source>dpt</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Hyperopie</source>
+        <translation>Hyperopia</translation>
+    </message>
+    <message>
+        <source>Schieberegler für die Fernpunktlage</source>
+        <translation>Slider for the far-point position</translation>
+    </message>
+    <message>
+        <source>Fernpunktweite</source>
+        <translation>Far-point distance</translation>
+    </message>
+    <message>
+        <source>S&apos; =                dpt</source>
+        <translation>S&apos; =                D</translation>
+    </message>
+    <message>
+        <source>f&apos; (Auge) =</source>
+        <translation>f&apos; (eye) =</translation>
+    </message>
+    <message>
+        <source>D (Auge) =</source>
+        <translation>D (eye) =</translation>
+    </message>
+    <message>
+        <source>Verordnung</source>
+        <translation>Prescription</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>ax</translation>
+    </message>
+    <message>
+        <source>zw. 1 und 4 dpt</source>
+        <translation>between 1 and 4 D</translation>
+    </message>
+    <message>
+        <source>A k k o m m o d a t i o n s g e b i e t e   b e r e c h n e n    und    a n z e i g e n</source>
+        <translation>C o m p u t e    and    s h o w   t h e   r a n g e s   o f   a c c o m m o d a t i o n</translation>
+    </message>
+    <message>
+        <source>HS1 =                dpt</source>
+        <translation>HS1 =                D</translation>
+    </message>
+    <message>
+        <source>HS2 =                dpt</source>
+        <translation>HS2 =                D</translation>
+    </message>
+    <message>
+        <source> ohne Anzeige </source>
+        <translation> no display </translation>
+    </message>
+    <message>
+        <source>   s. c.</source>
+        <translation>   s.c.</translation>
+    </message>
+    <message>
+        <source>   c. c.</source>
+        <translation>   c.c.</translation>
+    </message>
+    <message>
+        <source> Lesebrille </source>
+        <translation> Reading glasses </translation>
+    </message>
+    <message>
+        <source>   Bifo</source>
+        <translation>   Bifocal</translation>
+    </message>
+    <message>
+        <source>  Trifo</source>
+        <translation>  Trifocal</translation>
+    </message>
+    <message>
+        <source> Gleitsichtbrille </source>
+        <translation> Progressive </translation>
+    </message>
+    <message>
+        <source>    Nahkomfortglas    </source>
+        <translation>  Near-comfort  </translation>
+    </message>
+    <message>
+        <source>Abhängig von der Verordnung und ΔAmax werden - je nachdem, welche Brille Sie wählen - die entsprechenden Akkommodationsgebiete angezeigt.</source>
+        <translation>Depending on the prescription and ΔAmax, the ranges of accommodation are shown for the spectacles you choose.</translation>
+    </message>
+    <message>
+        <source>Ohne Korrektionsglas sieht das Auge folgende/n Bereich/e deutlich:</source>
+        <translation>Without a correcting lens the eye sees this range (these ranges) clearly:</translation>
+    </message>
+    <message>
+        <source>HS1       von</source>
+        <translation>HS1       from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>HS2       von</source>
+        <translation>HS2       from</translation>
+    </message>
+    <message>
+        <source>Mit Fernkorrektion kann das Auge folgenden Bereich deutlich sehen:</source>
+        <translation>With distance correction the eye can see this range clearly:</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>Fernbereich:</source>
+        <translation>Distance:</translation>
+    </message>
+    <message>
+        <source>In der Lesebrille ist die Fernkorrektion mit Addition enthalten.</source>
+        <translation>Reading glasses contain the distance correction plus the addition.</translation>
+    </message>
+    <message>
+        <source>Das Didi-Gebiet ist nur der Nahbereich:</source>
+        <translation>The range of clear vision is the near range only:</translation>
+    </message>
+    <message>
+        <source>In der Bifokalbrille sind Fern- und Nahkorrektion enthalten.</source>
+        <translation>Bifocals contain the distance and the near correction.</translation>
+    </message>
+    <message>
+        <source>Ferne</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Nähe</source>
+        <translation>Near</translation>
+    </message>
+    <message>
+        <source>In der Trifokalbrille sind Fern-, Zwischen- und Nahkorrektion enthalten.</source>
+        <translation>Trifocals contain the distance, the intermediate and the near correction.</translation>
+    </message>
+    <message>
+        <source>Zwischenteil</source>
+        <translation>Intermediate</translation>
+    </message>
+    <message>
+        <source>Mit der Gleitsichbrille ist stufenloses Sehen möglich:</source>
+        <translation>Progressive lenses allow seamless clear vision:</translation>
+    </message>
+    <message>
+        <source>Voreinstellung für aEmax sind -2 m in untenstehender Gleichung. Geben Sie hier auch eigene Daten ein. Mit Enter beenden oder auf &quot;Berechnung der Bestellwerte...&quot; klicken.</source>
+        <translation>The equation below starts with aEmax = -2 m. You may enter your own data here too. Finish with Enter or click &quot;Calculate order values...&quot;.</translation>
+    </message>
+    <message>
+        <source>= Addition</source>
+        <translation>= addition</translation>
+    </message>
+    <message>
+        <source>Didi-Gebiet: von               m        bis                m</source>
+        <translation>In focus: from               m        to                m</translation>
+    </message>
+    <message>
+        <source>Berechnung Bestellwerte des Nahkomfortglases</source>
+        <translation>Calculate order values of the near-comfort lens</translation>
+    </message>
+    <message>
+        <source>Fenstergröße: %1 X %2</source>
+        <translation>Window size: %1 X %2</translation>
+    </message>
+    <message>
+        <source>Die Fernpunktweite muss negativ sein (Myopie).</source>
+        <translation>The far-point distance must be negative (myopia).</translation>
+    </message>
+    <message>
+        <source>Die Fernpunktweite muss positiv sein (Hyperopie).</source>
+        <translation>The far-point distance must be positive (hyperopia).</translation>
+    </message>
+</context>
+</TS>
