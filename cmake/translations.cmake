@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The English texts: i18n/lumetra_en.ts (German source texts, kept up to date
 # with lupdate) compiled to a .qm at build time and built into the program as a
 # resource. lrelease runs on the build machine, whatever Qt the program is built

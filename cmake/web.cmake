@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser: lumetra.html with lumetra.js, lumetra.wasm, Qt's loader and the icon,
 # a folder that any static web server serves.
 

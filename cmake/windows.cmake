@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Windows: lumetra.exe as a GUI program with its icon and version information;
 # beside it Qt's DLLs and plugins, Qt's German dialog texts and the MinGW runtime,
 # all stripped; CPack writes an NSIS installer and a portable zip.

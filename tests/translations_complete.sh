@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every text marked for translation in the sources has a finished English
 # translation, and the translation file holds no text the program no longer
 # uses: lupdate runs over the sources into a copy of the file, which must then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lumetra in English and in German: the language chosen at start, every text
 // of the English window, numbers with a decimal point, captions that fit in
 // both languages, and the switch while the window is open.

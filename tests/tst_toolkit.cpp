@@ -29,6 +29,8 @@ struct Bench {
     {
         form.Show();
         [[maybe_unused]] bool exposed = QTest::qWaitForWindowExposed(form.widget());
+        // Focus moves between boxes only in the active window.
+        [[maybe_unused]] bool active = QTest::qWaitForWindowActive(form.widget());
     }
 };
 
@@ -603,10 +605,9 @@ void TestToolkit::windowFontTravelsWithTheProgram_data()
 {
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("italic");
-    QTest::addColumn<QString>("face");
-    QTest::newRow("captions") << false << false << QStringLiteral("Regular");
-    QTest::newRow("bold captions") << true << false << QStringLiteral("Bold");
-    QTest::newRow("focal point F'") << true << true << QStringLiteral("Bold Italic");
+    QTest::newRow("captions") << false << false;
+    QTest::newRow("bold captions") << true << false;
+    QTest::newRow("focal point F'") << true << true;
 }
 
 // Every face the window uses is Open Sans, built into the program: also where the
@@ -616,14 +617,15 @@ void TestToolkit::windowFontTravelsWithTheProgram()
 {
     QFETCH(bool, bold);
     QFETCH(bool, italic);
-    QFETCH(QString, face);
     QFont font = WindowFont(22);
     font.setBold(bold);
     font.setItalic(italic);
     QCOMPARE(QFontInfo(font).family(), QStringLiteral("Open Sans"));
     const QRawFont raw = QRawFont::fromFont(font);
     QCOMPARE(raw.familyName(), QStringLiteral("Open Sans"));
-    QCOMPARE(raw.styleName(), face);
+    // The face itself, not one made bolder or slanted from another.
+    QCOMPARE(raw.weight() >= QFont::Bold, bold);
+    QCOMPARE(raw.style() == QFont::StyleItalic, italic);
     // Δ and ∞ come from the window font itself, not from a fallback.
     QVERIFY(raw.supportsCharacter(QChar(0x0394)));
     QVERIFY(raw.supportsCharacter(QChar(0x221E)));

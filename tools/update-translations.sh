@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Brings i18n/lumetra_en.ts up to date with the texts marked in the sources:
 # new German texts appear as unfinished, texts no longer used as vanished. Then
 # translate them (Qt Linguist, or by hand in the file) and build.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Lumetra as a web page into build-web/ (lumetra.html, lumetra.js, lumetra.wasm,
 # qtloader.js, the icon): a folder that any static web server serves.
 #
@@ -33,7 +34,8 @@ export EMSDK="${XDG_CACHE_HOME:-$HOME/.cache}/lumetra/emsdk"
 export NODE_PATH=/usr/share/nodejs
 build="${BUILD_DIR:-build-web}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake"
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 cmake --build "$build" -j "$(nproc)" --target lumetra
 page="$build"
 wasm="$page/lumetra.wasm"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows build tested under Wine on a virtual display (called by tools/windows.sh --test):
 #   bash tools/windows-test.sh BUILD_DIR QT_PREFIX
 # 1. The Qt Test programs and the command-line answers, cross-built, through CTest.
@@ -28,7 +29,12 @@ WINEPREFIX="$template" wineserver -w
 cp -a "$template" "$build/wine-tests"
 cp -a "$template" "$build/wine-install"
 
+# The test programs run in a Wine desktop of their own, which activates and focuses
+# windows as Windows does (an X server without a window manager does not).
 export WINEPREFIX="$build/wine-tests"
+wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
+wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1920x1080 /f >/dev/null
+wineserver -w
 xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir "$build" --output-on-failure -j 2 --timeout 900
 
 export WINEPREFIX="$build/wine-install"

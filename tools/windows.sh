@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Lumetra for 64-bit Windows on Debian: the installer
 # build-windows/Lumetra-<version>-win64-setup.exe and the portable
 # build-windows/Lumetra-<version>-win64.zip.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one cross-built Windows program under Wine, as CTest's launcher for the Windows
 # build (tools/windows.sh sets WINEPREFIX and WINEPATH). A Qt Test program writes its
 # report into a file that is printed afterwards: under Wine its own output to the

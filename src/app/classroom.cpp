@@ -84,7 +84,7 @@ ClassroomTools::ClassroomTools(TFormDidi &form) : form_(form)
         a->setCheckable(true);
         a->setData(int(language));
         languages->addAction(a);
-        QObject::connect(a, &QAction::triggered, a, [this, language] { SetLanguage(language); });
+        QObject::connect(a, &QAction::triggered, a, [this, chosen = language] { SetLanguage(chosen); });
     }
     // Skipped by the Tab key, the update button has a key of its own.
     addAction(QT_TRANSLATE_NOOP("Classroom", "Anzeige aktualisieren"), {QKeySequence(Qt::Key_F5)},

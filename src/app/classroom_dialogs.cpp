@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On the desktop the picture is saved where a file dialog says, and the window
 // is printed through the print dialog.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // In the browser a file the program writes is a download: the picture as PNG under
 // its suggested name, and printing as a one-page PDF of the window, which the
 // browser shows and prints with its own print dialog.

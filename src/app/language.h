@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language of the user interface: German, the program's own, or English
 // from the translation built into the program. One translation is loaded at

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives a Lumetra window through actions.json on an X display (xdotool) and writes
 the picture of every shot as PNG, copied out of the program by the picture's menu
 (xclip reads the clipboard). The Linux program's pictures are the reference that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the Lumetra page in Debian's headless Chromium as a user does, and checks
 // what the user sees and gets:
 //   node drive.mjs PAGE_DIR REFERENCE_DIR [--bench N]
@@ -116,10 +117,10 @@ async function waitForStartMessage(page, timeoutMs = 60000) {
   let last = null;
   const until = Date.now() + timeoutMs;
   while (Date.now() < until) {
+    await page.waitForTimeout(300);
     const shot = await page.screenshot();
-    if (last && shot.equals(last)) return shot;
+    if (last && differingPixels(decode(shot), decode(last)) === 0) return shot;
     last = shot;
-    await page.waitForTimeout(150);
   }
   throw new Error("the page did not settle");
 }

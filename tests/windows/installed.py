@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Windows installer under Wine, as school IT and a teacher use it:
 
     installed.py SETUP_EXE REFERENCE_DIR OUT_DIR     (WINEPREFIX a new prefix, DISPLAY set)
