@@ -12,8 +12,8 @@
 //   --first-seed S       seed of the first sequence (default 1)
 //   --steps N            actions per sequence (default 300)
 //   --trace              print every action as it is taken
-//   --sequence-limit T   seconds one run of a sequence may take (default 60, and
-//                        0.2 s an action for longer sequences; 0: no limit)
+//   --sequence-limit T   seconds one run of a sequence may take (default 300, and
+//                        1 s an action for longer sequences; 0: no limit)
 // A failing sequence prints its seed, the check that failed, the shortest prefix
 // that still fails when replayed on a fresh window, and a shortened sequence.
 //
@@ -21,7 +21,9 @@
 // can run: a sequence that hangs stops the program with its seed named. Qt
 // Test's own limit for a whole test function (QTEST_FUNCTION_TIMEOUT, 5 minutes
 // by default, all the sequences together) is lifted unless the environment
-// sets it.
+// sets it. A sequence takes about a second of processor time, but the limit
+// counts the time on the clock: on a machine busy with other work a sequence
+// that is well has been seen to take more than a minute.
 
 #include "random_actions.h"
 
@@ -50,7 +52,7 @@ struct Options {
 
     std::chrono::milliseconds limitOfOneRun() const
     {
-        const double seconds = sequenceLimit >= 0 ? sequenceLimit : std::max(60.0, 0.2 * steps);
+        const double seconds = sequenceLimit >= 0 ? sequenceLimit : std::max(300.0, 1.0 * steps);
         return std::chrono::milliseconds(qint64(seconds * 1000));
     }
 };
