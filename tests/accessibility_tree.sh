@@ -9,7 +9,7 @@ set -euo pipefail
 lumetra=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 number=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$number" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$number" 2>/dev/null &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -f "$number"' EXIT
 for _ in $(seq 1 100); do [ -s "$number" ] && break; sleep 0.1; done

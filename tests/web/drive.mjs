@@ -107,12 +107,15 @@ async function openPage(browser, url) {
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
   const opened = Date.now();
+  if (process.env.LUMETRA_DEBUG) console.log("opening", url);
   await page.goto(url);
+  if (process.env.LUMETRA_DEBUG) console.log("opened");
   return { context, page, errors, opened };
 }
 
 // Waits until the start message shows: the page's canvas is up and its pixels settle.
 async function waitForStartMessage(page, timeoutMs = 60000) {
+  if (process.env.LUMETRA_DEBUG) console.log("waiting for the window");
   await page.waitForSelector("body[data-lumetra=running]", { timeout: timeoutMs });
   let last = null;
   const until = Date.now() + timeoutMs;
