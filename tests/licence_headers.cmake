@@ -14,7 +14,9 @@ set(files ${SOURCE_DIR}/CMakeLists.txt ${SOURCE_DIR}/.ci/run)
 foreach(folder src tests bench tools cmake)
   file(GLOB_RECURSE found
     ${SOURCE_DIR}/${folder}/*.cpp ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.sh
-    ${SOURCE_DIR}/${folder}/*.py ${SOURCE_DIR}/${folder}/*.cmake ${SOURCE_DIR}/${folder}/CMakeLists.txt)
+    ${SOURCE_DIR}/${folder}/*.py ${SOURCE_DIR}/${folder}/*.mjs ${SOURCE_DIR}/${folder}/*.cmake ${SOURCE_DIR}/${folder}/CMakeLists.txt)
+  # Installed packages of the browser tests are not ours.
+  list(FILTER found EXCLUDE REGEX "/node_modules/")
   list(APPEND files ${found})
 endforeach()
 
