@@ -39,9 +39,10 @@ const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", "
 function serve(fault) {
   const server = http.createServer((req, res) => {
     const name = decodeURIComponent(new URL(req.url, "http://x").pathname).replace(/^\/+/, "") || "lumetra.html";
-    const file = path.join(pageDir, path.normalize(name));
+    const root = path.resolve(pageDir);
+    const file = path.join(root, path.normalize(name));
     const ext = path.extname(file);
-    if (!file.startsWith(path.resolve(pageDir)) || !fs.existsSync(file) || (fault === "missing" && ext === ".wasm")) {
+    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || (fault === "missing" && ext === ".wasm")) {
       res.writeHead(404);
       res.end("not found");
       return;
@@ -90,7 +91,10 @@ function findWindow(shot, start) {
       let all = true;
       for (const [x, y, i] of samples) {
         const j = ((oy + y) * shot.width + ox + x) * 4;
-        if (shot.data[j] !== start.data[i] || shot.data[j + 1] !== start.data[i + 1] || shot.data[j + 2] !== start.data[i + 2]) {
+        // The page's screenshot may shift colours slightly; the pictures themselves are
+        // compared exactly, as the program saves them.
+        if (Math.abs(shot.data[j] - start.data[i]) > 24 || Math.abs(shot.data[j + 1] - start.data[i + 1]) > 24
+            || Math.abs(shot.data[j + 2] - start.data[i + 2]) > 24) {
           all = false;
           break;
         }
@@ -116,7 +120,7 @@ async function openPage(browser, url) {
 // Waits until the start message shows: the page's canvas is up and its pixels settle.
 async function waitForStartMessage(page, timeoutMs = 60000) {
   if (process.env.LUMETRA_DEBUG) console.log("waiting for the window");
-  await page.waitForSelector("body[data-lumetra=running]", { timeout: timeoutMs });
+  await page.waitForSelector("body[data-lumetra=running]", { state: "attached", timeout: timeoutMs });
   let last = null;
   const until = Date.now() + timeoutMs;
   while (Date.now() < until) {
