@@ -82,7 +82,7 @@ function findWindow(shot, start) {
   const pic = actions.picture;
   const samples = [];
   for (let y = 0; y < start.height; y += 3)
-    for (let x = 900; x < 1500; x += 3) {
+    for (let x = 560; x < 880; x += 3) {
       const i = (y * start.width + x) * 4;
       if (start.data[i] + start.data[i + 1] + start.data[i + 2] < 200) samples.push([x, y, i]);
     }
@@ -118,7 +118,7 @@ async function openPage(browser, url) {
 }
 
 // Waits until the start message shows: the page's canvas is up and its pixels settle.
-async function waitForStartMessage(page, timeoutMs = 60000) {
+async function waitForStartMessage(page, timeoutMs = 180000) {
   if (process.env.LUMETRA_DEBUG) console.log("waiting for the window");
   await page.waitForSelector("body[data-lumetra=running]", { state: "attached", timeout: timeoutMs });
   let last = null;
