@@ -132,6 +132,11 @@ async function waitForStartMessage(page, timeoutMs = 180000) {
   throw new Error("the page did not settle");
 }
 
+// The steps name keys as X11 does; the browser names some of them otherwise.
+function keyName(key) {
+  return { Right: "ArrowRight", Left: "ArrowLeft", Up: "ArrowUp", Down: "ArrowDown", Return: "Enter" }[key] || key;
+}
+
 async function click(page, at, x, y, button = "left") {
   await page.mouse.move(at.x + x, at.y + y);
   await page.mouse.down({ button });
@@ -187,7 +192,7 @@ async function main() {
 
   for (const step of actions.steps) {
     if (step.click) await click(page, at, step.click[0], step.click[1]);
-    else if (step.keys) for (const key of step.keys) { await page.keyboard.press(key, { delay: 60 }); await page.waitForTimeout(60); }
+    else if (step.keys) for (const key of step.keys) { await page.keyboard.press(keyName(key), { delay: 60 }); await page.waitForTimeout(60); }
     else if (step.type) await page.keyboard.type(step.type, { delay: 60 });
     else if (step.shot) {
       await page.waitForTimeout(300);
