@@ -72,16 +72,7 @@ case "$target" in
   windows) needed+=(g++-mingw-w64-x86-64-posix mingw-w64-tools) ;;
   wasm) needed+=(emscripten nodejs) ;;
 esac
-missing=()
-for p in "${needed[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  log "installing ${missing[*]}"
-  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
-fi
+bash "$here/deps.sh" "${needed[@]}" >&2
 
 # Debian's source with Debian's patches (security fixes among them), through a private list of
 # source archives, so that the system's apt configuration stays as it is.

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages Lumetra needs to build, run and test, when missing.
+# Installs the Debian packages Lumetra needs to build, run and test, when missing;
+# with package names as arguments, those packages instead (the Windows and browser builds).
 set -euo pipefail
-needed=(cmake ninja-build g++ qt6-base-dev fonts-open-sans xvfb xauth imagemagick xdotool
+needed=("$@")
+[ ${#needed[@]} -gt 0 ] || needed=(cmake ninja-build g++ qt6-base-dev fonts-open-sans xvfb xauth imagemagick xdotool
         libqt6svg6 qt6-translations-l10n dbus at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev
         libbenchmark-dev lintian qt6-l10n-tools)
 missing=()

@@ -18,16 +18,7 @@ case "$mode" in
   --test) needed+=(chromium npm xvfb xauth xdotool xclip g++ qt6-base-dev) ;;
   --bench) needed+=(chromium npm) ;;
 esac
-missing=()
-for p in "${needed[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash tools/deps.sh "${needed[@]}"
 
 qt="$(bash tools/build-qt.sh wasm)"
 export EMSDK="${XDG_CACHE_HOME:-$HOME/.cache}/lumetra/emsdk"

@@ -16,16 +16,7 @@ run_tests=no
 needed=(cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-tools nsis zip fonts-open-sans
         qt6-translations-l10n qt6-base-dev)
 [ "$run_tests" = yes ] && needed+=(wine wine64 xvfb xauth xdotool imagemagick)
-missing=()
-for p in "${needed[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash tools/deps.sh "${needed[@]}"
 
 qt="$(bash tools/build-qt.sh windows)"
 build="${BUILD_DIR:-build-windows}"
