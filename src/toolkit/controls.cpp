@@ -994,6 +994,15 @@ protected:
             p.drawImage(rect(), owner_->picture_);
         }
     }
+    // A picture with a menu of its own takes the right press that opens the menu;
+    // where a press goes on unclaimed, the browser closes the menu it has just opened.
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        if (e->button() == Qt::RightButton && contextMenuPolicy() == Qt::CustomContextMenu)
+            e->accept();
+        else
+            QWidget::mousePressEvent(e);
+    }
 
 private:
     TImage *owner_;
