@@ -3,13 +3,13 @@
 # a folder that any static web server serves.
 
 set(LUMETRA_WEB_LINK_OPTIONS -Oz CACHE STRING "Further link options of the page (optimisation)")
-# A message box waits for the user in the middle of a handler, and the handler goes
-# on afterwards, as on the desktop: asyncify lets the program pause for the page.
-target_link_options(lumetra PRIVATE "SHELL:-s ASYNCIFY" "SHELL:-s ASYNCIFY_STACK_SIZE=65536"
-  ${LUMETRA_WEB_LINK_OPTIONS})
+# No asyncify: the page never waits inside a handler (a message box shows when its
+# handler has ended), which keeps the download about a third smaller.
+target_link_options(lumetra PRIVATE ${LUMETRA_WEB_LINK_OPTIONS})
 
 # The page of the project in place of Qt's example page; the icon and the licences beside it.
-add_custom_command(TARGET lumetra POST_BUILD
+# Copied on every build: configuring the project writes Qt's page again.
+add_custom_target(lumetra_page ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/web/lumetra.html $<TARGET_FILE_DIR:lumetra>/lumetra.html
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/icons/lumetra.svg $<TARGET_FILE_DIR:lumetra>/lumetra.svg
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/third-party-notices.txt
@@ -17,3 +17,4 @@ add_custom_command(TARGET lumetra POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy /usr/share/common-licenses/Apache-2.0 $<TARGET_FILE_DIR:lumetra>/Apache-2.0.txt
   COMMAND ${CMAKE_COMMAND} -E remove -f $<TARGET_FILE_DIR:lumetra>/qtlogo.svg
   VERBATIM)
+add_dependencies(lumetra_page lumetra)

@@ -10,6 +10,7 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 namespace toolkit {
@@ -265,8 +266,27 @@ void ShowMessagePos(const QString &text, int, int)
         presenter()(text);
         return;
     }
+#ifdef Q_OS_WASM
+    // A page cannot wait in the middle of a handler. The message shows as soon as the
+    // handler has ended, modal over the window active then, and the handler goes on at
+    // once: nothing that follows a message depends on when its OK is pressed.
+    // Once closed, it gives the keyboard back to its window, as a message that was
+    // waited for does.
+    QTimer::singleShot(0, qApp, [text] {
+        QWidget *window = QApplication::activeWindow();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (!window && w->isVisible() && !(w->windowType() == Qt::Popup))
+                window = w;
+        auto *box = new QMessageBox(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, window);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        if (window)
+            QObject::connect(box, &QDialog::finished, window, [window] { window->activateWindow(); });
+        box->open();
+    });
+#else
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
+#endif
 }
 
 MessagePresenter SetMessagePresenter(MessagePresenter p)
