@@ -15,9 +15,11 @@ mode="${1:-build}"
 
 needed=(cmake ninja-build emscripten nodejs fonts-open-sans qt6-translations-l10n qt6-base-dev)
 case "$mode" in
-  --test) needed+=(chromium npm xvfb xauth xdotool xclip g++ qt6-base-dev) ;;
-  --bench) needed+=(chromium npm) ;;
+  --test) needed+=(chromium xvfb xauth xdotool xclip g++ qt6-base-dev) ;;
+  --bench) needed+=(chromium) ;;
 esac
+# npm comes with Debian's npm package, or with a Node.js that brings its own.
+[ "$mode" = build ] || [ "$mode" = --serve ] || command -v npm >/dev/null || needed+=(npm)
 bash tools/deps.sh "${needed[@]}"
 
 qt="$(bash tools/build-qt.sh wasm)"
@@ -27,7 +29,7 @@ build="${BUILD_DIR:-build-web}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
-cmake --build "$build" -j "$(nproc)" --target lumetra
+cmake --build "$build" -j "$(nproc)" --target lumetra_page
 page="$build"
 wasm="$page/lumetra.wasm"
 echo "Page: $page/lumetra.html"
