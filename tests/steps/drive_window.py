@@ -28,13 +28,68 @@ def xdo(*args):
 
 
 def windows_of(proc):
-    """The visible windows of the program: of its process, else of its window class."""
+    """The visible windows of the program: of its process, else of its window class
+    (Wine names the process only of some of a program's windows)."""
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(proc.pid)],
                            capture_output=True, text=True).stdout.split()
     if not found:
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "lumetra"],
                                capture_output=True, text=True).stdout.split()
     return found
+
+
+def all_windows(proc):
+    """Every visible window of the program, by process and by class."""
+    found = set()
+    for how in (["--pid", str(proc.pid)], ["--class", "lumetra"]):
+        found |= set(subprocess.run(["xdotool", "search", "--onlyvisible", *how],
+                                    capture_output=True, text=True).stdout.split())
+    return found
+
+
+def copy_picture(proc, x0, y0):
+    """The picture as "Bild kopieren" puts it on the clipboard, as PNG; b"" if it never
+    comes. A menu that was not yet ready for the keys (Wine on a busy machine) is
+    closed and opened again."""
+    for _ in range(3):
+        # The clipboard is emptied first, so that only this copy can be read back.
+        # Wine takes a changed clipboard over a moment later: the copy must come after that.
+        subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"], check=True)
+        time.sleep(1.5)
+        shown = all_windows(proc)
+        xdo("mousemove", str(x0 + 1400), str(y0 + 360), "click", "3")
+        for _ in range(40):  # the menu is a window of its own
+            time.sleep(0.25)
+            if len(all_windows(proc)) > len(shown):
+                break
+        time.sleep(0.8)
+        xdo("key", "Down", "Return")
+        for _ in range(20):
+            time.sleep(0.25)
+            # Wine offers the picture only to a reader that has asked what it offers.
+            subprocess.run(["xclip", "-selection", "clipboard", "-t", "TARGETS", "-o"], capture_output=True)
+            copied = subprocess.run(["xclip", "-selection", "clipboard", "-t", "image/png", "-o"],
+                                    capture_output=True)
+            if copied.returncode == 0 and copied.stdout.startswith(b"\x89PNG"):
+                return copied.stdout
+        xdo("key", "Escape")
+    return b""
+
+
+def geometry_of(win):
+    result = subprocess.run(["xdotool", "getwindowgeometry", "--shell", win], capture_output=True, text=True)
+    return dict(line.split("=") for line in result.stdout.split()) if result.returncode == 0 else {}
+
+
+def main_window(proc, timeout=30):
+    """The program's main window, once the start message has gone: its widest window."""
+    until = time.time() + timeout
+    while time.time() < until:
+        wide = [w for w in windows_of(proc) if int(geometry_of(w).get("WIDTH", 0)) >= 1000]
+        if wide:
+            return wide[-1]
+        time.sleep(0.3)
+    sys.exit("the program's window did not show after its start message")
 
 
 def screen(name, x0, y0):
@@ -62,15 +117,19 @@ try:
     if win is None:
         sys.exit("the program showed no window")
     time.sleep(2.0)
+    first = geometry_of(win)  # the start message, shown before the window
     before = screen("start-message", 0, 0)
     xdo("key", "Return")  # closes the start message
     time.sleep(1.0)
-    win = windows_of(proc)[-1]
-    geometry = dict(line.split("=") for line in xdo("getwindowgeometry", "--shell", win).split())
+    win = main_window(proc)
+    time.sleep(0.5)
+    geometry = geometry_of(win)
     x0, y0 = int(geometry["X"]), int(geometry["Y"])
     report = {"start_message_pixels": differing(before, screen("window-whole-screen", 0, 0)),
+              "first_window": [int(first.get("WIDTH", 0)), int(first.get("HEIGHT", 0))],
               "client": [x0, y0]}
-    xdo("windowfocus", "--sync", win)
+    # Without a window manager the keyboard follows the pointer, which the steps move
+    # into the window (a focus set on the window would keep the keys from its menu).
     for step in actions["steps"]:
         if "click" in step:
             x, y = step["click"]
@@ -83,12 +142,10 @@ try:
             # "Bild kopieren", the first command of the picture's menu (Ctrl+C would copy
             # the text of a number box that has the focus).
             time.sleep(0.3)
-            xdo("mousemove", str(x0 + 1400), str(y0 + 360), "click", "3")
-            time.sleep(0.5)
-            xdo("key", "Down", "Return")
-            time.sleep(0.5)
-            png = subprocess.run(["xclip", "-selection", "clipboard", "-t", "image/png", "-o"],
-                                 check=True, capture_output=True).stdout
+            png = copy_picture(proc, x0, y0)
+            if not png:
+                screen("failed", 0, 0)
+                sys.exit("no picture on the clipboard after \"%s\" (the screen: screen-failed.png)" % step["shot"])
             with open(os.path.join(out, step["shot"] + ".png"), "wb") as f:
                 f.write(png)
             screen(step["shot"], x0, y0)

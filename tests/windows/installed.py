@@ -56,7 +56,7 @@ def start_menu_links():
 
 def differing_pixels(a, b, region=None):
     crop = ["-crop", region, "+repage"] if region else []
-    result = subprocess.run(["convert", a, *crop, b, *crop, "-compose", "difference", "-composite",
+    result = subprocess.run(["convert", "(", a, *crop, ")", "(", b, *crop, ")", "-compose", "difference", "-composite",
                              "-threshold", "0", "-format", "%[fx:mean*w*h]", "info:"],
                             capture_output=True, text=True)
     try:
@@ -86,14 +86,20 @@ print(drive.stdout, end="")
 check(drive.returncode == 0, "the installed program starts and is driven through the steps", drive.stderr[-500:])
 report_file = os.path.join(shots, "report.json")
 report = json.load(open(report_file)) if os.path.exists(report_file) else {}
-check(report.get("start_message_pixels", 0) > 2000, "the start message shows over the window",
-      "%s pixels change when it closes" % report.get("start_message_pixels"))
+first = report.get("first_window", [0, 0])
+check(0 < first[0] < 800 and 0 < first[1] < 400, "the start message shows first, before the window",
+      "the first window: %d x %d" % tuple(first))
 # The far-point marker R stands at infinity at the start and moves right with myopia.
 at_infinity = "60x50+20+215"
 check(differing_pixels(os.path.join(shots, "screen-start.png"), os.path.join(shots, "screen-myopia-slider.png"),
-                       report.get("client_region_of", {}).get(at_infinity, at_infinity)) > 50,
+                       at_infinity) > 50,
       'a click on "Myopie" moves the far-point marker R away from infinity')
-for name in sorted(f for f in os.listdir(reference) if f.endswith(".png")) if os.path.isdir(reference) else []:
+# The pictures, as the program copies them; the screenshots around them show the
+# platform's own text rendering.
+pictures = sorted(f for f in os.listdir(reference) if f.endswith(".png") and not f.startswith("screen-")) \
+    if os.path.isdir(reference) else []
+check(len(pictures) > 0, "the Linux program's pictures to compare with", reference)
+for name in pictures:
     mine = os.path.join(shots, name)
     n = differing_pixels(mine, os.path.join(reference, name)) if os.path.exists(mine) else -1
     check(n == 0, 'picture "%s" equals the Linux picture' % name[:-4], "%d pixels differ" % n)
