@@ -30,12 +30,13 @@ cp -a "$template" "$build/wine-tests"
 cp -a "$template" "$build/wine-install"
 
 # The test programs run in a Wine desktop of their own, which activates and focuses
-# windows as Windows does (an X server without a window manager does not).
+# windows as Windows does (an X server without a window manager does not); one after
+# the other, as two programs in one desktop take the activation from each other.
 export WINEPREFIX="$build/wine-tests"
 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null
 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1920x1080 /f >/dev/null
 wineserver -w
-xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir "$build" --output-on-failure -j 2 --timeout 900
+xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir "$build" --output-on-failure -j 1 --timeout 900
 
 export WINEPREFIX="$build/wine-install"
 unset WINEPATH
