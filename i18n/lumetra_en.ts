@@ -480,6 +480,12 @@
         <source>Sprache: Deutsch / English</source>
         <translation>Language: Deutsch / English</translation>
     </message>
+    <message>
+        <source>Dieser Browser lässt kein Bild in die Zwischenablage.
+„Bild speichern …“ lädt das Bild herunter.</source>
+        <translation>This browser does not let a picture onto the clipboard.
+“Save picture …” downloads the picture.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -148,14 +148,28 @@ QString ClassroomTools::SuggestedFileName() const
     return (parts.isEmpty() ? QStringLiteral("Lumetra") : parts.join(QLatin1Char('-'))) + QStringLiteral(".png");
 }
 
+// A clipboard that takes no picture (a browser on a page that may not write one) is
+// named, with the way the picture goes out all the same.
+static bool clipboardTakesPictures()
+{
+    if (toolkit::ClipboardTakesPictures())
+        return true;
+    toolkit::ShowMessagePos(QCoreApplication::translate(
+        "Classroom", "Dieser Browser lässt kein Bild in die Zwischenablage.\n"
+                     "„Bild speichern …“ lädt das Bild herunter."), -1, -1);
+    return false;
+}
+
 void ClassroomTools::CopyPicture()
 {
-    QGuiApplication::clipboard()->setImage(form_.Image_Auge->Canvas().image());
+    if (clipboardTakesPictures())
+        QGuiApplication::clipboard()->setImage(form_.Image_Auge->Canvas().image());
 }
 
 void ClassroomTools::CopyWindow()
 {
-    QGuiApplication::clipboard()->setPixmap(form_.widget()->grab());
+    if (clipboardTakesPictures())
+        QGuiApplication::clipboard()->setPixmap(form_.widget()->grab());
 }
 
 bool ClassroomTools::SavePictureTo(const QString &path)

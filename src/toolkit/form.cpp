@@ -12,6 +12,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
 
 namespace toolkit {
 
@@ -286,6 +289,17 @@ void ShowMessagePos(const QString &text, int, int)
 #else
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
+#endif
+}
+
+bool ClipboardTakesPictures()
+{
+#ifdef Q_OS_WASM
+    return EM_ASM_INT({
+        return navigator.clipboard && navigator.clipboard.write && typeof ClipboardItem !== "undefined" ? 1 : 0;
+    }) != 0;
+#else
+    return true;
 #endif
 }
 

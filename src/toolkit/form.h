@@ -58,12 +58,17 @@ private:
     double fittedZoom_ = 1.0;
 };
 
-// Modal message box with OK, centred; returns when it is closed. Tests replace the
-// presenter with a recorder so that no test blocks on a box.
+// Modal message box with OK, centred; returns when it is closed (in a browser at once:
+// the box shows when the handler has ended). Tests replace the presenter with a
+// recorder so that no test blocks on a box.
 void ShowMessagePos(const QString &text, int x = -1, int y = -1);
 using MessagePresenter = std::function<void(const QString &text)>;
 // Installs a presenter and returns the one it replaces; an empty one restores the box.
 MessagePresenter SetMessagePresenter(MessagePresenter presenter);
+
+// Whether the system's clipboard takes a picture: a desktop's always does; a browser's
+// only on a secure page whose browser lets pages write images.
+bool ClipboardTakesPictures();
 
 // The window font: Open Sans, built into the program and registered on first use.
 QString WindowFontFamily();
