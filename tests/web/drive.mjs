@@ -3,12 +3,13 @@
 // what the user sees and gets:
 //   node drive.mjs PAGE_DIR REFERENCE_DIR [--bench N]
 // PAGE_DIR holds lumetra.html and its files; REFERENCE_DIR the Linux program's pictures
-// after the same actions (linux-reference.py). The page is served on 127.0.0.1 by this
+// after the same actions (tests/steps/drive_window.py). The page is served on 127.0.0.1 by this
 // script. Checks: the page starts and shows the start message; the steps of
 // actions.json (clicks, slider keys, typing, Enter, F5) give pictures equal to the
 // Linux ones, pixel for pixel, saved through "Bild speichern" as downloads under the
 // suggested name; the picture's menu, help (F1), printing as a PDF download and the
-// clipboard; a page served with a wrong type for the .wasm or without it says so.
+// clipboard; a tap and a finger on a touch screen; a page served with a wrong type for
+// the .wasm or without it says so.
 // With --bench N it instead loads the page N times, each in a new browser, and prints
 // the median time from opening the page to the start message.
 import { chromium } from "playwright-core";
@@ -118,16 +119,20 @@ async function openPage(browser, url) {
 }
 
 // Waits until the start message shows: the page's canvas is up and its pixels settle.
+// Returns when the settled picture was first seen (Date.now() after its screenshot).
 async function waitForStartMessage(page, timeoutMs = 180000) {
   if (process.env.LUMETRA_DEBUG) console.log("waiting for the window");
   await page.waitForSelector("body[data-lumetra=running]", { state: "attached", timeout: timeoutMs });
   let last = null;
+  let lastSeen = 0;
   const until = Date.now() + timeoutMs;
   while (Date.now() < until) {
-    await page.waitForTimeout(300);
-    const shot = await page.screenshot();
-    if (last && differingPixels(decode(shot), decode(last)) === 0) return shot;
+    await page.waitForTimeout(100);
+    const shot = decode(await page.screenshot());
+    const seen = Date.now();
+    if (last && differingPixels(shot, last) === 0) return lastSeen;
     last = shot;
+    lastSeen = seen;
   }
   throw new Error("the page did not settle");
 }
@@ -145,6 +150,67 @@ async function click(page, at, x, y, button = "left") {
   await page.waitForTimeout(150);
 }
 
+// Pixels that differ between a and b within the rectangle x, y, w, h.
+function differingIn(a, b, x, y, w, h) {
+  let n = 0;
+  for (let j = y; j < y + h; j++)
+    for (let i = x; i < x + w; i++) {
+      const k = (j * a.width + i) * 4;
+      if (a.data[k] !== b.data[k] || a.data[k + 1] !== b.data[k + 1] || a.data[k + 2] !== b.data[k + 2]) n++;
+    }
+  return n;
+}
+
+// A tablet: a tap is a click, and the myopia slider follows a finger. Its browser lets
+// no picture onto the clipboard, and "Bild kopieren" says so.
+async function touch(browser, url, startReference) {
+  const context = await browser.newContext({ viewport: { width: 1700, height: 960 }, hasTouch: true, locale: "de-DE" });
+  await context.addInitScript(() => { delete window.ClipboardItem; });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(String(e)));
+  await page.goto(url);
+  await waitForStartMessage(page);
+  await page.keyboard.press("Enter");
+  await page.waitForTimeout(500);
+  const before = decode(await page.screenshot());
+  const at = findWindow(before, startReference);
+  if (!at) {
+    check(false, "the window on a touch screen");
+    return;
+  }
+  await page.touchscreen.tap(at.x + 526, at.y + 145); // "Myopie"
+  await page.waitForTimeout(500);
+  const tapped = decode(await page.screenshot());
+  // "Myopie" checked, and the far-point refraction AR in red.
+  check(differingIn(before, tapped, at.x + 500, at.y + 120, 340, 50) > 100, 'a tap on "Myopie" selects it');
+  const cdp = await context.newCDPSession(page);
+  const finger = (type, x) => cdp.send("Input.dispatchTouchEvent",
+    { type, touchPoints: type === "touchEnd" ? [] : [{ x: at.x + x, y: at.y + 318 }] });
+  // The finger takes the thumb (at -0,25 dpt after the tap) 200 px to the right.
+  await finger("touchStart", 87);
+  for (let x = 97; x <= 287; x += 10) {
+    await finger("touchMove", x);
+    await page.waitForTimeout(30);
+  }
+  await finger("touchEnd", 287);
+  await page.waitForTimeout(500);
+  const dragged = decode(await page.screenshot());
+  // The thumb, and with it the far point R, stand where the finger left them.
+  check(differingIn(tapped, dragged, at.x + 240, at.y + 200, 100, 140) > 200, "the myopia slider follows a finger");
+  await page.keyboard.press("Control+c");
+  await page.waitForTimeout(800);
+  const refused = decode(await page.screenshot({ path: path.join(outDir, "no-clipboard.png") }));
+  check(differingPixels(dragged, refused) > 1000, "without a clipboard for pictures, Bild kopieren says so");
+  await page.keyboard.press("Enter");
+  await page.waitForTimeout(500);
+  // Where the message was, the window is as before (the slider beside it shows its focus now).
+  check(differingIn(dragged, decode(await page.screenshot()), at.x + 560, at.y + 330, 580, 170) === 0,
+        "the message goes without a trace");
+  check(errors.length === 0, "no uncaught error on the touch screen", errors.join(" | "));
+  await context.close();
+}
+
 async function download(page, press) {
   const [dl] = await Promise.all([page.waitForEvent("download", { timeout: 20000 }), press()]);
   const file = path.join(outDir, dl.suggestedFilename());
@@ -157,8 +223,7 @@ async function bench(url) {
   for (let i = 0; i < benchRuns; i++) {
     const browser = await launch();
     const { page, opened } = await openPage(browser, url);
-    await waitForStartMessage(page);
-    times.push(Date.now() - opened);
+    times.push((await waitForStartMessage(page)) - opened);
     await browser.close();
   }
   times.sort((a, b) => a - b);
@@ -177,8 +242,7 @@ async function main() {
   }
   const browser = await launch();
   const { page, errors, opened } = await openPage(browser, url);
-  await waitForStartMessage(page);
-  console.log(`start message shown ${Date.now() - opened} ms after opening the page`);
+  console.log(`start message shown ${(await waitForStartMessage(page)) - opened} ms after opening the page`);
   const withMessage = decode(await page.screenshot());
   await page.keyboard.press("Enter"); // closes "Fenstergröße: …"
   await page.waitForTimeout(500);
@@ -255,6 +319,7 @@ async function main() {
     console.log(`NOTE: the clipboard gave no picture here: ${copied}`);
   }
   check(errors.length === 0, "no uncaught error in the page", errors.join(" | "));
+  await touch(browser, url, startReference);
   await browser.close();
   server.close();
 
