@@ -11,7 +11,8 @@
 // clipboard; a tap and a finger on a touch screen; a page served with a wrong type for
 // the .wasm or without it says so.
 // With --bench N it instead loads the page N times, each in a new browser, and prints
-// the median time from opening the page to the start message.
+// the median time from opening the page (the start of its navigation) to the start
+// message on the screen.
 import { chromium } from "playwright-core";
 import { PNG } from "pngjs";
 import fs from "node:fs";
@@ -111,30 +112,47 @@ async function openPage(browser, url) {
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
-  const opened = Date.now();
   if (process.env.LUMETRA_DEBUG) console.log("opening", url);
   await page.goto(url);
   if (process.env.LUMETRA_DEBUG) console.log("opened");
+  // The page was opened when the browser began to fetch it: its time origin, in the
+  // same clock as Date.now().
+  const opened = await page.evaluate(() => performance.timeOrigin);
   return { context, page, errors, opened };
 }
 
-// Waits until the start message shows: the page's canvas is up and its pixels settle.
-// Returns when the settled picture was first seen (Date.now() after its screenshot).
-async function waitForStartMessage(page, timeoutMs = 180000) {
+// Pixels of a dialog's title bar, in the colour of the page's active dialog.
+function titleBarPixels(img) {
+  let n = 0;
+  for (let i = 0; i < img.data.length; i += 4)
+    if (img.data[i] === 48 && img.data[i + 1] === 140 && img.data[i + 2] === 198) n++;
+  return n;
+}
+
+// Waits until the start message shows over the window, and returns when it was first
+// seen (Date.now() after the screenshot that showed it); with `settle`, also until the
+// page's pixels no longer change.
+async function waitForStartMessage(page, settle = true, timeoutMs = 180000) {
   if (process.env.LUMETRA_DEBUG) console.log("waiting for the window");
   await page.waitForSelector("body[data-lumetra=running]", { state: "attached", timeout: timeoutMs });
-  let last = null;
-  let lastSeen = 0;
   const until = Date.now() + timeoutMs;
-  while (Date.now() < until) {
+  let seen = 0;
+  while (!seen) {
+    if (Date.now() > until) throw new Error("no start message");
+    // The middle of the page, where the message shows: a small screenshot is quick.
+    const middle = decode(await page.screenshot({ clip: { x: 400, y: 200, width: 900, height: 560 } }));
+    if (titleBarPixels(middle) > 2000) seen = Date.now();
+    else await page.waitForTimeout(50);
+  }
+  let last = null;
+  while (settle) {
+    if (Date.now() > until) throw new Error("the page did not settle");
     await page.waitForTimeout(100);
     const shot = decode(await page.screenshot());
-    const seen = Date.now();
-    if (last && differingPixels(shot, last) === 0) return lastSeen;
+    if (last && differingPixels(shot, last) === 0) break;
     last = shot;
-    lastSeen = seen;
   }
-  throw new Error("the page did not settle");
+  return seen;
 }
 
 // The steps name keys as X11 does; the browser names some of them otherwise.
@@ -223,7 +241,7 @@ async function bench(url) {
   for (let i = 0; i < benchRuns; i++) {
     const browser = await launch();
     const { page, opened } = await openPage(browser, url);
-    times.push((await waitForStartMessage(page)) - opened);
+    times.push(Math.round((await waitForStartMessage(page, false)) - opened));
     await browser.close();
   }
   times.sort((a, b) => a - b);
@@ -242,7 +260,7 @@ async function main() {
   }
   const browser = await launch();
   const { page, errors, opened } = await openPage(browser, url);
-  console.log(`start message shown ${(await waitForStartMessage(page)) - opened} ms after opening the page`);
+  console.log(`start message shown ${Math.round((await waitForStartMessage(page)) - opened)} ms after opening the page`);
   const withMessage = decode(await page.screenshot());
   await page.keyboard.press("Enter"); // closes "Fenstergröße: …"
   await page.waitForTimeout(500);
