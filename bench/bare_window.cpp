@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A bare Qt Widgets window of Lumetra's size with about as many controls, started as
+// its own process by the start-up benchmark: what any Qt program of this kind costs.
+// Like Lumetra, it shows a message before its window appears.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QWidget>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Bare window"));
+    window.resize(1608, 822);
+
+    for (int i = 0; i < 5; ++i)
+        (new QRadioButton(QStringLiteral("Option %1").arg(i + 1), &window))->setGeometry(16, 16 + 40 * i, 260, 36);
+    for (int i = 0; i < 3; ++i) {
+        auto *slider = new QSlider(Qt::Horizontal, &window);
+        slider->setRange(-100, 100);
+        slider->setGeometry(300, 16 + 48 * i, 520, 40);
+    }
+    for (int i = 0; i < 40; ++i)
+        (new QLabel(QStringLiteral("Beschriftung %1").arg(i + 1), &window))->setGeometry(840 + 190 * (i % 4), 16 + 30 * (i / 4), 180, 28);
+    for (int i = 0; i < 20; ++i)
+        (new QLineEdit(QStringLiteral("%1,00").arg(i), &window))->setGeometry(16 + 150 * (i % 10), 330 + 44 * (i / 10), 140, 36);
+
+    auto *tabs = new QTabWidget(&window);
+    tabs->setGeometry(16, 430, 1576, 376);
+    for (int p = 0; p < 8; ++p) {
+        auto *page = new QWidget;
+        for (int i = 0; i < 8; ++i)
+            (new QLabel(QStringLiteral("Seite %1, Text %2").arg(p + 1).arg(i + 1), page))->setGeometry(16 + 190 * i, 16, 180, 28);
+        for (int i = 0; i < 4; ++i)
+            (new QLineEdit(QStringLiteral("%1,50").arg(i), page))->setGeometry(16 + 190 * i, 60, 140, 36);
+        tabs->addTab(page, QStringLiteral("Seite %1").arg(p + 1));
+    }
+
+    window.winId();
+    QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("Fenstergröße: 1608 X 850"), QMessageBox::Ok);
+    box.exec();
+    window.show();
+    return app.exec();
+}
