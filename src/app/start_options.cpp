@@ -87,11 +87,10 @@ void answerInfoOptions(int argc, char *argv[])
 
 QIcon applicationIcon()
 {
-    QIcon icon(QStringLiteral(":/icons/lumetra.svg"));
-    if (!icon.pixmap(64).isNull())
-        return icon;
-    QIcon rendered;
+    // Pictures rendered from the SVG, read only when the window system asks for a
+    // size: no SVG engine is loaded and nothing is drawn while the program starts.
+    QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})
-        rendered.addFile(QStringLiteral(":/icons/lumetra-%1.png").arg(size), QSize(size, size));
-    return rendered;
+        icon.addFile(QStringLiteral(":/icons/lumetra-%1.png").arg(size), QSize(size, size));
+    return icon;
 }
