@@ -18,10 +18,11 @@ import sys
 
 def run(probe, program):
     out = subprocess.run([probe, "--"] + program, capture_output=True, text=True, check=False)
-    m = re.search(r"first_window_ms=([-\d.]+) main_window_ms=([-\d.]+) vmhwm_kib=(-?\d+)", out.stdout)
+    m = re.search(r"first_window_ms=([-\d.]+) main_window_ms=([-\d.]+) vmhwm_kib=(-?\d+) cpu_ms=([\d.]+)",
+                  out.stdout)
     if out.returncode != 0 or not m:
         sys.exit(f"{' '.join(program)} did not show its windows: {out.stdout}{out.stderr}")
-    return float(m.group(1)), float(m.group(2)), int(m.group(3)) / 1024.0
+    return float(m.group(1)), float(m.group(2)), int(m.group(3)) / 1024.0, float(m.group(4))
 
 
 def main():
@@ -39,12 +40,13 @@ def main():
     for program in programs.values():  # one round to warm the file cache, not counted
         run(probe, program)
     results = {name: [] for name in programs}
-    print(f"{'run':>3} {'program':>8} {'first window':>13} {'main window':>12} {'VmHWM':>10}")
+    print(f"{'run':>3} {'program':>8} {'first window':>13} {'main window':>12} {'VmHWM':>10} {'CPU time':>10}")
     for i in range(pairs):
         for name, program in programs.items():
-            first, main_window, hwm = run(probe, program)
-            results[name].append((first, main_window, hwm))
-            print(f"{i + 1:>3} {name:>8} {first:>10.1f} ms {main_window:>9.1f} ms {hwm:>6.1f} MiB", flush=True)
+            first, main_window, hwm, cpu = run(probe, program)
+            results[name].append((first, main_window, hwm, cpu))
+            print(f"{i + 1:>3} {name:>8} {first:>10.1f} ms {main_window:>9.1f} ms {hwm:>6.1f} MiB {cpu:>7.1f} ms",
+                  flush=True)
 
     def median(name, k):
         return statistics.median(r[k] for r in results[name])
@@ -54,7 +56,8 @@ def main():
     print(f"medians of {pairs} rounds        Lumetra       bare   ratio       same   ratio")
     for label, k, unit in (("process start to first window", 0, "ms"),
                            ("process start to main window", 1, "ms"),
-                           ("peak resident size (VmHWM)", 2, "MiB")):
+                           ("peak resident size (VmHWM)", 2, "MiB"),
+                           ("processor time, user + system", 3, "ms")):
         a, b, c = median("lumetra", k), median("bare", k), median("same", k)
         print(f"{label:<30} {a:>6.1f} {unit:<3} {b:>6.1f} {unit:<3}  {a / b:.2f} {c:>6.1f} {unit:<3}  {a / c:.2f}")
 

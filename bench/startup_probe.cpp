@@ -3,13 +3,14 @@
 // Starts one program as its own process and times it as a user waits for it: from the
 // start of the process to the moment its first window is mapped on the X display,
 // seen as a MapNotify event on the root window (no polling). Then it answers the
-// message that window shows with Enter (xdotool), waits for the next window (the main
-// window) and a moment more, reads the peak resident size (VmHWM) from /proc and ends
-// the process.
+// message that window shows with Enter (xdotool) once it has the keyboard focus,
+// waits for the next window (the main window) and a moment more, reads the peak
+// resident size (VmHWM) from /proc, ends the process and gives the processor time it
+// took in all (user and system).
 //
 //   startup_probe [--settle-ms N] -- program [arguments]
 //
-// prints one line: first_window_ms=… main_window_ms=… vmhwm_kib=…
+// prints one line: first_window_ms=… main_window_ms=… vmhwm_kib=… cpu_ms=…
 
 #include <xcb/xcb.h>
 
@@ -22,6 +23,7 @@
 #include <fstream>
 #include <poll.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,14 +45,17 @@ long vmHwmKib(pid_t pid)
     return -1;
 }
 
-// Waits until a window is mapped on the root window, or until `deadline` (ms).
-bool waitForMap(xcb_connection_t *c, xcb_window_t root, double deadline)
+// Waits until a window is mapped on the root window, or until `deadline` (ms); gives
+// that window in `mapped`.
+bool waitForMap(xcb_connection_t *c, xcb_window_t root, double deadline, xcb_window_t *mappedWindow = nullptr)
 {
     const int fd = xcb_get_file_descriptor(c);
     while (nowMs() < deadline) {
         while (xcb_generic_event_t *e = xcb_poll_for_event(c)) {
-            const bool mapped = (e->response_type & 0x7f) == XCB_MAP_NOTIFY
-                                && reinterpret_cast<xcb_map_notify_event_t *>(e)->event == root;
+            const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(e);
+            const bool mapped = (e->response_type & 0x7f) == XCB_MAP_NOTIFY && map->event == root;
+            if (mapped && mappedWindow)
+                *mappedWindow = map->window;
             std::free(e);
             if (mapped)
                 return true;
@@ -61,6 +66,19 @@ bool waitForMap(xcb_connection_t *c, xcb_window_t root, double deadline)
         poll(&p, 1, std::max(1, int(deadline - nowMs())));
     }
     return false;
+}
+
+// Waits until `window` has the keyboard focus (the message can take its Enter).
+void waitForFocus(xcb_connection_t *c, xcb_window_t window, double deadline)
+{
+    while (nowMs() < deadline) {
+        xcb_get_input_focus_reply_t *r = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr);
+        const bool focused = r && r->focus == window;
+        std::free(r);
+        if (focused)
+            return;
+        usleep(2000);
+    }
 }
 
 void pressEnter()
@@ -112,19 +130,27 @@ int main(int argc, char *argv[])
         return 2;
 
     double firstMs = -1, mainMs = -1;
-    if (waitForMap(c, root, start + 30000)) {
+    xcb_window_t message = 0;
+    if (waitForMap(c, root, start + 30000, &message)) {
         firstMs = nowMs() - start;
-        pressEnter();
-        if (waitForMap(c, root, nowMs() + 10000))
-            mainMs = nowMs() - start;
+        waitForFocus(c, message, nowMs() + 5000);
+        // Enter again should a key have come before the message could take it.
+        for (int tries = 0; tries < 5 && mainMs < 0; ++tries) {
+            pressEnter();
+            if (waitForMap(c, root, nowMs() + 2000))
+                mainMs = nowMs() - start;
+        }
     }
     const double settleUntil = nowMs() + settleMs;
     while (nowMs() < settleUntil)
         usleep(10000);
     const long hwm = vmHwmKib(pid);
     kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    rusage usage{};
+    wait4(pid, nullptr, 0, &usage);
+    const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+                         + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     xcb_disconnect(c);
-    std::printf("first_window_ms=%.1f main_window_ms=%.1f vmhwm_kib=%ld\n", firstMs, mainMs, hwm);
+    std::printf("first_window_ms=%.1f main_window_ms=%.1f vmhwm_kib=%ld cpu_ms=%.1f\n", firstMs, mainMs, hwm, cpuMs);
     return firstMs < 0 || mainMs < 0 || hwm < 0 ? 1 : 0;
 }
