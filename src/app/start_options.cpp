@@ -87,8 +87,8 @@ void answerInfoOptions(int argc, char *argv[])
 
 QIcon applicationIcon()
 {
-    // Pictures rendered from the SVG, read only when the window system asks for a
-    // size: no SVG engine is loaded and nothing is drawn while the program starts.
+    // The pictures rendered from the SVG: starting loads no SVG engine and draws
+    // nothing (Qt reads the six pictures when they are added).
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/lumetra-%1.png").arg(size), QSize(size, size));
