@@ -24,4 +24,4 @@ add_custom_command(OUTPUT ${LUMETRA_QM}
   DEPENDS ${LUMETRA_TS}
   COMMENT "Compiling the English texts"
   VERBATIM)
-qt_add_resources(lumetra_core "translations" PREFIX "/i18n" BASE ${CMAKE_BINARY_DIR}/i18n FILES ${LUMETRA_QM})
+qt_add_resources(lumetra_core "translations" PREFIX "/i18n" BASE ${CMAKE_BINARY_DIR}/i18n OPTIONS --no-compress FILES ${LUMETRA_QM})

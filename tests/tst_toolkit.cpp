@@ -320,6 +320,10 @@ void TestToolkit::numberBoxAcceptsOnlyNumbers_data()
     QTest::newRow("second separator") << true << "1,2.3" << "1,23";
     QTest::newRow("integer has no separator") << false << "12,5" << "125";
     QTest::newRow("exponent") << true << "1e5" << "15";
+    QTest::newRow("decimal point") << true << "-0.25" << "-0.25";
+    QTest::newRow("twelve digits at most") << true << "1234567890123" << "123456789012";
+    QTest::newRow("ten decimals at most") << true << "1,12345678901" << "1,1234567890";
+    QTest::newRow("integer twelve digits at most") << false << "-9876543210987" << "-987654321098";
 }
 
 void TestToolkit::numberBoxAcceptsOnlyNumbers()

@@ -87,11 +87,10 @@ void answerInfoOptions(int argc, char *argv[])
 
 QIcon applicationIcon()
 {
-    QIcon icon(QStringLiteral(":/icons/lumetra.svg"));
-    if (!icon.pixmap(64).isNull())
-        return icon;
-    QIcon rendered;
+    // The pictures rendered from the SVG: starting loads no SVG engine and draws
+    // nothing (Qt reads the six pictures when they are added).
+    QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})
-        rendered.addFile(QStringLiteral(":/icons/lumetra-%1.png").arg(size), QSize(size, size));
-    return rendered;
+        icon.addFile(QStringLiteral(":/icons/lumetra-%1.png").arg(size), QSize(size, size));
+    return icon;
 }

@@ -11,6 +11,5 @@
 // (--help, -h, --version, -v); returns when the window is to be shown.
 void answerInfoOptions(int argc, char *argv[]);
 
-// The window icon: the SVG through Qt's SVG icon engine when it is installed,
-// else the pictures rendered from it.
+// The window icon: the pictures rendered from the SVG (the desktop file names the SVG).
 QIcon applicationIcon();

@@ -15,14 +15,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QValidator>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace toolkit {
 
@@ -227,11 +228,24 @@ private:
     TLabel *owner_;
 };
 
-// Runs of three or more spaces leave room for a box.
-const QRegularExpression &gapRun()
+// Runs of three or more spaces leave room for a box: where each starts and how long
+// it is.
+std::vector<std::pair<int, int>> gapRuns(const QString &text)
 {
-    static const QRegularExpression re(QStringLiteral(" {3,}"));
-    return re;
+    std::vector<std::pair<int, int>> runs;
+    for (int i = 0; i < int(text.size());) {
+        if (text.at(i) != QLatin1Char(' ')) {
+            ++i;
+            continue;
+        }
+        int end = i;
+        while (end < int(text.size()) && text.at(end) == QLatin1Char(' '))
+            ++end;
+        if (end - i >= 3)
+            runs.emplace_back(i, end - i);
+        i = end;
+    }
+    return runs;
 }
 } // namespace
 
@@ -250,11 +264,10 @@ std::vector<TLabel::Piece> TLabel::pieces() const
     else if (label_->alignment() & Qt::AlignHCenter)
         x = std::max(0, (designWidth - natural) / 2);
     int from = 0;
-    auto it = gapRun().globalMatch(caption_);
-    while (true) {
-        const bool more = it.hasNext();
-        const QRegularExpressionMatch m = more ? it.next() : QRegularExpressionMatch();
-        const int end = more ? int(m.capturedStart()) : int(caption_.size());
+    const std::vector<std::pair<int, int>> gaps = gapRuns(caption_);
+    for (std::size_t k = 0;; ++k) {
+        const bool more = k < gaps.size();
+        const int end = more ? gaps[k].first : int(caption_.size());
         const QString text = caption_.mid(from, end - from);
         const int textWidth = fm.horizontalAdvance(text);
         const int space = fm.horizontalAdvance(QLatin1Char(' '));
@@ -274,8 +287,8 @@ std::vector<TLabel::Piece> TLabel::pieces() const
         out.push_back({text, x});
         if (!more)
             break;
-        x += fm.horizontalAdvance(text) + fm.horizontalAdvance(m.captured());
-        from = int(m.capturedEnd());
+        x += fm.horizontalAdvance(text) + fm.horizontalAdvance(caption_.mid(gaps[k].first, gaps[k].second));
+        from = gaps[k].first + gaps[k].second;
     }
     return out;
 }
@@ -295,7 +308,7 @@ TLabel::TLabel(TControl *parent) : TControl(new CaptionLabel(this), parent)
 void TLabel::SetCaption(const QString &text)
 {
     caption_ = text;
-    leavesGap_ = caption_.contains(gapRun()); // not searched again at every paint
+    leavesGap_ = !gapRuns(caption_).empty(); // not searched again at every paint
     label_->setText(text);
     fitToText();
 }
@@ -608,6 +621,54 @@ void TTrackBar::SetPageSize(int p)
 
 // ---------------------------------------------------------------- TNumberBox
 
+// What typing may leave in a box: an optional minus, up to 12 digits and, where the
+// box takes decimals, one decimal comma or point with up to `decimals` digits after
+// it ("-?[0-9]{0,12}([.,][0-9]{0,10})?"). Every beginning of such a number is one
+// itself, so a text is either acceptable (intermediate when empty) or refused.
+// Checked by hand: a box compiles no regular expression when it shows its number.
+class NumberValidator : public QValidator {
+public:
+    NumberValidator(int decimals, QObject *parent) : QValidator(parent), decimals_(decimals) {}
+
+    State validate(QString &input, int &pos) const override
+    {
+        if (input.isEmpty())
+            return Intermediate;
+        if (isNumber(input))
+            return Acceptable;
+        pos = int(input.size());
+        return Invalid;
+    }
+
+private:
+    bool isNumber(const QString &text) const
+    {
+        qsizetype i = 0;
+        const qsizetype n = text.size();
+        auto digits = [&](int most) {
+            int count = 0;
+            while (i < n && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9')) {
+                ++i;
+                if (++count > most)
+                    return false;
+            }
+            return true;
+        };
+        if (text.at(0) == QLatin1Char('-'))
+            ++i;
+        if (!digits(12))
+            return false;
+        if (i < n && decimals_ > 0 && (text.at(i) == QLatin1Char(',') || text.at(i) == QLatin1Char('.'))) {
+            ++i;
+            if (!digits(decimals_))
+                return false;
+        }
+        return i == n;
+    }
+
+    int decimals_;
+};
+
 class NumberEdit : public QLineEdit {
 public:
     explicit NumberEdit(TNumberBox *owner) : owner_(owner)
@@ -745,9 +806,7 @@ void TNumberBox::SetMode(Mode m)
 {
     mode_ = m;
     auto *e = static_cast<QLineEdit *>(widget_);
-    const QString pattern = m == Mode::nbmInteger ? QStringLiteral("-?[0-9]{0,12}")
-                                                   : QStringLiteral("-?[0-9]{0,12}([.,][0-9]{0,10})?");
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), e));
+    e->setValidator(new NumberValidator(m == Mode::nbmInteger ? 0 : 10, e));
     setText(format(value_), false);
 }
 

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QMoveEvent>
 #include <QResizeEvent>
+#include <QResource>
 #include <QShowEvent>
 #include <QScreen>
 #include <QTimer>
@@ -68,7 +69,14 @@ QString WindowFontFamily()
     static const QString family = [] {
         QString name;
         for (const char *face : {"Regular", "Bold", "BoldItalic"}) {
-            const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/OpenSans-%1.ttf").arg(QLatin1String(face)));
+            // Read in place from the program's resources when they are stored
+            // uncompressed (the data lives as long as the program), else copied.
+            const QString path = QStringLiteral(":/fonts/OpenSans-%1.ttf").arg(QLatin1String(face));
+            const QResource resource(path);
+            const int id = resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+                               ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                                     reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())))
+                               : QFontDatabase::addApplicationFont(path);
             if (id >= 0 && name.isEmpty())
                 name = QFontDatabase::applicationFontFamilies(id).value(0);
         }

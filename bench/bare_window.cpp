@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A bare Qt Widgets window of Lumetra's size, started as its own process by the
+// start-up benchmark: what any Qt program of this kind costs. Like Lumetra, it shows a
+// message before its window appears.
+//   bare_window                 5 radio buttons, 3 sliders, 40 labels, 20 line edits and
+//                               a tab widget of 8 pages with 8 labels and 4 line edits each
+//   bare_window --same-widgets  the same widgets as Lumetra's window, of the plain Qt
+//                               kinds, at the same places and with the same captions,
+//                               without fonts, handlers, drawing or the program
+
+#include "app/layout.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QWidget>
+#include <cstring>
+
+namespace {
+void addWidgetsOfLumetra(QWidget *top)
+{
+    QHash<QString, QWidget *> byName;
+    for (const layout::Row &r : layout::rows()) {
+        QWidget *parent = *r.parent ? byName.value(QString::fromUtf8(r.parent)) : top;
+        const QString caption = QString::fromUtf8(r.caption);
+        QWidget *w = nullptr;
+        switch (r.kind) {
+        case layout::Kind::Panel: w = new QFrame(parent); break;
+        case layout::Kind::Bevel: w = new QFrame(parent); break;
+        case layout::Kind::Button: w = new QPushButton(caption, parent); break;
+        case layout::Kind::Radio: w = new QRadioButton(caption, parent); break;
+        case layout::Kind::Label: w = new QLabel(caption, parent); break;
+        case layout::Kind::NumberBox: w = new QLineEdit(QStringLiteral("0,00"), parent); break;
+        case layout::Kind::TrackBar: w = new QSlider(Qt::Horizontal, parent); break;
+        case layout::Kind::Image: w = new QWidget(parent); break;
+        case layout::Kind::PageControl: w = new QTabWidget(parent); break;
+        case layout::Kind::Page: {
+            w = new QWidget;
+            static_cast<QTabWidget *>(parent)->addTab(w, caption);
+            break;
+        }
+        }
+        if (r.kind != layout::Kind::Page)
+            w->setGeometry(r.left * layout::kLayoutFactor, r.top * layout::kLayoutFactor,
+                           r.width * layout::kLayoutFactor, r.height * layout::kLayoutFactor);
+        if (r.hidden)
+            w->hide();
+        byName.insert(QString::fromUtf8(r.name), w);
+    }
+}
+
+void addCountedWidgets(QWidget *window)
+{
+    for (int i = 0; i < 5; ++i)
+        (new QRadioButton(QStringLiteral("Option %1").arg(i + 1), window))->setGeometry(16, 16 + 40 * i, 260, 36);
+    for (int i = 0; i < 3; ++i) {
+        auto *slider = new QSlider(Qt::Horizontal, window);
+        slider->setRange(-100, 100);
+        slider->setGeometry(300, 16 + 48 * i, 520, 40);
+    }
+    for (int i = 0; i < 40; ++i)
+        (new QLabel(QStringLiteral("Beschriftung %1").arg(i + 1), window))->setGeometry(840 + 190 * (i % 4), 16 + 30 * (i / 4), 180, 28);
+    for (int i = 0; i < 20; ++i)
+        (new QLineEdit(QStringLiteral("%1,00").arg(i), window))->setGeometry(16 + 150 * (i % 10), 330 + 44 * (i / 10), 140, 36);
+
+    auto *tabs = new QTabWidget(window);
+    tabs->setGeometry(16, 430, 1576, 376);
+    for (int p = 0; p < 8; ++p) {
+        auto *page = new QWidget;
+        for (int i = 0; i < 8; ++i)
+            (new QLabel(QStringLiteral("Seite %1, Text %2").arg(p + 1).arg(i + 1), page))->setGeometry(16 + 190 * i, 16, 180, 28);
+        for (int i = 0; i < 4; ++i)
+            (new QLineEdit(QStringLiteral("%1,50").arg(i), page))->setGeometry(16 + 190 * i, 60, 140, 36);
+        tabs->addTab(page, QStringLiteral("Seite %1").arg(p + 1));
+    }
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Bare window"));
+    window.resize(1608, 850);
+    if (argc > 1 && std::strcmp(argv[1], "--same-widgets") == 0)
+        addWidgetsOfLumetra(&window);
+    else
+        addCountedWidgets(&window);
+
+    window.winId();
+    QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("Fenstergröße: 1608 X 850"), QMessageBox::Ok);
+    box.exec();
+    window.show();
+    return app.exec();
+}
