@@ -624,7 +624,7 @@ void TTrackBar::SetPageSize(int p)
 // What typing may leave in a box: an optional minus, up to 12 digits and, where the
 // box takes decimals, one decimal comma or point with up to `decimals` digits after
 // it ("-?[0-9]{0,12}([.,][0-9]{0,10})?"). Every beginning of such a number is one
-// itself, so a text is either acceptable (intermediate when empty) or refused.
+// itself, the empty text too, so a text is either acceptable or refused.
 // Checked by hand: a box compiles no regular expression when it shows its number.
 class NumberValidator : public QValidator {
 public:
@@ -632,9 +632,7 @@ public:
 
     State validate(QString &input, int &pos) const override
     {
-        if (input.isEmpty())
-            return Intermediate;
-        if (isNumber(input))
+        if (input.isEmpty() || isNumber(input))
             return Acceptable;
         pos = int(input.size());
         return Invalid;
