@@ -11,8 +11,14 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 case "$(basename "$exe")" in
   tst_*)
     report="$(mktemp -d)"
-    (cd "$report" && wine "$exe" "$@" -o report.txt,txt)
-    rc=$?
+    # Now and then Wine ends at once, before the program ran, when it starts its
+    # server anew: a program that left no report is started once more.
+    for attempt in 1 2; do
+      (cd "$report" && wine "$exe" "$@" -o report.txt,txt)
+      rc=$?
+      [ -s "$report/report.txt" ] && break
+      [ "$attempt" = 1 ] && echo "no report from $exe (exit $rc): starting it once more" && sleep 2
+    done
     cat "$report/report.txt" 2>/dev/null || echo "no report from $exe"
     rm -rf "$report"
     exit $rc
