@@ -10,6 +10,7 @@
 //                               without fonts, handlers, drawing or the program
 
 #include "app/layout.h"
+#include "layout_widgets.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -25,37 +26,6 @@
 #include <cstring>
 
 namespace {
-void addWidgetsOfLumetra(QWidget *top)
-{
-    QHash<QString, QWidget *> byName;
-    for (const layout::Row &r : layout::rows()) {
-        QWidget *parent = *r.parent ? byName.value(QString::fromUtf8(r.parent)) : top;
-        const QString caption = QString::fromUtf8(r.caption);
-        QWidget *w = nullptr;
-        switch (r.kind) {
-        case layout::Kind::Panel: w = new QFrame(parent); break;
-        case layout::Kind::Bevel: w = new QFrame(parent); break;
-        case layout::Kind::Button: w = new QPushButton(caption, parent); break;
-        case layout::Kind::Radio: w = new QRadioButton(caption, parent); break;
-        case layout::Kind::Label: w = new QLabel(caption, parent); break;
-        case layout::Kind::NumberBox: w = new QLineEdit(QStringLiteral("0,00"), parent); break;
-        case layout::Kind::TrackBar: w = new QSlider(Qt::Horizontal, parent); break;
-        case layout::Kind::Image: w = new QWidget(parent); break;
-        case layout::Kind::PageControl: w = new QTabWidget(parent); break;
-        case layout::Kind::Page: {
-            w = new QWidget;
-            static_cast<QTabWidget *>(parent)->addTab(w, caption);
-            break;
-        }
-        }
-        if (r.kind != layout::Kind::Page)
-            w->setGeometry(r.left * layout::kLayoutFactor, r.top * layout::kLayoutFactor,
-                           r.width * layout::kLayoutFactor, r.height * layout::kLayoutFactor);
-        if (r.hidden)
-            w->hide();
-        byName.insert(QString::fromUtf8(r.name), w);
-    }
-}
 
 void addCountedWidgets(QWidget *window)
 {
@@ -91,7 +61,7 @@ int main(int argc, char *argv[])
     window.setWindowTitle(QStringLiteral("Bare window"));
     window.resize(1608, 850);
     if (argc > 1 && std::strcmp(argv[1], "--same-widgets") == 0)
-        addWidgetsOfLumetra(&window);
+        addLayoutWidgets(&window);
     else
         addCountedWidgets(&window);
 
