@@ -72,10 +72,7 @@ function decode(buffer) {
 // Pixels of `a` and `b` (RGB) that differ; -1 when the sizes differ.
 function differingPixels(a, b) {
   if (a.width !== b.width || a.height !== b.height) return -1;
-  let n = 0;
-  for (let i = 0; i < a.data.length; i += 4)
-    if (a.data[i] !== b.data[i] || a.data[i + 1] !== b.data[i + 1] || a.data[i + 2] !== b.data[i + 2]) n++;
-  return n;
+  return differingIn(a, b, 0, 0, a.width, a.height);
 }
 
 // Where the window's client area lies on the page: the start picture is searched for
