@@ -8,6 +8,7 @@
 #include "toolkit/form.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QFontInfo>
 #include <QRawFont>
 #include <array>
@@ -615,8 +616,8 @@ void TestToolkit::windowFontTravelsWithTheProgram_data()
 }
 
 // Every face the window uses is Open Sans, built into the program: also where the
-// system has no Open Sans at all (CTest runs this once with a font configuration
-// that knows only DejaVu).
+// system has no Open Sans at all or another version of it (CTest runs this with font
+// configurations that know only DejaVu, and DejaVu beside another Open Sans).
 void TestToolkit::windowFontTravelsWithTheProgram()
 {
     QFETCH(bool, bold);
@@ -630,6 +631,14 @@ void TestToolkit::windowFontTravelsWithTheProgram()
     // The face itself, not one made bolder or slanted from another.
     QCOMPARE(raw.weight() >= QFont::Bold, bold);
     QCOMPARE(raw.style() == QFont::StyleItalic, italic);
+    // The face built into the program, also beside an installed Open Sans of another
+    // version (CTest runs this once with such a font configuration).
+    QFile own(QStringLiteral(":/fonts/OpenSans-%1.ttf")
+                  .arg(italic ? QStringLiteral("BoldItalic") : bold ? QStringLiteral("Bold") : QStringLiteral("Regular")));
+    QVERIFY(own.open(QIODevice::ReadOnly));
+    const QRawFont builtIn(own.readAll(), 22);
+    QVERIFY(!raw.fontTable("head").isEmpty());
+    QCOMPARE(raw.fontTable("head"), builtIn.fontTable("head"));
     // Δ and ∞ come from the window font itself, not from a fallback.
     QVERIFY(raw.supportsCharacter(QChar(0x0394)));
     QVERIFY(raw.supportsCharacter(QChar(0x221E)));

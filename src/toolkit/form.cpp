@@ -67,6 +67,10 @@ QString WindowFontFamily()
     // The faces the window uses, built into the program: the same glyphs on every
     // platform, whatever fonts it has installed.
     static const QString family = [] {
+        // Qt reads the installed fonts once, at the first question about a font. Asked
+        // first, so that the faces added below are the ones a caption is set in: added
+        // before it, they would be replaced by installed faces of the same name.
+        QFontDatabase::families();
         QString name;
         for (const char *face : {"Regular", "Bold", "BoldItalic"}) {
             // Read in place from the program's resources when they are stored
