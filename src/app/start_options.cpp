@@ -88,9 +88,12 @@ void answerInfoOptions(int argc, char *argv[])
 QIcon applicationIcon()
 {
     // The pictures rendered from the SVG: starting loads no SVG engine and draws
-    // nothing (Qt reads the six pictures when they are added).
+    // nothing. Qt reads each picture when it is added and hands every size to the
+    // window system with each window, so the window carries the four sizes the
+    // desktop asks for (the larger ones scale from 128 px); the desktop file points
+    // to the installed SVG and the full set of sizes.
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (int size : {16, 32, 64, 128})
         icon.addFile(QStringLiteral(":/icons/lumetra-%1.png").arg(size), QSize(size, size));
     return icon;
 }
