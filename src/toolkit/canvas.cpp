@@ -167,6 +167,18 @@ void TCanvas::FloodFill(int x, int y, TColor border, TFillStyle)
     const QRgb fill = toRgb(Brush.Color) | 0xFF000000u;
     QRgb *bits = reinterpret_cast<QRgb *>(image_.bits());
     const std::size_t stride = std::size_t(image_.bytesPerLine()) / sizeof(QRgb);
+    // With no pixel of the border colour anywhere, the area is the whole surface.
+    bool bordered = false;
+    for (int py = 0; py < h && !bordered; ++py) {
+        const QRgb *line = bits + std::size_t(py) * stride;
+        bordered = std::any_of(line, line + w, [stop](QRgb px) { return (px & 0x00FFFFFFu) == stop; });
+    }
+    if (!bordered) {
+        image_.fill(fill);
+        if (Changed)
+            Changed(image_.rect());
+        return;
+    }
     std::vector<unsigned char> seen(std::size_t(w) * std::size_t(h), 0);
     auto index = [&](int px, int py) { return std::size_t(py) * stride + std::size_t(px); };
     // Not filled yet and not of the border colour.
