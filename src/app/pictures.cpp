@@ -8,7 +8,8 @@
 
 namespace pictures {
 
-QImage infinitySign()
+namespace {
+QImage drawInfinitySign()
 {
     QImage img(212, 137, QImage::Format_RGB32);
     img.fill(Qt::white);
@@ -30,7 +31,16 @@ QImage infinitySign()
             path.lineTo(x, y);
     }
     p.drawPath(path);
+    p.end();
     return img;
+}
+} // namespace
+
+QImage infinitySign()
+{
+    // Drawn once; both infinity marks show the same picture.
+    static const QImage sign = drawInfinitySign();
+    return sign;
 }
 
 QImage dashDotAxis()
