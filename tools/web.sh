@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mode="${1:-build}"
 
-needed=(cmake ninja-build emscripten nodejs fonts-open-sans qt6-translations-l10n qt6-base-dev)
+needed=(cmake ninja-build emscripten nodejs fonts-open-sans fonttools qt6-translations-l10n qt6-base-dev)
 case "$mode" in
   --test) needed+=(chromium xvfb xauth xdotool xclip g++ qt6-base-dev) ;;
   --bench) needed+=(chromium) ;;

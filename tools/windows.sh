@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 run_tests=no
 [ "${1:-}" = "--test" ] && run_tests=yes
 
-needed=(cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-tools nsis zip fonts-open-sans
+needed=(cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-tools nsis zip fonts-open-sans fonttools
         qt6-translations-l10n qt6-base-dev)
 [ "$run_tests" = yes ] && needed+=(wine wine64 xvfb xauth xdotool imagemagick)
 bash tools/deps.sh "${needed[@]}"
