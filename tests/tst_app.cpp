@@ -6,6 +6,10 @@
 #include "test_support.h"
 
 #include "app/layout.h"
+#include "app/start_options.h"
+
+#include <QIcon>
+#include <QResource>
 
 using namespace toolkit;
 
@@ -23,6 +27,7 @@ private Q_SLOTS:
     void startFlagsAndValues();
     void eyeOnTheSurface();
     void windowSizeMessage();
+    void windowIconIsTheIconPictures();
     void topBarsFollowTheWidth();
 };
 
@@ -313,6 +318,30 @@ void TestApp::topBarsFollowTheWidth()
     QCOMPARE(w->Panel3->Width(), 1700);
     QCOMPARE(w->btn_ok->Width(), 1588);
     QCOMPARE(w->Panel_DAuge->Left(), 110);
+}
+
+// The window icon carries the four icon pictures the desktop asks for, pixel for pixel
+// (they are built in as plain pixels, written from the pictures).
+void TestApp::windowIconIsTheIconPictures()
+{
+    const QIcon icon = applicationIcon();
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}, {128, 128}}));
+    const QResource pixels(QStringLiteral(":/icons/lumetra-icon.rgba"));
+    QVERIFY(pixels.isValid());
+    QCOMPARE(pixels.size(), qint64(4 * (16 * 16 + 32 * 32 + 64 * 64 + 128 * 128)));
+    qint64 offset = 0;
+    for (int size : {16, 32, 64, 128}) {
+        const QImage picture = QImage(QStringLiteral(":/icon-pictures/lumetra-%1.png").arg(size))
+                                   .convertToFormat(QImage::Format_RGBA8888);
+        QCOMPARE(picture.size(), QSize(size, size));
+        const QImage stored(pixels.data() + offset, size, size, size * 4, QImage::Format_RGBA8888);
+        QVERIFY2(stored == picture, qPrintable(QStringLiteral("%1 px: run tools/icon-pixels.sh").arg(size)));
+        offset += qint64(size) * size * 4;
+        // What a window shows: the same picture, up to the rounding of its alpha.
+        const QImage shown = icon.pixmap(size).toImage().convertToFormat(QImage::Format_RGBA8888);
+        QCOMPARE(shown.size(), QSize(size, size));
+        QCOMPARE(shown.pixel(size / 2, size / 2), picture.pixel(size / 2, size / 2));
+    }
 }
 
 QTEST_MAIN(TestApp)

@@ -7,6 +7,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -87,13 +90,22 @@ void answerInfoOptions(int argc, char *argv[])
 
 QIcon applicationIcon()
 {
-    // The pictures rendered from the SVG: starting loads no SVG engine and draws
-    // nothing. Qt reads each picture when it is added and hands every size to the
-    // window system with each window, so the window carries the four sizes the
-    // desktop asks for (the larger ones scale from 128 px); the desktop file points
-    // to the installed SVG and the full set of sizes.
+    // The pictures rendered from the SVG, stored as plain pixels (8-bit RGBA, 16, 32,
+    // 64 and 128 px one after the other) and taken in place: starting reads no image
+    // file, so Qt does not look through every installed image-format plugin first.
+    // Each window hands all its icon sizes to the window system; these four are the
+    // ones the desktop asks for (larger ones scale from 128 px). The desktop file
+    // points to the installed SVG and the full set of sizes.
+    const QResource pixels(QStringLiteral(":/icons/lumetra-icon.rgba"));
     QIcon icon;
-    for (int size : {16, 32, 64, 128})
-        icon.addFile(QStringLiteral(":/icons/lumetra-%1.png").arg(size), QSize(size, size));
+    qint64 offset = 0;
+    for (int size : {16, 32, 64, 128}) {
+        const qint64 bytes = qint64(size) * size * 4;
+        if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression
+            || offset + bytes > pixels.size())
+            break;
+        icon.addPixmap(QPixmap::fromImage(QImage(pixels.data() + offset, size, size, size * 4, QImage::Format_RGBA8888)));
+        offset += bytes;
+    }
     return icon;
 }
