@@ -105,7 +105,7 @@ void TFormDidi::createControls()
     // Captions that leave room for a box are laid out once the boxes exist.
     for (TControl *c : std::as_const(controls_))
         if (auto *lab = dynamic_cast<TLabel *>(c))
-            lab->fitToText();
+            lab->fitToTextWhenShown();
 
     static_cast<TImage *>(controls_.value(QStringLiteral("img_u_links")))->SetPicture(pictures::infinitySign());
     static_cast<TImage *>(controls_.value(QStringLiteral("img_u_rechts")))->SetPicture(pictures::infinitySign());
@@ -137,7 +137,7 @@ void TFormDidi::Retranslate()
     // Captions that leave room for a box are laid out again around the boxes.
     for (TControl *c : std::as_const(controls_))
         if (auto *lab = dynamic_cast<TLabel *>(c))
-            lab->fitToText();
+            lab->fitToTextWhenShown();
     classroom_->Retranslate();
 }
 

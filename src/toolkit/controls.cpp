@@ -98,6 +98,7 @@ void TControl::applyGeometry()
 {
     const int l = toScreen(left_), t = toScreen(top_);
     widget_->setGeometry(l, t, toScreen(left_ + width_) - l, toScreen(top_ + height_) - t);
+    geometryApplied();
 }
 
 void TControl::SetLeft(int v)
@@ -310,7 +311,7 @@ void TLabel::SetCaption(const QString &text)
     caption_ = text;
     leavesGap_ = !gapRuns(caption_).empty(); // not searched again at every paint
     label_->setText(text);
-    fitToText();
+    fitToTextWhenShown();
 }
 
 void TLabel::SetAlignment(TAlignment a)
@@ -329,8 +330,17 @@ void TLabel::SetWordWrap(bool wrap)
 
 // A label without word wrap grows to its text, as an auto-sized label does, so
 // that no caption is ever cut; its stored width stays what the program reads.
+void TLabel::fitToTextWhenShown()
+{
+    if (label_->window()->isVisible())
+        fitToText();
+    else
+        fitPending_ = true;
+}
+
 void TLabel::fitToText()
 {
+    fitPending_ = false;
     applyGeometry();
     if (caption_.isEmpty())
         return;

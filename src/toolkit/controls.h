@@ -95,6 +95,8 @@ public:
 protected:
     TControl(QWidget *widget, TControl *parent);
     void applyGeometry();
+    // Called whenever the program's geometry has been applied to the widget.
+    virtual void geometryApplied() {}
     void applyFont();
 
     QWidget *widget_;
@@ -115,6 +117,10 @@ public:
     void applyScale() override;
     // Sizes the label to its text again (after the boxes beside it exist).
     void fitToText();
+    // The same, now if the window is on the screen, else as the window is shown: a
+    // window measures its captions when it appears, not while it is being built.
+    void fitToTextWhenShown();
+    bool FitPending() const { return fitPending_; }
 
     // A caption that leaves a run of spaces for a number box ("S' =      dpt")
     // is drawn in pieces: a piece after such a run starts right of any box of
@@ -125,11 +131,17 @@ public:
     };
     std::vector<Piece> pieces() const;
 
+protected:
+    // A position or size set after the caption replaces a fit not yet done, as it
+    // replaces one done at once.
+    void geometryApplied() override { fitPending_ = false; }
+
 private:
     QLabel *label_;
     QString caption_;
     bool wordWrap_ = false;
     bool leavesGap_ = false; // the caption has a run of spaces for a box (known when it is set)
+    bool fitPending_ = false;
 };
 
 class TPanel : public TControl {

@@ -174,12 +174,30 @@ void TForm::followWidth()
         c->SetWidth(w);
 }
 
+namespace {
+// Every control below `c`, parents before their children.
+void collect(TControl *c, std::vector<TControl *> &out)
+{
+    for (TControl *child : c->Children()) {
+        out.push_back(child);
+        collect(child, out);
+    }
+}
+} // namespace
+
 void TForm::Show()
 {
     widget_->winId(); // the native window, so that its frame can be known
     applyOuterHeight();
     if (OnShow)
         OnShow();
+    // The captions are measured now, as the window appears: not while it was built
+    // and before the start message.
+    std::vector<TControl *> all;
+    collect(this, all);
+    for (TControl *c : all)
+        if (auto *label = dynamic_cast<TLabel *>(c); label && label->FitPending())
+            label->fitToText();
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
         QRect g = widget_->frameGeometry();
@@ -194,16 +212,6 @@ double TForm::Zoom() const
     return Scale();
 }
 
-namespace {
-// Every control below `c`, parents before their children.
-void collect(TControl *c, std::vector<TControl *> &out)
-{
-    for (TControl *child : c->Children()) {
-        out.push_back(child);
-        collect(child, out);
-    }
-}
-} // namespace
 
 void TForm::SetZoom(double factor)
 {
