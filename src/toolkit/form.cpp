@@ -187,7 +187,12 @@ void collect(TControl *c, std::vector<TControl *> &out)
 
 void TForm::Show()
 {
-    widget_->winId(); // the native window, so that its frame can be known
+    // The native window, so that its frame can be known before it is shown, where the
+    // window system gives the frame at creation (Windows, Wayland, the browser). An X11
+    // window manager adds its frame only once the window is mapped: there the window is
+    // made as it is shown, after the show handler and its message.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        widget_->winId();
     applyOuterHeight();
     if (OnShow)
         OnShow();
