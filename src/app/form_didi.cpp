@@ -107,9 +107,10 @@ void TFormDidi::createControls()
         if (auto *lab = dynamic_cast<TLabel *>(c))
             lab->fitToTextWhenShown();
 
-    static_cast<TImage *>(controls_.value(QStringLiteral("img_u_links")))->SetPicture(pictures::infinitySign());
-    static_cast<TImage *>(controls_.value(QStringLiteral("img_u_rechts")))->SetPicture(pictures::infinitySign());
-    static_cast<TImage *>(controls_.value(QStringLiteral("img_OA1")))->SetPicture(pictures::dashDotAxis());
+    // Drawn when the window first shows them.
+    static_cast<TImage *>(controls_.value(QStringLiteral("img_u_links")))->SetPictureSource(pictures::infinitySign);
+    static_cast<TImage *>(controls_.value(QStringLiteral("img_u_rechts")))->SetPictureSource(pictures::infinitySign);
+    static_cast<TImage *>(controls_.value(QStringLiteral("img_OA1")))->SetPictureSource(pictures::dashDotAxis);
 }
 
 // The caption and the hint of a control of the layout, in the language in use.

@@ -1056,9 +1056,9 @@ protected:
         if (owner_->canvas_) {
             p.setRenderHint(QPainter::SmoothPixmapTransform, Scale() != 1.0);
             p.drawImage(rect(), owner_->canvas_->image());
-        } else if (!owner_->picture_.isNull()) {
+        } else if (const QImage &picture = owner_->picture(); !picture.isNull()) {
             p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-            p.drawImage(rect(), owner_->picture_);
+            p.drawImage(rect(), picture);
         }
     }
     // A picture with a menu of its own takes the right press that opens the menu;
@@ -1097,8 +1097,25 @@ TCanvas &TImage::Canvas()
 
 void TImage::SetPicture(const QImage &picture)
 {
+    pictureSource_ = nullptr;
     picture_ = picture;
     widget_->update();
+}
+
+void TImage::SetPictureSource(std::function<QImage()> draw)
+{
+    picture_ = QImage();
+    pictureSource_ = std::move(draw);
+    widget_->update();
+}
+
+const QImage &TImage::picture()
+{
+    if (pictureSource_) {
+        picture_ = pictureSource_();
+        pictureSource_ = nullptr;
+    }
+    return picture_;
 }
 
 } // namespace toolkit

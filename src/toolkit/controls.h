@@ -312,10 +312,15 @@ public:
     bool HasCanvas() const { return canvas_ != nullptr; }
     // A fixed picture, stretched to the control.
     void SetPicture(const QImage &picture);
+    // The same, drawn by `draw` when the control is first painted.
+    void SetPictureSource(std::function<QImage()> draw);
 
 private:
+    const QImage &picture();
+
     std::unique_ptr<TCanvas> canvas_;
     QImage picture_;
+    std::function<QImage()> pictureSource_;
     friend class ImageWidget;
 };
 
