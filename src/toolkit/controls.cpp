@@ -23,6 +23,8 @@
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <utility>
 
 namespace toolkit {
@@ -38,12 +40,20 @@ QColor qcolor(TColor c)
 
 QFont qfont(const TFont &f)
 {
-    QFont font(f.Name.isEmpty() ? WindowFontFamily() : f.Name);
-    font.setPixelSize(std::max(1, toScreen(f.Height)));
-    font.setBold(f.Bold);
-    font.setItalic(f.Italic);
-    font.setStyleStrategy(QFont::PreferDefault);
-    return font;
+    // The window has a few fonts and some 250 controls: each font is made once and
+    // shared by the controls set in it.
+    static std::map<std::tuple<QString, int, bool, bool>, QFont> made;
+    const int pixels = std::max(1, toScreen(f.Height));
+    auto [it, isNew] = made.try_emplace({f.Name, pixels, f.Bold, f.Italic});
+    if (isNew) {
+        QFont font(f.Name.isEmpty() ? WindowFontFamily() : f.Name);
+        font.setPixelSize(pixels);
+        font.setBold(f.Bold);
+        font.setItalic(f.Italic);
+        font.setStyleStrategy(QFont::PreferDefault);
+        it->second = font;
+    }
+    return it->second;
 }
 } // namespace
 
