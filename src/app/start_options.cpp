@@ -98,11 +98,12 @@ QIcon applicationIcon()
     // points to the installed SVG and the full set of sizes.
     const QResource pixels(QStringLiteral(":/icons/lumetra-icon.rgba"));
     QIcon icon;
+    if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression)
+        return icon;
     qint64 offset = 0;
     for (int size : {16, 32, 64, 128}) {
         const qint64 bytes = qint64(size) * size * 4;
-        if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression
-            || offset + bytes > pixels.size())
+        if (offset + bytes > pixels.size())
             break;
         icon.addPixmap(QPixmap::fromImage(QImage(pixels.data() + offset, size, size, size * 4, QImage::Format_RGBA8888)));
         offset += bytes;

@@ -338,8 +338,6 @@ void TLabel::SetWordWrap(bool wrap)
     label_->setWordWrap(wrap);
 }
 
-// A label without word wrap grows to its text, as an auto-sized label does, so
-// that no caption is ever cut; its stored width stays what the program reads.
 void TLabel::fitToTextWhenShown()
 {
     if (label_->window()->isVisible())
@@ -348,10 +346,11 @@ void TLabel::fitToTextWhenShown()
         fitPending_ = true;
 }
 
+// A label without word wrap grows to its text, as an auto-sized label does, so
+// that no caption is ever cut; its stored width stays what the program reads.
 void TLabel::fitToText()
 {
-    fitPending_ = false;
-    applyGeometry();
+    applyGeometry(); // also ends a pending fit
     if (caption_.isEmpty())
         return;
     if (wordWrap_) {
