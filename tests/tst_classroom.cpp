@@ -144,7 +144,7 @@ void TestClassroom::copyPicture()
         press(*w, Qt::Key_C, Qt::ControlModifier);
     const QImage copied = QGuiApplication::clipboard()->image();
     QVERIFY(!copied.isNull());
-    QCOMPARE(rgb32(copied), picture(*w));
+    QCOMPARE(rgb32(copied), rgb32(picture(*w)));
 }
 
 // "Fenster kopieren" (Ctrl+Shift+C) copies the whole window with its values.
@@ -210,7 +210,7 @@ void TestClassroom::savePicture()
     QCOMPARE(QFileInfo(offered).fileName(), suggested);
     const QImage saved(dir.filePath(suggested));
     QVERIFY(!saved.isNull());
-    QCOMPARE(rgb32(saved), picture(*w));
+    QCOMPARE(rgb32(saved), rgb32(picture(*w)));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{suggested}); // no temporary file left
     QVERIFY(w.messages.texts.size() == 1);                                     // only the start message
 }

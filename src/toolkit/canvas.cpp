@@ -22,7 +22,25 @@ TColor fromRgb(QRgb rgb)
     return TColor(qRed(rgb) | (qGreen(rgb) << 8) | (qBlue(rgb) << 16));
 }
 
-TCanvas::TCanvas(int width, int height) : image_(width, height, QImage::Format_RGB32)
+namespace {
+// Three bytes a pixel (red, green, blue) hold every colour exactly: a quarter less
+// memory than four, and the pen's not-XOR works on the same bits.
+constexpr QImage::Format kSurfaceFormat = QImage::Format_RGB888;
+
+QRgb rgbAt(const uchar *px)
+{
+    return (QRgb(px[0]) << 16) | (QRgb(px[1]) << 8) | QRgb(px[2]);
+}
+
+void setRgb(uchar *px, QRgb rgb)
+{
+    px[0] = uchar(rgb >> 16);
+    px[1] = uchar(rgb >> 8);
+    px[2] = uchar(rgb);
+}
+} // namespace
+
+TCanvas::TCanvas(int width, int height) : image_(width, height, kSurfaceFormat)
 {
     image_.fill(Qt::white);
 }
@@ -31,7 +49,7 @@ void TCanvas::Assign(const QImage &picture)
 {
     if (picture.size() != image_.size())
         return;
-    image_ = picture.convertToFormat(QImage::Format_RGB32);
+    image_ = picture.convertToFormat(kSurfaceFormat);
     if (Changed)
         Changed(image_.rect());
 }
@@ -69,8 +87,8 @@ void TCanvas::invertPixel(int x, int y, QRgb pen)
 {
     if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
         return;
-    auto *line = reinterpret_cast<QRgb *>(image_.scanLine(y));
-    line[x] = (~(pen ^ line[x])) | 0xFF000000u;
+    uchar *px = image_.scanLine(y) + 3 * std::size_t(x);
+    setRgb(px, ~(pen ^ rgbAt(px)));
 }
 
 // Bresenham from (x0, y0) towards (x1, y1); the end pixel is left out, so that a
@@ -164,26 +182,25 @@ void TCanvas::FloodFill(int x, int y, TColor border, TFillStyle)
     if (x < 0 || y < 0 || x >= w || y >= h)
         return;
     const QRgb stop = toRgb(border) & 0x00FFFFFFu;
-    const QRgb fill = toRgb(Brush.Color) | 0xFF000000u;
-    QRgb *bits = reinterpret_cast<QRgb *>(image_.bits());
-    const std::size_t stride = std::size_t(image_.bytesPerLine()) / sizeof(QRgb);
+    const QRgb fill = toRgb(Brush.Color) & 0x00FFFFFFu;
+    uchar *bits = image_.bits();
+    const std::size_t stride = std::size_t(image_.bytesPerLine());
+    auto pixel = [&](int px, int py) { return bits + std::size_t(py) * stride + 3 * std::size_t(px); };
     // With no pixel of the border colour anywhere, the area is the whole surface.
     bool bordered = false;
-    for (int py = 0; py < h && !bordered; ++py) {
-        const QRgb *line = bits + std::size_t(py) * stride;
-        bordered = std::any_of(line, line + w, [stop](QRgb px) { return (px & 0x00FFFFFFu) == stop; });
-    }
+    for (int py = 0; py < h && !bordered; ++py)
+        for (int px = 0; px < w && !bordered; ++px)
+            bordered = rgbAt(pixel(px, py)) == stop;
     if (!bordered) {
-        image_.fill(fill);
+        image_.fill(QColor(fill));
         if (Changed)
             Changed(image_.rect());
         return;
     }
     std::vector<unsigned char> seen(std::size_t(w) * std::size_t(h), 0);
-    auto index = [&](int px, int py) { return std::size_t(py) * stride + std::size_t(px); };
     // Not filled yet and not of the border colour.
     auto open = [&](int px, int py) {
-        return !seen[std::size_t(py) * std::size_t(w) + std::size_t(px)] && (bits[index(px, py)] & 0x00FFFFFFu) != stop;
+        return !seen[std::size_t(py) * std::size_t(w) + std::size_t(px)] && rgbAt(pixel(px, py)) != stop;
     };
     // Row by row: a run is filled from end to end, and each run of open pixels
     // above and below it is remembered once, by its first pixel.
@@ -201,7 +218,7 @@ void TCanvas::FloodFill(int x, int y, TColor border, TFillStyle)
             ++rx;
         for (int px = lx; px <= rx; ++px) {
             seen[std::size_t(py) * std::size_t(w) + std::size_t(px)] = 1;
-            bits[index(px, py)] = fill;
+            setRgb(pixel(px, py), fill);
         }
         for (int ny : {py - 1, py + 1}) {
             if (ny < 0 || ny >= h)
