@@ -39,10 +39,14 @@ if(UNIX AND NOT APPLE AND NOT EMSCRIPTEN)
   endforeach()
 
   # A stripped program (`cpack`, `cmake --install --strip`) loses the compiler's
-  # notes too, as Debian strips its programs.
+  # notes too, as Debian strips its programs; so does the print module.
+  set(LUMETRA_STRIPPED \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/lumetra\")
+  if(TARGET lumetra-print)
+    string(APPEND LUMETRA_STRIPPED " \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/lib/lumetra/modules/lumetra-print.so\"")
+  endif()
   install(CODE "if(CMAKE_INSTALL_DO_STRIP)
     execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/lumetra\" COMMAND_ERROR_IS_FATAL ANY)
+      ${LUMETRA_STRIPPED} COMMAND_ERROR_IS_FATAL ANY)
   endif()")
 
   # The manual page and the changelog are installed compressed, with neither

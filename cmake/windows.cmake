@@ -9,6 +9,7 @@ configure_file(${CMAKE_SOURCE_DIR}/data/windows/lumetra.rc.in ${CMAKE_BINARY_DIR
 target_sources(lumetra PRIVATE ${CMAKE_BINARY_DIR}/lumetra.rc)
 # One folder holds everything: Qt finds its plugins beside the program.
 install(TARGETS lumetra RUNTIME DESTINATION .)
+install(TARGETS lumetra-print LIBRARY DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
               $<TARGET_FILE:Qt6::PrintSupport> DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)

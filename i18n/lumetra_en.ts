@@ -486,6 +486,10 @@
         <translation>This browser does not let a picture onto the clipboard.
 “Save picture …” downloads the picture.</translation>
     </message>
+    <message>
+        <source>Drucken ist nicht möglich: Das Druckmodul des Programms (lumetra-print) fehlt oder lässt sich nicht laden.</source>
+        <translation>Printing is not possible: the program’s print module (lumetra-print) is missing or cannot be loaded.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

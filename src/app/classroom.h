@@ -30,7 +30,7 @@ public:
     // Asks where to save the picture (a file dialog); an empty answer cancels.
     // A test puts an answer of its own in place of the dialog.
     std::function<QString(const QString &suggestedPath)> ChooseSavePath;
-    // Sets the printer up (the print dialog); false cancels.
+    // Sets the printer up; false cancels. Empty (as it starts): the print dialog asks.
     std::function<bool(QPrinter &printer)> SetUpPrinter;
 
     // "Myopie-Fernpunktstrahlen.png": the checked refraction and display mode.

@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // On the desktop the picture is saved where a file dialog says, and the window
-// is printed through the print dialog.
+// is printed through the print dialog, by the print module loaded at the first print.
 
 #include "app/classroom.h"
 
 #include "app/form_didi.h"
+#include "app/printing.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QLibrary>
 
 void ClassroomTools::setUpFileDialogs()
 {
@@ -24,12 +23,26 @@ void ClassroomTools::setUpFileDialogs()
             path += QStringLiteral(".png");
         return path;
     };
-    SetUpPrinter = [window](QPrinter &printer) {
-        QPrintDialog dialog(&printer, window);
-        dialog.setWindowTitle(QCoreApplication::translate("Classroom", "Drucken"));
-        return dialog.exec() == QDialog::Accepted;
-    };
 }
+
+namespace {
+// The print module, from the program's own folders only: beside the program
+// (Windows), in the library folder of an installation or of the build folder.
+PrintWindowFunction printWindowFunction()
+{
+    static const PrintWindowFunction function = []() -> PrintWindowFunction {
+        const QString dir = QCoreApplication::applicationDirPath();
+        for (const QString &folder :
+             {dir, dir + QStringLiteral("/../lib/lumetra/modules"), dir + QStringLiteral("/lib/lumetra/modules")}) {
+            QLibrary module(folder + QStringLiteral("/lumetra-print")); // stays loaded
+            if (auto f = reinterpret_cast<PrintWindowFunction>(module.resolve(kPrintWindowSymbol)))
+                return f;
+        }
+        return nullptr;
+    }();
+    return function;
+}
+} // namespace
 
 void ClassroomTools::SavePicture()
 {
@@ -42,16 +55,16 @@ void ClassroomTools::SavePicture()
 
 void ClassroomTools::Print()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(QFileInfo(SuggestedFileName()).completeBaseName());
-    if (!SetUpPrinter(printer))
-        return;
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        ShowMessagePos(QCoreApplication::translate("Classroom", "Der Drucker ließ sich nicht ansprechen."), -1, -1);
+    const PrintWindowFunction printWindow = printWindowFunction();
+    if (!printWindow) {
+        ShowMessagePos(QCoreApplication::translate("Classroom", "Drucken ist nicht möglich: Das Druckmodul des "
+                                                                "Programms (lumetra-print) fehlt oder lässt sich nicht laden."),
+                       -1, -1);
         return;
     }
-    paintWindowFitted(painter, form_.widget());
-    painter.end();
+    QWidget *window = form_.widget();
+    const PrintJob job{window, QFileInfo(SuggestedFileName()).completeBaseName(), SetUpPrinter,
+                       [window](QPainter &page) { paintWindowFitted(page, window); }};
+    if (printWindow(job) == PrintOutcome::PrinterFailed)
+        ShowMessagePos(QCoreApplication::translate("Classroom", "Der Drucker ließ sich nicht ansprechen."), -1, -1);
 }
