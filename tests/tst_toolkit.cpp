@@ -69,6 +69,7 @@ private Q_SLOTS:
     void canvasLineToExcludesEndPixel();
     void canvasArcTwiceRestores();
     void canvasFloodFillStopsAtBorder();
+    void canvasDrawnBeforeItIsShownKeepsEveryStep();
     void gapCaptionKeepsItsBoxClear_data();
     void gapCaptionKeepsItsBoxClear();
     void focusByCodeSelectsTheText();
@@ -491,6 +492,48 @@ void TestToolkit::canvasFloodFillStopsAtBorder()
     QCOMPARE(cv.Pixel(51, 30), clWhite);
     const QImage once = surface();
     QCOMPARE(once.pixel(199, 119), toRgb(clBtnFace) | 0xFF000000u);
+}
+
+// A surface drawn on before anything shows or reads it ends with the same pixels as
+// one read after every step: each figure with the pen and brush it was drawn with,
+// in its order.
+void TestToolkit::canvasDrawnBeforeItIsShownKeepsEveryStep()
+{
+    auto steps = [](TCanvas &cv, const std::function<void()> &afterEach) {
+        cv.Pen.Width = 1;
+        cv.Pen.Color = clBlack; // black on white
+        cv.MoveTo(100, 0);
+        cv.LineTo(100, 120);
+        afterEach();
+        cv.Brush.Color = clBtnFace;
+        cv.FloodFill(5, 5, clBlack); // left of the line only
+        afterEach();
+        cv.Pen.Width = 16;
+        cv.Pen.Color = clRed;
+        cv.MoveTo(10, 60);
+        cv.LineTo(190, 70);
+        afterEach();
+        cv.Pen.Width = 1;
+        cv.Pen.Color = clBlue;
+        cv.Pen.Style = TPenStyle::psDash;
+        cv.MoveTo(0, 110);
+        cv.LineTo(199, 20);
+        afterEach();
+        cv.Pen.Width = 3;
+        cv.Pen.Color = clGreen;
+        cv.Pen.Style = TPenStyle::psSolid;
+        cv.Arc(40, 20, 160, 100, 160, 60, 40, 60);
+        afterEach();
+    };
+    TCanvas readOnce(200, 120), readEachTime(200, 120);
+    std::vector<QImage> seen;
+    steps(readOnce, [] {});
+    steps(readEachTime, [&] { seen.push_back(readEachTime.image()); });
+    QCOMPARE(readOnce.image(), readEachTime.image());
+    QCOMPARE(readOnce.Pixel(50, 5), clBtnFace);
+    QCOMPARE(readOnce.Pixel(150, 5), clWhite);
+    for (std::size_t i = 1; i < seen.size(); ++i)
+        QVERIFY2(seen[i] != seen[i - 1], qPrintable(QStringLiteral("step %1 drew nothing").arg(i + 1)));
 }
 
 // "S' =                dpt" with a box in its gap: the unit starts right of the

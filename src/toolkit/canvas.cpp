@@ -40,15 +40,34 @@ void setRgb(uchar *px, QRgb rgb)
 }
 } // namespace
 
-TCanvas::TCanvas(int width, int height) : image_(width, height, kSurfaceFormat)
+TCanvas::TCanvas(int width, int height) : width_(width), height_(height) {}
+
+QImage &TCanvas::pixels() const
 {
-    image_.fill(Qt::white);
+    if (image_.isNull()) {
+        image_ = QImage(width_, height_, kSurfaceFormat);
+        image_.fill(Qt::white);
+        const std::vector<std::function<void()>> waiting = std::move(waiting_);
+        waiting_.clear();
+        for (const std::function<void()> &operation : waiting)
+            operation();
+    }
+    return image_;
+}
+
+template <class Operation> void TCanvas::draw(Operation operation)
+{
+    if (image_.isNull())
+        waiting_.emplace_back(std::move(operation));
+    else
+        operation();
 }
 
 void TCanvas::Assign(const QImage &picture)
 {
-    if (picture.size() != image_.size())
+    if (picture.size() != QSize(width_, height_))
         return;
+    waiting_.clear();
     image_ = picture.convertToFormat(kSurfaceFormat);
     if (Changed)
         Changed(image_.rect());
@@ -56,9 +75,9 @@ void TCanvas::Assign(const QImage &picture)
 
 TColor TCanvas::Pixel(int x, int y) const
 {
-    if (!image_.rect().contains(x, y))
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return -1;
-    return fromRgb(image_.pixel(x, y));
+    return fromRgb(pixels().pixel(x, y));
 }
 
 void TCanvas::MoveTo(int x, int y)
@@ -69,10 +88,12 @@ void TCanvas::MoveTo(int x, int y)
 
 void TCanvas::LineTo(int x, int y)
 {
-    if (Pen.Width <= 1)
-        thinLine(penX_, penY_, x, y);
-    else
-        wideLine(penX_, penY_, x, y);
+    draw([this, pen = Pen, x0 = penX_, y0 = penY_, x, y] {
+        if (pen.Width <= 1)
+            thinLine(pen, x0, y0, x, y);
+        else
+            wideLine(pen, x0, y0, x, y);
+    });
     // The segment's box, widened by the pen on every side.
     const int reach = Pen.Width / 2 + 2;
     const QRect area = QRect(QPoint(std::min(penX_, x), std::min(penY_, y)), QPoint(std::max(penX_, x), std::max(penY_, y)))
@@ -94,10 +115,10 @@ void TCanvas::invertPixel(int x, int y, QRgb pen)
 // Bresenham from (x0, y0) towards (x1, y1); the end pixel is left out, so that a
 // chain of line-tos changes every joint pixel exactly once. The dash pattern is
 // 18 pixels on, 6 off, counted from the start of the segment.
-void TCanvas::thinLine(int x0, int y0, int x1, int y1)
+void TCanvas::thinLine(const TPen &pen, int x0, int y0, int x1, int y1)
 {
-    const QRgb pen = toRgb(Pen.Color) & 0x00FFFFFFu;
-    const bool dashed = Pen.Style == TPenStyle::psDash;
+    const QRgb colour = toRgb(pen.Color) & 0x00FFFFFFu;
+    const bool dashed = pen.Style == TPenStyle::psDash;
     const long long dx = std::llabs(static_cast<long long>(x1) - x0);
     const long long dy = -std::llabs(static_cast<long long>(y1) - y0);
     const int sx = x0 < x1 ? 1 : -1;
@@ -107,7 +128,7 @@ void TCanvas::thinLine(int x0, int y0, int x1, int y1)
     long long step = 0;
     while (!(x == x1 && y == y1)) {
         if (!dashed || (step % 24) < 18)
-            invertPixel(int(x), int(y), pen);
+            invertPixel(int(x), int(y), colour);
         ++step;
         const long long e2 = 2 * err;
         if (e2 >= dy) {
@@ -121,20 +142,20 @@ void TCanvas::thinLine(int x0, int y0, int x1, int y1)
     }
 }
 
-void TCanvas::wideLine(int x0, int y0, int x1, int y1)
+void TCanvas::wideLine(const TPen &pen, int x0, int y0, int x1, int y1)
 {
     if (x0 == x1 && y0 == y1)
         return;
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    QPen pen(QColor(toRgb(Pen.Color)));
-    pen.setWidth(Pen.Width);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    if (Pen.Style == TPenStyle::psDash)
-        pen.setDashPattern({6.0, 2.0});
-    p.setPen(pen);
+    QPen qpen(QColor(toRgb(pen.Color)));
+    qpen.setWidth(pen.Width);
+    qpen.setCapStyle(Qt::FlatCap);
+    qpen.setJoinStyle(Qt::MiterJoin);
+    if (pen.Style == TPenStyle::psDash)
+        qpen.setDashPattern({6.0, 2.0});
+    p.setPen(qpen);
     p.drawLine(QPoint(x0, y0), QPoint(x1, y1));
 }
 
@@ -159,30 +180,43 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
     double span = end - start;
     if (span <= 0)
         span += 360.0;
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    QPen pen(QColor(toRgb(Pen.Color)));
-    pen.setWidth(Pen.Width);
-    pen.setCapStyle(Qt::FlatCap);
-    if (Pen.Style == TPenStyle::psDash && Pen.Width <= 1)
-        pen.setDashPattern({18.0, 6.0});
-    p.setPen(pen);
     const QRect box(x1, y1, x2 - x1, y2 - y1);
-    p.drawArc(box, int(std::lround(start * 16)), int(std::lround(span * 16)));
-    p.end();
+    draw([this, pen = Pen, box, startAngle = int(std::lround(start * 16)), spanAngle = int(std::lround(span * 16))] {
+        arc(pen, box, startAngle, spanAngle);
+    });
     const int reach = Pen.Width / 2 + 2;
     if (Changed)
         Changed(box.normalized().adjusted(-reach, -reach, reach, reach));
 }
 
+void TCanvas::arc(const TPen &pen, const QRect &box, int startAngle, int spanAngle)
+{
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    QPen qpen(QColor(toRgb(pen.Color)));
+    qpen.setWidth(pen.Width);
+    qpen.setCapStyle(Qt::FlatCap);
+    if (pen.Style == TPenStyle::psDash && pen.Width <= 1)
+        qpen.setDashPattern({18.0, 6.0});
+    p.setPen(qpen);
+    p.drawArc(box, startAngle, spanAngle);
+}
+
 void TCanvas::FloodFill(int x, int y, TColor border, TFillStyle)
 {
-    const int w = image_.width(), h = image_.height();
-    if (x < 0 || y < 0 || x >= w || y >= h)
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return;
+    draw([this, brush = Brush.Color, x, y, border] { floodFill(brush, x, y, border); });
+    if (Changed)
+        Changed(QRect(0, 0, width_, height_));
+}
+
+void TCanvas::floodFill(TColor brush, int x, int y, TColor border)
+{
+    const int w = image_.width(), h = image_.height();
     const QRgb stop = toRgb(border) & 0x00FFFFFFu;
-    const QRgb fill = toRgb(Brush.Color) & 0x00FFFFFFu;
+    const QRgb fill = toRgb(brush) & 0x00FFFFFFu;
     uchar *bits = image_.bits();
     const std::size_t stride = std::size_t(image_.bytesPerLine());
     auto pixel = [&](int px, int py) { return bits + std::size_t(py) * stride + 3 * std::size_t(px); };
@@ -193,8 +227,6 @@ void TCanvas::FloodFill(int x, int y, TColor border, TFillStyle)
             bordered = rgbAt(pixel(px, py)) == stop;
     if (!bordered) {
         image_.fill(QColor(fill));
-        if (Changed)
-            Changed(image_.rect());
         return;
     }
     std::vector<unsigned char> seen(std::size_t(w) * std::size_t(h), 0);
@@ -232,8 +264,6 @@ void TCanvas::FloodFill(int x, int y, TColor border, TFillStyle)
             }
         }
     }
-    if (Changed)
-        Changed(image_.rect());
 }
 
 } // namespace toolkit

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace toolkit {
 
@@ -67,21 +68,33 @@ public:
     int PenPosY() const { return penY_; }
     TColor Pixel(int x, int y) const;
 
-    const QImage &image() const { return image_; }
+    // The pixels, with everything drawn so far.
+    const QImage &image() const { return pixels(); }
     // Puts a picture of the same size back onto the surface.
     void Assign(const QImage &picture);
     // Called after every drawing operation with the part of the surface it may
     // have changed, so that the image control shows it anew.
     std::function<void(const QRect &area)> Changed;
-    int Width() const { return image_.width(); }
-    int Height() const { return image_.height(); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
 
 private:
-    void thinLine(int x0, int y0, int x1, int y1);
-    void wideLine(int x0, int y0, int x1, int y1);
+    // The surface gets its pixels when they are first needed (shown, read, copied);
+    // what is drawn before waits and is then drawn in its order. A window that draws
+    // on its surface while it is built thus appears without waiting for that drawing.
+    template <class Operation> void draw(Operation operation);
+    QImage &pixels() const;
+
+    void thinLine(const TPen &pen, int x0, int y0, int x1, int y1);
+    void wideLine(const TPen &pen, int x0, int y0, int x1, int y1);
+    void arc(const TPen &pen, const QRect &box, int startAngle, int spanAngle);
+    void floodFill(TColor brush, int x, int y, TColor border);
     void invertPixel(int x, int y, QRgb pen);
 
-    QImage image_;
+    int width_;
+    int height_;
+    mutable QImage image_;
+    mutable std::vector<std::function<void()>> waiting_;
     int penX_ = 0;
     int penY_ = 0;
 };
