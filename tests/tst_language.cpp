@@ -11,8 +11,10 @@
 #include <QAccessible>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -193,6 +195,7 @@ private Q_SLOTS:
     void languageChosenAtStart_data();
     void languageChosenAtStart();
     void englishWindowShowsNoGermanText();
+    void germanQtTextsWhereTheProgramShowsThem();
     void englishMessagesAndHelp();
     void englishNumbersShowAPoint_data();
     void englishNumbersShowAPoint();
@@ -240,6 +243,29 @@ void TestLanguage::languageChosenAtStart()
     for (QByteArray &a : storage)
         argv.push_back(a.data());
     QCOMPARE(ChooseLanguage(int(argv.size()), argv.data()), expected);
+}
+
+// In German, Qt's own texts in what the program shows are German too: a number box's
+// menu, the keys named in menus, the buttons and labels of the save dialog.
+void TestLanguage::germanQtTextsWhereTheProgramShowsThem()
+{
+    UseLanguage(Language::German);
+    Window w;
+    auto *box = qobject_cast<QLineEdit *>(w->ed_ar_dpt->widget()->focusProxy() ? w->ed_ar_dpt->widget()->focusProxy()
+                                                                               : w->ed_ar_dpt->widget());
+    QVERIFY(box);
+    std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+    QStringList entries;
+    for (QAction *a : menu->actions())
+        entries << a->text();
+    QVERIFY2(entries.join(QLatin1Char('|')).contains(QStringLiteral("&Rückgängig")), qPrintable(entries.join(QLatin1Char('|'))));
+    QVERIFY2(entries.join(QLatin1Char('|')).contains(QStringLiteral("&Kopieren")), qPrintable(entries.join(QLatin1Char('|'))));
+    QCOMPARE(QKeySequence(Qt::CTRL | Qt::Key_C).toString(QKeySequence::NativeText), QStringLiteral("Strg+C"));
+    QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QCOMPARE(dialog.labelText(QFileDialog::LookIn), QStringLiteral("Suchen in:"));
 }
 
 // Every caption, hint and accessible name of the English window is English:
