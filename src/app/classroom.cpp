@@ -52,40 +52,25 @@ QString saveFailureReason(const QSaveFile &file)
 
 ClassroomTools::ClassroomTools(TFormDidi &form) : form_(form)
 {
-    QWidget *window = form_.widget();
-
     setUpFileDialogs();
 
-    menu_ = new QMenu(window);
+    // The keys work from the start; the picture's menu is made when it is first opened.
     const auto ctrl = [](int key) { return QKeySequence(int(Qt::CTRL) | key); };
-    menu_->addAction(addAction(QT_TRANSLATE_NOOP("Classroom", "Bild kopieren"), {ctrl(Qt::Key_C)},
-                               [this] { CopyPicture(); }));
-    menu_->addAction(addAction(QT_TRANSLATE_NOOP("Classroom", "Fenster kopieren"),
-                               {QKeySequence(int(Qt::CTRL | Qt::SHIFT) | Qt::Key_C)}, [this] { CopyWindow(); }));
-    menu_->addAction(addAction(QT_TRANSLATE_NOOP("Classroom", "Bild speichern …"), {ctrl(Qt::Key_S)},
-                               [this] { SavePicture(); }));
-    menu_->addAction(addAction(QT_TRANSLATE_NOOP("Classroom", "Drucken …"), {ctrl(Qt::Key_P)}, [this] { Print(); }));
-    menu_->addSeparator();
-    // Ctrl+= as well: on keyboards where "+" needs Shift, Ctrl and the "=" key zoom in.
-    menu_->addAction(addAction(QT_TRANSLATE_NOOP("Classroom", "Vergrößern"), {ctrl(Qt::Key_Plus), ctrl(Qt::Key_Equal)},
-                               [this] { form_.ZoomIn(); }));
-    menu_->addAction(addAction(QT_TRANSLATE_NOOP("Classroom", "Verkleinern"), {ctrl(Qt::Key_Minus)},
-                               [this] { form_.ZoomOut(); }));
-    menu_->addAction(addAction(QT_TRANSLATE_NOOP("Classroom", "Ursprüngliche Größe"), {ctrl(Qt::Key_0)},
-                               [this] { form_.ZoomReset(); }));
-    menu_->addSeparator();
-    menu_->addAction(addAction(QT_TRANSLATE_NOOP("Classroom", "Hilfe"), {QKeySequence(Qt::Key_F1)},
-                               [this] { ShowHelp(); }));
-    // The language: each language is named in its own words, in either language.
-    languageMenu_ = menu_->addMenu(QString());
-    auto *languages = new QActionGroup(languageMenu_);
-    for (const auto &[language, name] : {std::pair{Language::German, "Deutsch"}, std::pair{Language::English, "English"}}) {
-        QAction *a = languageMenu_->addAction(QString::fromUtf8(name));
-        a->setCheckable(true);
-        a->setData(int(language));
-        languages->addAction(a);
-        QObject::connect(a, &QAction::triggered, a, [this, chosen = language] { SetLanguage(chosen); });
-    }
+    menuEntries_ = {
+        addAction(QT_TRANSLATE_NOOP("Classroom", "Bild kopieren"), {ctrl(Qt::Key_C)}, [this] { CopyPicture(); }),
+        addAction(QT_TRANSLATE_NOOP("Classroom", "Fenster kopieren"), {QKeySequence(int(Qt::CTRL | Qt::SHIFT) | Qt::Key_C)},
+                  [this] { CopyWindow(); }),
+        addAction(QT_TRANSLATE_NOOP("Classroom", "Bild speichern …"), {ctrl(Qt::Key_S)}, [this] { SavePicture(); }),
+        addAction(QT_TRANSLATE_NOOP("Classroom", "Drucken …"), {ctrl(Qt::Key_P)}, [this] { Print(); }),
+        nullptr,
+        // Ctrl+= as well: on keyboards where "+" needs Shift, Ctrl and the "=" key zoom in.
+        addAction(QT_TRANSLATE_NOOP("Classroom", "Vergrößern"), {ctrl(Qt::Key_Plus), ctrl(Qt::Key_Equal)},
+                  [this] { form_.ZoomIn(); }),
+        addAction(QT_TRANSLATE_NOOP("Classroom", "Verkleinern"), {ctrl(Qt::Key_Minus)}, [this] { form_.ZoomOut(); }),
+        addAction(QT_TRANSLATE_NOOP("Classroom", "Ursprüngliche Größe"), {ctrl(Qt::Key_0)}, [this] { form_.ZoomReset(); }),
+        nullptr,
+        addAction(QT_TRANSLATE_NOOP("Classroom", "Hilfe"), {QKeySequence(Qt::Key_F1)}, [this] { ShowHelp(); }),
+    };
     // Skipped by the Tab key, the update button has a key of its own.
     addAction(QT_TRANSLATE_NOOP("Classroom", "Anzeige aktualisieren"), {QKeySequence(Qt::Key_F5)},
               [this] { PressUpdateButton(); });
@@ -96,11 +81,11 @@ ClassroomTools::ClassroomTools(TFormDidi &form) : form_(form)
     QWidget *surface = form_.Image_Auge->widget();
     surface->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     surface->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(surface, &QWidget::customContextMenuRequested, menu_,
-                     [this, surface](const QPoint &at) {
-                         menu_->setFont(WindowFont(22)); // as large as the window's own captions at any zoom
-                         menu_->popup(surface->mapToGlobal(at));
-                     });
+    QObject::connect(surface, &QWidget::customContextMenuRequested, surface, [this, surface](const QPoint &at) {
+        QMenu *menu = PictureMenu();
+        menu->setFont(WindowFont(22)); // as large as the window's own captions at any zoom
+        menu->popup(surface->mapToGlobal(at));
+    });
 
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     lastFolder_ = QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
@@ -113,6 +98,46 @@ ClassroomTools::~ClassroomTools()
     delete menu_;
     for (QAction *a : actions_)
         delete a;
+}
+
+QMenu *ClassroomTools::PictureMenu()
+{
+    if (menu_)
+        return menu_;
+    menu_ = new QMenu(form_.widget());
+    for (QAction *entry : menuEntries_) {
+        if (entry)
+            menu_->addAction(entry);
+        else
+            menu_->addSeparator();
+    }
+    // The language: each language is named in its own words, in either language.
+    languageMenu_ = menu_->addMenu(QString());
+    auto *languages = new QActionGroup(languageMenu_);
+    for (const auto &[language, name] : {std::pair{Language::German, "Deutsch"}, std::pair{Language::English, "English"}}) {
+        QAction *a = languageMenu_->addAction(QString::fromUtf8(name));
+        a->setCheckable(true);
+        a->setData(int(language));
+        languages->addAction(a);
+        QObject::connect(a, &QAction::triggered, a, [this, chosen = language] { SetLanguage(chosen); });
+    }
+    retranslateLanguageMenu();
+    return menu_;
+}
+
+QMenu *ClassroomTools::LanguageMenu()
+{
+    PictureMenu();
+    return languageMenu_;
+}
+
+void ClassroomTools::retranslateLanguageMenu()
+{
+    if (!languageMenu_)
+        return;
+    languageMenu_->setTitle(QCoreApplication::translate("Classroom", "Sprache: Deutsch / English"));
+    for (QAction *a : languageMenu_->actions())
+        a->setChecked(Language(a->data().toInt()) == CurrentLanguage());
 }
 
 QAction *ClassroomTools::addAction(const char *text, const std::vector<QKeySequence> &keys,
@@ -239,9 +264,7 @@ void ClassroomTools::Retranslate()
 {
     for (QAction *a : actions_)
         a->setText(QCoreApplication::translate("Classroom", a->property("sourceText").toByteArray().constData()));
-    languageMenu_->setTitle(QCoreApplication::translate("Classroom", "Sprache: Deutsch / English"));
-    for (QAction *a : languageMenu_->actions())
-        a->setChecked(Language(a->data().toInt()) == CurrentLanguage());
+    retranslateLanguageMenu();
     retranslateHelp();
     nameControlsForAssistiveTechnology(form_);
 }

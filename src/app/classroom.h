@@ -52,8 +52,9 @@ public:
     // The menu, the help window and the accessible names in the language in use.
     void Retranslate();
 
-    QMenu *PictureMenu() const { return menu_; }
-    QMenu *LanguageMenu() const { return languageMenu_; }
+    // The picture's menu, made when it is first wanted.
+    QMenu *PictureMenu();
+    QMenu *LanguageMenu();
     // The help window once it has been opened, else nullptr.
     QDialog *HelpWindow() const { return help_; }
 
@@ -63,8 +64,10 @@ private:
     // `text` is the German source text; the action shows it in the language in use.
     QAction *addAction(const char *text, const std::vector<QKeySequence> &keys, std::function<void()> run);
     void retranslateHelp();
+    void retranslateLanguageMenu();
 
     TFormDidi &form_;
+    std::vector<QAction *> menuEntries_; // in the menu's order, nullptr a separator
     QMenu *menu_ = nullptr;
     QMenu *languageMenu_ = nullptr;
     QDialog *help_ = nullptr;
