@@ -13,9 +13,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #ifdef Q_OS_WASM
 #include <emscripten.h>
 #endif
@@ -206,11 +203,6 @@ void TForm::Show()
     for (TControl *c : all)
         if (auto *label = dynamic_cast<TLabel *>(c); label && label->FitPending())
             label->fitToText();
-#if defined(__GLIBC__)
-    // What building the window and its start message freed goes back to the system
-    // before the window is painted (the C library keeps freed memory otherwise).
-    malloc_trim(0);
-#endif
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
         QRect g = widget_->frameGeometry();
