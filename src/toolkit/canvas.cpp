@@ -142,16 +142,26 @@ void TCanvas::thinLine(const TPen &pen, int x0, int y0, int x1, int y1)
     }
 }
 
-void TCanvas::wideLine(const TPen &pen, int x0, int y0, int x1, int y1)
+namespace {
+// Qt's pen for a figure in not-XOR: the pen's colour and width, ends cut flat; the
+// painter draws without smoothing, so that the same figure drawn again takes it off.
+QPen notXorPen(QPainter &p, const TPen &pen)
 {
-    if (x0 == x1 && y0 == y1)
-        return;
-    QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
     QPen qpen(QColor(toRgb(pen.Color)));
     qpen.setWidth(pen.Width);
     qpen.setCapStyle(Qt::FlatCap);
+    return qpen;
+}
+} // namespace
+
+void TCanvas::wideLine(const TPen &pen, int x0, int y0, int x1, int y1)
+{
+    if (x0 == x1 && y0 == y1)
+        return;
+    QPainter p(&image_);
+    QPen qpen = notXorPen(p, pen);
     qpen.setJoinStyle(Qt::MiterJoin);
     if (pen.Style == TPenStyle::psDash)
         qpen.setDashPattern({6.0, 2.0});
@@ -192,11 +202,7 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
 void TCanvas::arc(const TPen &pen, const QRect &box, int startAngle, int spanAngle)
 {
     QPainter p(&image_);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    QPen qpen(QColor(toRgb(pen.Color)));
-    qpen.setWidth(pen.Width);
-    qpen.setCapStyle(Qt::FlatCap);
+    QPen qpen = notXorPen(p, pen);
     if (pen.Style == TPenStyle::psDash && pen.Width <= 1)
         qpen.setDashPattern({18.0, 6.0});
     p.setPen(qpen);
