@@ -24,13 +24,13 @@ LEFT_OUT = re.compile(
     r"|QRegularExpression|QSharedMemory|QSystemSemaphore|QProcess|QJsonParseError|QTgaFile|QCborStreamReader)")
 
 text = full.read_text(encoding="utf-8")
-kept, left_out = [], []
+counted = {"kept": 0, "left out": 0}
 def keep_or_leave(match):
-    name = match.group(1)
-    (left_out if LEFT_OUT.match(name) else kept).append(name)
-    return "" if LEFT_OUT.match(name) else match.group(0)
+    leave = LEFT_OUT.match(match.group(1)) is not None
+    counted["left out" if leave else "kept"] += 1
+    return "" if leave else match.group(0)
 trimmed = re.sub(r"<context>\s*<name>([^<]*)</name>.*?</context>\s*", keep_or_leave, text, flags=re.S)
-if not kept or not left_out:
+if not all(counted.values()):
     sys.exit(f"{source}: no contexts found to keep or to leave out; is it Qt's translation?")
 part = work / "qtbase_de_trimmed.ts"
 part.write_text(trimmed, encoding="utf-8")

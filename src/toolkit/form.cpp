@@ -217,7 +217,6 @@ double TForm::Zoom() const
     return Scale();
 }
 
-
 void TForm::SetZoom(double factor)
 {
     if (std::abs(factor - Scale()) < 1e-9)
