@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// What the kinds of control share: the Qt colour of a program colour, and the Qt
+// font of a program font (made once for each font and shared).
+
+#include "toolkit/controls.h"
+
+#include <QColor>
+#include <QFont>
+
+namespace toolkit {
+
+QColor qcolor(TColor c);
+QFont qfont(const TFont &f);
+
+} // namespace toolkit
