@@ -6,7 +6,7 @@ set -euo pipefail
 needed=("$@")
 [ ${#needed[@]} -gt 0 ] || needed=(cmake ninja-build g++ qt6-base-dev fonts-open-sans xvfb xauth imagemagick xdotool
         libqt6svg6 qt6-translations-l10n dbus at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev
-        libbenchmark-dev lintian qt6-l10n-tools libxcb1-dev fonttools)
+        libbenchmark-dev lintian qt6-l10n-tools libxcb1-dev fonttools qt6-gtk-platformtheme)
 missing=()
 for p in "${needed[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

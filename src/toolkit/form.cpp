@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "toolkit/form.h"
+#include "toolkit/look.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QMoveEvent>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QResource>
 #include <QShowEvent>
@@ -60,6 +62,13 @@ QAccessibleInterface *formAccessibleFactory(const QString &className, QObject *o
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     return nullptr;
 }
+
+// The window, in the program's own look: set before the first widget is made.
+QWidget *newFormWidget(TForm *owner)
+{
+    UseOwnLook();
+    return new FormWidget(owner);
+}
 } // namespace
 
 QString WindowFontFamily()
@@ -96,7 +105,7 @@ QFont WindowFont(int programPixelHeight)
     return font;
 }
 
-TForm::TForm() : TControl(new FormWidget(this), nullptr), fittedZoom_(Scale())
+TForm::TForm() : TControl(newFormWidget(this), nullptr), fittedZoom_(Scale())
 {
     // Installed once, before anything asks for the window's interface.
     static const bool installed = (QAccessible::installFactory(formAccessibleFactory), true);
@@ -287,6 +296,17 @@ void TForm::ZoomReset()
     SetZoom(fittedZoom_);
 }
 
+namespace {
+// A message is set in the window font, as large as the menus and the help, and its
+// button reads "OK": the same on every desktop, whatever font and button texts the
+// desktop's theme names ("&OK" on GNOME).
+void setUpMessageBox(QMessageBox &box)
+{
+    box.setFont(WindowFont(22));
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+}
+} // namespace
+
 void ShowMessagePos(const QString &text, int, int)
 {
     if (presenter()) {
@@ -305,6 +325,7 @@ void ShowMessagePos(const QString &text, int, int)
             if (!window && w->isVisible() && !(w->windowType() == Qt::Popup))
                 window = w;
         auto *box = new QMessageBox(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, window);
+        setUpMessageBox(*box);
         box->setAttribute(Qt::WA_DeleteOnClose);
         if (window)
             QObject::connect(box, &QDialog::finished, window, [window] { window->activateWindow(); });
@@ -312,6 +333,7 @@ void ShowMessagePos(const QString &text, int, int)
     });
 #else
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, QApplication::activeWindow());
+    setUpMessageBox(box);
     box.exec();
 #endif
 }
