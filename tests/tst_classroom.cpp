@@ -118,6 +118,8 @@ private Q_SLOTS:
     void zoom();
     void zoomChangesNothingOfTheLogic();
     void helpWindow();
+    void languageMenuInTheMenusFont_data();
+    void languageMenuInTheMenusFont();
     void everyControlHasAnAccessibleName();
     void accessibleValuesAndRoles();
     void tabOrder();
@@ -392,6 +394,40 @@ void TestClassroom::helpWindow()
     press(*w, Qt::Key_F1);
     QCOMPARE(w->Classroom().HelpWindow(), help);
     QVERIFY(help->isVisible());
+}
+
+void TestClassroom::languageMenuInTheMenusFont_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("75 %") << 0.75;
+}
+
+// The language menu, opened from the picture's menu, is set as large as that menu.
+void TestClassroom::languageMenuInTheMenusFont()
+{
+    QFETCH(double, zoom);
+    ScaleGuard guard;
+    Window w;
+    w->SetZoom(zoom);
+    QWidget *surface = w->Image_Auge->widget();
+    QTest::mouseClick(w->widget()->windowHandle(), Qt::RightButton, {},
+                      surface->mapTo(w->widget(), QPoint(surface->width() / 3, surface->height() / 2)));
+    QMenu *menu = w->Classroom().PictureMenu();
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QMenu *languages = w->Classroom().LanguageMenu();
+    QTest::mouseMove(menu, menu->actionGeometry(menu->actions().first()).center());
+    QTest::mouseMove(menu, menu->actionGeometry(languages->menuAction()).center());
+    QTRY_VERIFY(languages->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(languages));
+
+    const QFontInfo menuFont(menu->font()), languageFont(languages->font());
+    QCOMPARE(languageFont.family(), menuFont.family());
+    QCOMPARE(languageFont.pixelSize(), menuFont.pixelSize());
+    // Its entries are as high as the menu's own.
+    QCOMPARE(languages->actionGeometry(languages->actions().first()).height(),
+             menu->actionGeometry(menu->actions().first()).height());
+    menu->close();
 }
 
 // Every control reads a name; a box says its quantity and its unit, and no two

@@ -83,7 +83,10 @@ ClassroomTools::ClassroomTools(TFormDidi &form) : form_(form)
     surface->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(surface, &QWidget::customContextMenuRequested, surface, [this, surface](const QPoint &at) {
         QMenu *menu = PictureMenu();
-        menu->setFont(WindowFont(22)); // as large as the window's own captions at any zoom
+        // As large as the window's own captions at any zoom; the language menu is a
+        // window of its own, which takes no font from the menu it opens from.
+        menu->setFont(WindowFont(22));
+        LanguageMenu()->setFont(menu->font());
         menu->popup(surface->mapToGlobal(at));
     });
 
