@@ -69,11 +69,11 @@
     </message>
     <message>
         <source>Marke des Brennpunkts F&apos;</source>
-        <translation>Mark of the focal point F&apos;</translation>
+        <translation>Mark of the second focal point F&apos;</translation>
     </message>
     <message>
         <source>Bildseitiger Brennpunkt F&apos;</source>
-        <translation>Image-side focal point F&apos;</translation>
+        <translation>Second focal point F&apos;</translation>
     </message>
     <message>
         <source>Refraktion Emmetropie</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Fernpunktrefraktion AR in dpt</source>
-        <translation>Far-point refraction AR in dioptres</translation>
+        <translation>Ocular refraction AR in dioptres</translation>
     </message>
     <message>
         <source>Schieberegler für die Fernpunktlage bei Myopie</source>
@@ -141,11 +141,11 @@
     </message>
     <message>
         <source>Bildseitige Brennweite des Auges f&apos; in mm</source>
-        <translation>Image-side focal length of the eye f&apos; in millimetres</translation>
+        <translation>Second focal length of the eye f&apos; in millimetres</translation>
     </message>
     <message>
         <source>Brechkraft des Auges D in dpt</source>
-        <translation>Power of the eye D in dioptres</translation>
+        <translation>Power of the eye F in dioptres</translation>
     </message>
     <message>
         <source>Verordnung</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Addition Add der Verordnung in dpt</source>
-        <translation>Addition add of the prescription in dioptres</translation>
+        <translation>Near addition Add of the prescription in dioptres</translation>
     </message>
     <message>
         <source>Akkommodationsbreite ΔAmax in dpt</source>
@@ -181,11 +181,11 @@
     </message>
     <message>
         <source>Akkommodationsgebiete</source>
-        <translation>Ranges of accommodation</translation>
+        <translation>Ranges of clear vision</translation>
     </message>
     <message>
         <source>Akkommodationsgebiete berechnen und anzeigen</source>
-        <translation>Compute and show the ranges of accommodation</translation>
+        <translation>Compute and show the ranges of clear vision</translation>
     </message>
     <message>
         <source>Hauptschnitt HS1 in dpt</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Nahkomfortglas</source>
-        <translation>Near-comfort lens</translation>
+        <translation>Degressive-power lens (office lens)</translation>
     </message>
     <message>
         <source>Fernpunktweite aR im Hauptschnitt 1 ohne Korrektion in m</source>
@@ -333,11 +333,11 @@
     </message>
     <message>
         <source>Degression D = Z N plus 1 durch a Emax</source>
-        <translation>Degression D = Z N plus 1 over a Emax</translation>
+        <translation>Degression equals Add plus 1 over a Emax</translation>
     </message>
     <message>
         <source>Z (Addition) plus</source>
-        <translation>Z (addition) plus</translation>
+        <translation>plus (Add, the near addition)</translation>
     </message>
     <message>
         <source>Bruchstrich</source>
@@ -345,27 +345,27 @@
     </message>
     <message>
         <source>Ferngrenze aEmax des Nahkomfortglases in m</source>
-        <translation>Far limit aEmax of the near-comfort lens in metres</translation>
+        <translation>Far limit aEmax of the degressive lens in metres</translation>
     </message>
     <message>
         <source>Didi-Gebiet des Nahkomfortglases</source>
-        <translation>Range of clear vision of the near-comfort lens</translation>
+        <translation>Range of clear vision of the degressive lens</translation>
     </message>
     <message>
         <source>Didi-Gebiet des Nahkomfortglases von, in m</source>
-        <translation>Range of clear vision of the near-comfort lens from, in metres</translation>
+        <translation>Range of clear vision of the degressive lens from, in metres</translation>
     </message>
     <message>
         <source>Didi-Gebiet des Nahkomfortglases bis, in m</source>
-        <translation>Range of clear vision of the near-comfort lens to, in metres</translation>
+        <translation>Range of clear vision of the degressive lens to, in metres</translation>
     </message>
     <message>
         <source>Bestellwerte des Nahkomfortglases</source>
-        <translation>Order values of the near-comfort lens</translation>
+        <translation>Order values of the degressive lens</translation>
     </message>
     <message>
         <source>Berechnung Bestellwerte des Nahkomfortglases</source>
-        <translation>Calculate the order values of the near-comfort lens</translation>
+        <translation>Calculate the order values of the degressive lens</translation>
     </message>
     <message>
         <source>Bestellwert Sphäre sph in dpt</source>
@@ -508,171 +508,6 @@ choose the refraction; the sliders or the box &lt;b&gt;AR&lt;/b&gt; set the posi
 </translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Die fünf Darstellungsarten&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;ohne Strahlen&lt;/b&gt; – nur das Auge mit den Marken des Fernpunkts R und des Brennpunkts F&apos;.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Achsparallelstrahlen&lt;/b&gt; – ein achsparallel einfallender Strahl trifft die Hauptebene H und läuft
-von dort zum bildseitigen Brennpunkt F&apos;. Bei Emmetropie liegt F&apos; auf der Netzhaut, bei Myopie davor,
-bei Hyperopie dahinter.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Fernpunktstrahlen&lt;/b&gt; – Strahlen, die vom Fernpunkt R kommen (bei Hyperopie auf ihn zulaufen),
-werden vom Auge ohne Akkommodation genau auf den Netzhautpunkt gebrochen.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Korrigiertes Auge&lt;/b&gt; – ein Brillenglas im Hornhautscheitelabstand e lenkt paralleles Licht so ab,
-dass es vom Fernpunkt R zu kommen (Myopie) oder auf ihn zuzulaufen scheint (Hyperopie); der gestrichelte
-Teil des Strahls ist virtuell. Unter der Zeichnung steht der Scheitelbrechwert S&apos; des Glases.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Didi-Gebiete&lt;/b&gt; – die Akkommodationsgebiete (Bereiche deutlichen Sehens) zu einer Verordnung
-(sph, cyl, A, Add) und der Akkommodationsbreite ΔAmax: ohne Korrektion, mit Fernkorrektion, mit
-Lesebrille, Bifokal-, Trifokal- und Gleitsichtbrille und mit einem Nahkomfortglas. Die Seiten unten wählen
-die Brillenart; ihre Gebiete erscheinen als farbige Balken auf der Achse.&lt;/li&gt;
-&lt;/ul&gt;
-
-</source>
-        <translation>&lt;h3&gt;The five display modes&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;No rays&lt;/b&gt; – only the eye with the marks of the far point R and of the focal point F&apos;.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Rays parallel to the axis&lt;/b&gt; – a ray entering parallel to the axis meets the principal plane H and
-runs from there to the image-side focal point F&apos;. In emmetropia F&apos; lies on the retina, in myopia in front
-of it, in hyperopia behind it.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Far-point rays&lt;/b&gt; – rays that come from the far point R (in hyperopia: that converge towards it)
-are refracted by the unaccommodated eye exactly onto the retinal point.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Corrected eye&lt;/b&gt; – a spectacle lens at the vertex distance e deviates parallel light so that it
-seems to come from the far point R (myopia) or to converge towards it (hyperopia); the dashed part of the
-ray is virtual. Below the drawing stands the back vertex power S&apos; of the lens.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Ranges of clear vision&lt;/b&gt; – the ranges of accommodation for a prescription (sph, cyl, axis, add)
-and the amplitude of accommodation ΔAmax: uncorrected, with distance correction, with reading glasses,
-bifocals, trifocals and progressive lenses, and with a near-comfort (degressive) lens. The pages below
-choose the kind of spectacles; their ranges appear as coloured bars on the axis.&lt;/li&gt;
-&lt;/ul&gt;
-
-</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;Größen und Zeichen&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;R&lt;/b&gt; – Fernpunkt: der Punkt, den das Auge ohne Akkommodation scharf sieht. Bei Myopie liegt er
-vor dem Auge, bei Hyperopie (virtuell) hinter dem Auge, bei Emmetropie im Unendlichen.
-&lt;b&gt;AR&lt;/b&gt; ist die Fernpunktrefraktion in dpt (negativ bei Myopie, positiv bei Hyperopie),
-&lt;b&gt;aR&lt;/b&gt; = 1 / AR die Fernpunktweite in m, von H aus gemessen und vor dem Auge negativ.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;F&apos;&lt;/b&gt; – bildseitiger Brennpunkt des Auges: Dort schneiden sich achsparallel einfallende Strahlen.
-&lt;b&gt;f&apos;&lt;/b&gt; ist die bildseitige Brennweite, &lt;b&gt;D&lt;/b&gt; die Brechkraft des Auges.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;H&lt;/b&gt; – Hauptebene des reduzierten Auges: In ihr wird die ganze Brechung des Auges zusammengefasst.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;S&apos;&lt;/b&gt; – Scheitelbrechwert des Brillenglases in dpt, das den Fernpunkt ausgleicht.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;e&lt;/b&gt; – Hornhautscheitelabstand in mm: der Abstand des Brillenglases vom Hornhautscheitel.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;ΔAmax&lt;/b&gt; – Akkommodationsbreite in dpt: um so viel kann das Auge seine Brechkraft höchstens
-steigern (einstellbar von 1 bis 4 dpt in Schritten von 0,25 dpt).&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;HS1, HS2&lt;/b&gt; – die Brechwerte der beiden Hauptschnitte aus sph und cyl; HS1 ist der kleinere.
-&lt;b&gt;aP&lt;/b&gt; ist die Nahpunktweite. Der Zusatz cc bedeutet „mit Korrektion“, F, Z und N stehen für
-Fern-, Zwischen- und Nahteil eines Glases.&lt;/li&gt;
-&lt;/ul&gt;
-
-</source>
-        <translation>&lt;h3&gt;Quantities and symbols&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;R&lt;/b&gt; – far point: the point the unaccommodated eye sees sharply. In myopia it lies in front of
-the eye, in hyperopia (virtual) behind the eye, in emmetropia at infinity.
-&lt;b&gt;AR&lt;/b&gt; is the far-point refraction in D (negative in myopia, positive in hyperopia),
-&lt;b&gt;aR&lt;/b&gt; = 1 / AR the far-point distance in m, measured from H and negative in front of the eye.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;F&apos;&lt;/b&gt; – image-side focal point of the eye: rays entering parallel to the axis meet there.
-&lt;b&gt;f&apos;&lt;/b&gt; is the image-side focal length, &lt;b&gt;D&lt;/b&gt; the power of the eye.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;H&lt;/b&gt; – principal plane of the reduced eye: the whole refraction of the eye is gathered in it.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;S&apos;&lt;/b&gt; – back vertex power in D of the spectacle lens that corrects the far point.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;e&lt;/b&gt; – vertex distance in mm: the distance of the spectacle lens from the corneal vertex.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;ΔAmax&lt;/b&gt; – amplitude of accommodation in D: the most the eye can increase its power
-(set from 1 to 4 D in steps of 0.25 D).&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;HS1, HS2&lt;/b&gt; – the powers of the two principal meridians from sph and cyl; HS1 is the smaller.
-&lt;b&gt;aP&lt;/b&gt; is the near-point distance. The suffix cc means “with correction”; F, Z and N stand for the
-distance, intermediate and near portion of a lens.&lt;/li&gt;
-&lt;/ul&gt;
-
-</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;Die Balken der Akkommodationsgebiete&lt;/h3&gt;
-&lt;p&gt;Jeder Balken reicht vom Fernpunkt bis zum Nahpunkt eines Gebiets. Das linke Unendlich-Zeichen steht
-für 0 dpt vor dem Auge; je weiter ein Punkt davon entfernt ist, desto größer ist der Betrag seiner
-Refraktion. Punkte hinter dem Auge (positive Refraktion) werden vom rechten Unendlich-Zeichen aus nach
-links abgetragen.&lt;/p&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;span style=&quot;color:#ff0000&quot;&gt;&lt;b&gt;rot&lt;/b&gt;&lt;/span&gt; – Hauptschnitt 1 ohne Korrektion;
-&lt;span style=&quot;color:#008000&quot;&gt;&lt;b&gt;grün&lt;/b&gt;&lt;/span&gt; – Hauptschnitt 2 ohne Korrektion&lt;/li&gt;
-&lt;li&gt;&lt;span style=&quot;color:#0000ff&quot;&gt;&lt;b&gt;blau&lt;/b&gt;&lt;/span&gt; – mit Fernkorrektion, und das Fernteil der Bifokal- und
-der Trifokalbrille&lt;/li&gt;
-&lt;li&gt;&lt;span style=&quot;color:#800000&quot;&gt;&lt;b&gt;kastanienbraun&lt;/b&gt;&lt;/span&gt; – Lesebrille, und das Nahteil der Bifokal- und
-der Trifokalbrille&lt;/li&gt;
-&lt;li&gt;&lt;span style=&quot;color:#808000&quot;&gt;&lt;b&gt;oliv&lt;/b&gt;&lt;/span&gt; – Zwischenteil der Trifokalbrille&lt;/li&gt;
-&lt;li&gt;&lt;span style=&quot;color:#008080&quot;&gt;&lt;b&gt;petrol&lt;/b&gt;&lt;/span&gt; – Gleitsichtbrille&lt;/li&gt;
-&lt;li&gt;&lt;span style=&quot;color:#800080&quot;&gt;&lt;b&gt;violett&lt;/b&gt;&lt;/span&gt; – Nahkomfortglas&lt;/li&gt;
-&lt;/ul&gt;
-&lt;p&gt;Balken und Strahlen werden mit einem invertierenden Stift gezeichnet: Wo sie andere Linien kreuzen,
-entstehen Mischfarben.&lt;/p&gt;
-
-</source>
-        <translation>&lt;h3&gt;The bars of the ranges of accommodation&lt;/h3&gt;
-&lt;p&gt;Each bar reaches from the far point to the near point of a range. The left infinity sign stands for
-0 D in front of the eye; the farther a point is from it, the larger the magnitude of its refraction.
-Points behind the eye (positive refraction) are plotted to the left from the right infinity sign.&lt;/p&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;span style=&quot;color:#ff0000&quot;&gt;&lt;b&gt;red&lt;/b&gt;&lt;/span&gt; – principal meridian 1 uncorrected;
-&lt;span style=&quot;color:#008000&quot;&gt;&lt;b&gt;green&lt;/b&gt;&lt;/span&gt; – principal meridian 2 uncorrected&lt;/li&gt;
-&lt;li&gt;&lt;span style=&quot;color:#0000ff&quot;&gt;&lt;b&gt;blue&lt;/b&gt;&lt;/span&gt; – with distance correction, and the distance portion of
-bifocals and trifocals&lt;/li&gt;
-&lt;li&gt;&lt;span style=&quot;color:#800000&quot;&gt;&lt;b&gt;maroon&lt;/b&gt;&lt;/span&gt; – reading glasses, and the near portion of bifocals
-and trifocals&lt;/li&gt;
-&lt;li&gt;&lt;span style=&quot;color:#808000&quot;&gt;&lt;b&gt;olive&lt;/b&gt;&lt;/span&gt; – intermediate portion of trifocals&lt;/li&gt;
-&lt;li&gt;&lt;span style=&quot;color:#008080&quot;&gt;&lt;b&gt;teal&lt;/b&gt;&lt;/span&gt; – progressive lenses&lt;/li&gt;
-&lt;li&gt;&lt;span style=&quot;color:#800080&quot;&gt;&lt;b&gt;purple&lt;/b&gt;&lt;/span&gt; – near-comfort lens&lt;/li&gt;
-&lt;/ul&gt;
-&lt;p&gt;Bars and rays are drawn with an inverting pen: where they cross other lines, mixed colours
-appear.&lt;/p&gt;
-
-</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;Formeln&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;Brechkraft des Auges: D = 59,74 dpt − AR&lt;/li&gt;
-&lt;li&gt;Bildseitige Brennweite: f&apos; = 1,336 / D (in m; angezeigt in mm)&lt;/li&gt;
-&lt;li&gt;Brillenglas: S&apos; = 1 / (aR + e + 1,5 mm), alle Längen in m; das Glas steht e + 1,5 mm vor H.&lt;/li&gt;
-&lt;li&gt;Nahpunkt: Nahpunktrefraktion = Fernpunktrefraktion − ΔAmax, also AP = AR − ΔAmax und aP = 1 / AP.&lt;/li&gt;
-&lt;li&gt;Hauptschnitte: HS1 = kleinerer, HS2 = größerer der Werte sph und sph + cyl.&lt;/li&gt;
-&lt;/ul&gt;
-&lt;p&gt;Die Gebiete der Brillenarten (Weiten in m, vor dem Auge negativ):&lt;/p&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;ohne Korrektion (s. c.)&lt;/b&gt;: je Hauptschnitt von aR = 1 / HS bis aP = 1 / (HS − ΔAmax)&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;mit Fernkorrektion (c. c.)&lt;/b&gt;: von unendlich bis aPcc = −1 / ΔAmax&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Lesebrille&lt;/b&gt;: von aRccN = −1 / Add bis aPccN = −1 / (Add + ΔAmax)&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Bifokalbrille&lt;/b&gt;: Fernteil wie mit Fernkorrektion, Nahteil wie die Lesebrille&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Trifokalbrille&lt;/b&gt;: Fernteil wie mit Fernkorrektion; Zwischenteil mit halber Addition, von
-aRccZ = −1 / (Add / 2) bis aPccZ = −1 / (Add / 2 + ΔAmax); Nahteil wie die Lesebrille&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Gleitsichtbrille&lt;/b&gt;: ohne Unterbrechung von unendlich bis aPccN = −1 / (Add + ΔAmax)&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Nahkomfortglas&lt;/b&gt;: von der Ferngrenze aEmax (Voreinstellung −2 m) bis aPccN; Degression
-= Add + 1 / aEmax; Bestellwerte: sph + Add, cyl, Achse A und die Degression&lt;/li&gt;
-&lt;/ul&gt;
-
-</source>
-        <translation>&lt;h3&gt;Formulas&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;Power of the eye: D = 59.74 D − AR&lt;/li&gt;
-&lt;li&gt;Image-side focal length: f&apos; = 1.336 / D (in m; shown in mm)&lt;/li&gt;
-&lt;li&gt;Spectacle lens: S&apos; = 1 / (aR + e + 1.5 mm), all lengths in m; the lens stands e + 1.5 mm in front of H.&lt;/li&gt;
-&lt;li&gt;Near point: near-point refraction = far-point refraction − ΔAmax, so AP = AR − ΔAmax and aP = 1 / AP.&lt;/li&gt;
-&lt;li&gt;Principal meridians: HS1 = the smaller, HS2 = the larger of the values sph and sph + cyl.&lt;/li&gt;
-&lt;/ul&gt;
-&lt;p&gt;The ranges of the kinds of spectacles (distances in m, negative in front of the eye):&lt;/p&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;uncorrected (s.c.)&lt;/b&gt;: in each principal meridian from aR = 1 / HS to aP = 1 / (HS − ΔAmax)&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;with distance correction (c.c.)&lt;/b&gt;: from infinity to aPcc = −1 / ΔAmax&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Reading glasses&lt;/b&gt;: from aRccN = −1 / Add to aPccN = −1 / (Add + ΔAmax)&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Bifocals&lt;/b&gt;: distance portion as with distance correction, near portion as the reading glasses&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Trifocals&lt;/b&gt;: distance portion as with distance correction; intermediate portion with half the
-addition, from aRccZ = −1 / (Add / 2) to aPccZ = −1 / (Add / 2 + ΔAmax); near portion as the reading glasses&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Progressive lenses&lt;/b&gt;: without a break from infinity to aPccN = −1 / (Add + ΔAmax)&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Near-comfort lens&lt;/b&gt;: from the far limit aEmax (preset −2 m) to aPccN; degression
-= Add + 1 / aEmax; order values: sph + Add, cyl, axis and the degression&lt;/li&gt;
-&lt;/ul&gt;
-
-</translation>
-    </message>
-    <message>
         <source>&lt;h3&gt;Bedienung mit der Tastatur&lt;/h3&gt;
 &lt;ul&gt;
 &lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; und &lt;b&gt;Umschalt+Tab&lt;/b&gt; gehen von Element zu Element, die &lt;b&gt;Leertaste&lt;/b&gt; wählt eine
@@ -709,6 +544,211 @@ language (Deutsch / English).&lt;/li&gt;
 </translation>
     </message>
     <message>
+        <source>&lt;h3&gt;Die fünf Darstellungsarten&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;ohne Strahlen&lt;/b&gt; – nur das Auge mit den Marken des Fernpunkts R und des Brennpunkts F&apos;.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Achsparallelstrahlen&lt;/b&gt; – ein achsparallel einfallender Strahl trifft die Hauptebene H und läuft
+von dort zum bildseitigen Brennpunkt F&apos;. Bei Emmetropie liegt F&apos; auf der Netzhaut, bei Myopie davor,
+bei Hyperopie dahinter.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Fernpunktstrahlen&lt;/b&gt; – Strahlen, die vom Fernpunkt R kommen (bei Hyperopie auf ihn zulaufen),
+werden vom Auge ohne Akkommodation genau auf den Netzhautpunkt gebrochen.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Korrigiertes Auge&lt;/b&gt; – ein Brillenglas im Hornhautscheitelabstand e lenkt paralleles Licht so ab,
+dass es vom Fernpunkt R zu kommen (Myopie) oder auf ihn zuzulaufen scheint (Hyperopie); der gestrichelte
+Teil des Strahls ist virtuell. Unter der Zeichnung steht der Scheitelbrechwert S&apos; des Glases, gerechnet
+für ein dünnes Glas e + 1,5 mm vor H. Das Glas ist immer an derselben Stelle gezeichnet, welches e Sie
+auch eingeben (e = 0, 12 und 30 mm geben dasselbe Bild): e wirkt nur auf S&apos;.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Didi-Gebiete&lt;/b&gt; – die Akkommodationsgebiete (Bereiche deutlichen Sehens) zu einer Verordnung
+(sph, cyl, A, Add) und der Akkommodationsbreite ΔAmax: ohne Korrektion, mit Fernkorrektion, mit
+Lesebrille, Bifokal-, Trifokal- und Gleitsichtbrille und mit einem Nahkomfortglas. Die Seiten unten wählen
+die Brillenart; ihre Gebiete erscheinen als farbige Balken auf der Achse.&lt;/li&gt;
+&lt;/ul&gt;
+
+</source>
+        <translation>&lt;h3&gt;The five display modes&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;No rays&lt;/b&gt; – only the eye with the marks of the far point R and of the second focal point F&apos;.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Rays parallel to the axis&lt;/b&gt; – a ray entering parallel to the axis meets the principal plane H and
+runs from there to the second focal point F&apos;. In emmetropia F&apos; lies on the retina, in myopia in front
+of it, in hyperopia behind it.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Far-point rays&lt;/b&gt; – rays that come from the far point R (in hyperopia: that converge towards it)
+are refracted by the unaccommodated eye exactly onto the retinal point.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Corrected eye&lt;/b&gt; – a spectacle lens at the vertex distance e refracts parallel light so that it
+seems to come from the far point R (myopia) or to converge towards it (hyperopia); the dashed part of the
+ray is virtual. Below the drawing stands the back vertex power S&apos; of the lens, computed for a thin lens
+e + 1.5 mm in front of H. The lens is always drawn in the same place, whatever e you enter (e = 0, 12
+and 30 mm give the same picture): e acts on S&apos; only.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Ranges of clear vision&lt;/b&gt; – the ranges of clear vision (ranges of accommodation) for a prescription
+(sph, cyl, ax, Add) and the amplitude of accommodation ΔAmax: uncorrected, with distance correction, with
+reading glasses, bifocals, trifocals and progressive lenses, and with a degressive-power lens (office lens).
+The pages below choose the kind of spectacles; their ranges appear as coloured bars on the axis.&lt;/li&gt;
+&lt;/ul&gt;
+
+</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Größen und Zeichen&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;R&lt;/b&gt; – Fernpunkt: der Punkt auf der Achse, der bei entspannter Akkommodation zur Netzhaut
+konjugiert ist, dessen Bild also auf der Netzhaut liegt. Bei Myopie liegt er reell vor dem Auge, bei
+Hyperopie virtuell hinter dem Auge (auf ihn zulaufendes Licht wird auf der Netzhaut vereinigt), bei
+Emmetropie im Unendlichen.
+&lt;b&gt;AR&lt;/b&gt; ist die Fernpunktrefraktion in dpt, die Vergenz des Fernpunkts in H (negativ bei Myopie,
+positiv bei Hyperopie),
+&lt;b&gt;aR&lt;/b&gt; = 1 / AR die Fernpunktweite in m, von H aus gemessen und vor dem Auge negativ.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;F&apos;&lt;/b&gt; – bildseitiger Brennpunkt des Auges: Dort schneiden sich achsparallel einfallende Strahlen.
+&lt;b&gt;f&apos;&lt;/b&gt; ist die bildseitige Brennweite, &lt;b&gt;D&lt;/b&gt; die Brechkraft des Auges.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;H&lt;/b&gt; – Hauptebene des reduzierten Auges: In ihr wird die ganze Brechung des Auges zusammengefasst.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;S&apos;&lt;/b&gt; – Scheitelbrechwert des Brillenglases in dpt, das den Fernpunkt ausgleicht: Sein
+bildseitiger Brennpunkt fällt auf R. Lumetra rechnet ihn für ein dünnes Glas e + 1,5 mm vor H.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;e&lt;/b&gt; – Hornhautscheitelabstand in mm: der Abstand vom hinteren Scheitel des Brillenglases bis
+zum Hornhautscheitel. Weil e vom hinteren Scheitel aus gemessen wird, ist S&apos; ein Scheitelbrechwert.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;ΔAmax&lt;/b&gt; – Akkommodationsbreite in dpt: um so viel kann das Auge seine Brechkraft höchstens
+steigern (einstellbar von 1 bis 4 dpt in Schritten von 0,25 dpt).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;sph, cyl, A, Add&lt;/b&gt; – die Verordnung: Sphäre und Zylinder in dpt, Achse A in Grad und die
+Addition Add (der Nahzusatz) in dpt.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;HS1, HS2&lt;/b&gt; – die Brechwerte der beiden Hauptschnitte (HS) aus sph und cyl; HS1 ist der kleinere.
+&lt;b&gt;aP&lt;/b&gt; ist die Nahpunktweite. &lt;b&gt;s. c.&lt;/b&gt; heißt ohne, &lt;b&gt;c. c.&lt;/b&gt; mit Korrektion; der Zusatz cc in
+den Namen der Weiten bedeutet „mit Korrektion“, F, Z und N stehen dort für Fern-, Zwischen- und Nahteil
+eines Glases (aRccN: Fernpunktweite durch das Nahteil).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;aEmax&lt;/b&gt; – Ferngrenze des Nahkomfortglases in m: die größte Entfernung, in der man mit ihm noch
+deutlich sieht (Voreinstellung −2 m). Auf der Seite Nahkomfortglas steht die Addition als
+&lt;b&gt;Z&lt;sub&gt;N&lt;/sub&gt;&lt;/b&gt; (Nahzusatz, = Add; nicht das Zwischenteil), die Degression als &lt;b&gt;D&lt;/b&gt; bzw.
+&lt;b&gt;Deg.&lt;/b&gt;&lt;/li&gt;
+&lt;/ul&gt;
+
+</source>
+        <translation>&lt;h3&gt;Quantities and symbols&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;R&lt;/b&gt; – far point: the point on the axis that is conjugate to the retina when accommodation is
+relaxed, so that its image lies on the retina. In myopia it is real, in front of the eye; in hyperopia it
+is virtual, behind the eye (light converging towards it is focused on the retina); in emmetropia it lies
+at infinity.
+&lt;b&gt;AR&lt;/b&gt; is the ocular refraction in D, the vergence of the far point at H (negative in myopia,
+positive in hyperopia),
+&lt;b&gt;aR&lt;/b&gt; = 1 / AR the far-point distance in m, measured from H and negative in front of the eye.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;F&apos;&lt;/b&gt; – second focal point of the eye: rays entering parallel to the axis meet there.
+&lt;b&gt;f&apos;&lt;/b&gt; is the second focal length, &lt;b&gt;F&lt;/b&gt; the power of the eye.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;H&lt;/b&gt; – principal plane of the reduced eye: the whole refraction of the eye is gathered in it.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;S&apos;&lt;/b&gt; – back vertex power in D of the spectacle lens that corrects the far point: its second
+focal point falls on R. Lumetra computes it for a thin lens e + 1.5 mm in front of H.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;e&lt;/b&gt; – vertex distance in mm: the distance from the back vertex of the spectacle lens to the
+corneal apex. Because e is measured from the back vertex, S&apos; is a back vertex power.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;ΔAmax&lt;/b&gt; – amplitude of accommodation in D: the most the eye can increase its power
+(set from 1 to 4 D in steps of 0.25 D).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;sph, cyl, ax, Add&lt;/b&gt; – the prescription: sphere and cylinder in D, cylinder axis in degrees and
+the near addition Add in D.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;HS1, HS2&lt;/b&gt; – the powers of the two principal meridians (HS) from sph and cyl; HS1 is the smaller.
+&lt;b&gt;aP&lt;/b&gt; is the near-point distance. &lt;b&gt;s.c.&lt;/b&gt; means without, &lt;b&gt;c.c.&lt;/b&gt; with correction; the suffix cc
+in the names of the distances means “with correction”, and F, Z and N there stand for the distance,
+intermediate and near portion of a lens (aRccN: far-point distance through the near portion).&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;aEmax&lt;/b&gt; – far limit of the degressive lens in m: the greatest distance at which it still gives
+clear vision (preset −2 m). On its page the degression is written &lt;b&gt;Deg.&lt;/b&gt; and the near addition
+Add: Deg. = Add + 1 / aEmax.&lt;/li&gt;
+&lt;/ul&gt;
+
+</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Die Balken der Akkommodationsgebiete&lt;/h3&gt;
+&lt;p&gt;Jeder Balken reicht vom Fernpunkt bis zum Nahpunkt eines Gebiets. Abgetragen wird die Vergenz eines
+Punkts, sein dioptrischer Abstand 1 / a in dpt von H aus. Das linke Unendlich-Zeichen steht für 0 dpt
+vor dem Auge; je weiter ein Punkt davon entfernt ist, desto größer ist der Betrag seiner Vergenz. Punkte
+hinter dem Auge (positive Vergenz) werden vom rechten Unendlich-Zeichen aus nach links abgetragen. Die
+Gebiete sind als Refraktionen in H gerechnet, ohne den Hornhautscheitelabstand e (siehe Grenzen des
+Modells).&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;span style=&quot;color:#ff0000&quot;&gt;&lt;b&gt;rot&lt;/b&gt;&lt;/span&gt; – Hauptschnitt 1 ohne Korrektion;
+&lt;span style=&quot;color:#008000&quot;&gt;&lt;b&gt;grün&lt;/b&gt;&lt;/span&gt; – Hauptschnitt 2 ohne Korrektion&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#0000ff&quot;&gt;&lt;b&gt;blau&lt;/b&gt;&lt;/span&gt; – mit Fernkorrektion, und das Fernteil der Bifokal- und
+der Trifokalbrille&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#800000&quot;&gt;&lt;b&gt;kastanienbraun&lt;/b&gt;&lt;/span&gt; – Lesebrille, und das Nahteil der Bifokal- und
+der Trifokalbrille&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#808000&quot;&gt;&lt;b&gt;oliv&lt;/b&gt;&lt;/span&gt; – Zwischenteil der Trifokalbrille&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#008080&quot;&gt;&lt;b&gt;petrol&lt;/b&gt;&lt;/span&gt; – Gleitsichtbrille&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#800080&quot;&gt;&lt;b&gt;violett&lt;/b&gt;&lt;/span&gt; – Nahkomfortglas&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Balken und Strahlen werden mit einem invertierenden Stift gezeichnet: Wo sie andere Linien kreuzen,
+entstehen Mischfarben.&lt;/p&gt;
+
+</source>
+        <translation>&lt;h3&gt;The bars of the ranges of clear vision&lt;/h3&gt;
+&lt;p&gt;Each bar reaches from the far point to the near point of a range. The scale shows the vergence of a
+point, its dioptric distance 1 / a in D from H. The left infinity sign stands for 0 D in front of the eye;
+the farther a point is from it, the larger the magnitude of its vergence. Points behind the eye (positive
+vergence) are plotted to the left from the right infinity sign. The ranges are computed as refractions
+at H, leaving out the vertex distance e (see Limits of the model).&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;span style=&quot;color:#ff0000&quot;&gt;&lt;b&gt;red&lt;/b&gt;&lt;/span&gt; – principal meridian 1 uncorrected;
+&lt;span style=&quot;color:#008000&quot;&gt;&lt;b&gt;green&lt;/b&gt;&lt;/span&gt; – principal meridian 2 uncorrected&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#0000ff&quot;&gt;&lt;b&gt;blue&lt;/b&gt;&lt;/span&gt; – with distance correction, and the distance portion of
+bifocals and trifocals&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#800000&quot;&gt;&lt;b&gt;maroon&lt;/b&gt;&lt;/span&gt; – reading glasses, and the near portion of bifocals
+and trifocals&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#808000&quot;&gt;&lt;b&gt;olive&lt;/b&gt;&lt;/span&gt; – intermediate portion of trifocals&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#008080&quot;&gt;&lt;b&gt;teal&lt;/b&gt;&lt;/span&gt; – progressive lenses&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#800080&quot;&gt;&lt;b&gt;purple&lt;/b&gt;&lt;/span&gt; – degressive lens&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Bars and rays are drawn with an inverting pen: where they cross other lines, mixed colours
+appear.&lt;/p&gt;
+
+</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Formeln&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Brechkraft des Auges: D = 59,74 dpt − AR&lt;/li&gt;
+&lt;li&gt;Bildseitige Brennweite: f&apos; = 1,336 / D (in m; angezeigt in mm)&lt;/li&gt;
+&lt;li&gt;Brillenglas: S&apos; = 1 / (aR + e + 1,5 mm), alle Längen in m; das dünne Glas steht e + 1,5 mm vor H.
+Ein Lehrbuch rechnet meist vom Glas zum Hornhautscheitel, S&apos; = 1 / (aR + e) mit aR vom Hornhautscheitel
+aus; das Ergebnis weicht in der zweiten Dezimale ab: AR = −8 dpt und e = 12 mm geben hier S&apos; = −8,97 dpt,
+am Hornhautscheitel gerechnet −8,85 dpt.&lt;/li&gt;
+&lt;li&gt;Nahpunkt: Nahpunktrefraktion = Fernpunktrefraktion − ΔAmax, also AP = AR − ΔAmax und aP = 1 / AP.&lt;/li&gt;
+&lt;li&gt;Hauptschnitte: HS1 = kleinerer, HS2 = größerer der Werte sph und sph + cyl.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Die Gebiete der Brillenarten (Weiten in m, von H aus gemessen und vor dem Auge negativ; sph, cyl und
+Add gelten als Refraktionen in H, e geht nicht ein):&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;ohne Korrektion (s. c.)&lt;/b&gt;: je Hauptschnitt von aR = 1 / HS bis aP = 1 / (HS − ΔAmax)&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;mit Fernkorrektion (c. c.)&lt;/b&gt;: von unendlich bis aPcc = −1 / ΔAmax&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Lesebrille&lt;/b&gt;: von aRccN = −1 / Add bis aPccN = −1 / (Add + ΔAmax)&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Bifokalbrille&lt;/b&gt;: Fernteil wie mit Fernkorrektion, Nahteil wie die Lesebrille&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Trifokalbrille&lt;/b&gt;: Fernteil wie mit Fernkorrektion; Zwischenteil mit halber Addition, von
+aRccZ = −1 / (Add / 2) bis aPccZ = −1 / (Add / 2 + ΔAmax); Nahteil wie die Lesebrille&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Gleitsichtbrille&lt;/b&gt;: ohne Unterbrechung von unendlich bis aPccN = −1 / (Add + ΔAmax)&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Nahkomfortglas&lt;/b&gt;: von der Ferngrenze aEmax (Voreinstellung −2 m) bis aPccN; Degression
+= Add + 1 / aEmax (auf der Seite: D = Z&lt;sub&gt;N&lt;/sub&gt; + 1 / a&lt;sub&gt;Emax&lt;/sub&gt; mit Z&lt;sub&gt;N&lt;/sub&gt; = Add);
+Bestellwerte: sph + Add, cyl, Achse A und die Degression&lt;/li&gt;
+&lt;/ul&gt;
+
+</source>
+        <translation>&lt;h3&gt;Formulas&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Power of the eye: F = 59.74 D − AR&lt;/li&gt;
+&lt;li&gt;Second focal length: f&apos; = 1.336 / F (in m; shown in mm)&lt;/li&gt;
+&lt;li&gt;Spectacle lens: S&apos; = 1 / (aR + e + 1.5 mm), all lengths in m; the thin lens stands e + 1.5 mm in front of H.
+A textbook usually works from the lens to the cornea, S&apos; = 1 / (aR + e) with aR measured from the corneal
+apex; the result differs in the second decimal: AR = −8 D and e = 12 mm give S&apos; = −8.97 D here, −8.85 D
+worked at the cornea.&lt;/li&gt;
+&lt;li&gt;Near point: near-point refraction = ocular refraction − ΔAmax, so AP = AR − ΔAmax and aP = 1 / AP.&lt;/li&gt;
+&lt;li&gt;Principal meridians: HS1 = the smaller, HS2 = the larger of the values sph and sph + cyl.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;The ranges of the kinds of spectacles (distances in m, measured from H and negative in front of the eye;
+sph, cyl and Add count as refractions at H, e does not enter):&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;uncorrected (s.c.)&lt;/b&gt;: in each principal meridian from aR = 1 / HS to aP = 1 / (HS − ΔAmax)&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;with distance correction (c.c.)&lt;/b&gt;: from infinity to aPcc = −1 / ΔAmax&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Reading glasses&lt;/b&gt;: from aRccN = −1 / Add to aPccN = −1 / (Add + ΔAmax)&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Bifocals&lt;/b&gt;: distance portion as with distance correction, near portion as the reading glasses&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Trifocals&lt;/b&gt;: distance portion as with distance correction; intermediate portion with half the
+addition, from aRccZ = −1 / (Add / 2) to aPccZ = −1 / (Add / 2 + ΔAmax); near portion as the reading glasses&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Progressive lenses&lt;/b&gt;: without a break from infinity to aPccN = −1 / (Add + ΔAmax)&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Degressive lens&lt;/b&gt;: from the far limit aEmax (preset −2 m) to aPccN; degression
+= Add + 1 / aEmax, as on its page; order values: sph + Add, cyl, axis and the degression&lt;/li&gt;
+&lt;/ul&gt;
+
+</translation>
+    </message>
+    <message>
         <source>&lt;h3&gt;Grenzen des Modells&lt;/h3&gt;
 &lt;p&gt;Lumetra vereinfacht bewusst:&lt;/p&gt;
 &lt;ul&gt;
@@ -723,26 +763,41 @@ Zeichnung bei der nächstgelegenen Reglerstufe gezeigt.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Nichtlineare dioptrische Skala&lt;/b&gt;: Die Balken der Akkommodationsgebiete stehen auf einer Skala
 mit festen Stufen: Kleine Brechwerte sind gedehnt, große gestaucht, über 19 dpt ist das Ende erreicht.
 Längen auf dem Bildschirm sind daher weder den Metern noch den Dioptrien proportional.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Fester Abstand von 1,5 mm&lt;/b&gt; zwischen Hornhautscheitel und Hauptpunkt H bei der Berechnung von S&apos;;
-ein Fernpunkt innerhalb von ±0,1 dpt gilt dabei als 1000 m entfernt.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Dünnes Glas e + 1,5 mm vor H&lt;/b&gt;: S&apos; wird für ein dünnes Glas gerechnet, das um e und den festen
+Abstand von 1,5 mm zwischen Hornhautscheitel und Hauptpunkt H vor H steht; ein Fernpunkt innerhalb von
+±0,1 dpt gilt dabei als 1000 m entfernt. Ein Lehrbuch, das vom Glas zum Hornhautscheitel rechnet,
+kommt in der zweiten Dezimale auf einen anderen Wert (AR = −8 dpt, e = 12 mm: hier −8,97 dpt, am
+Hornhautscheitel −8,85 dpt). Die Zeichnung zeigt das Glas immer an derselben Stelle, gleich welches e
+eingegeben ist.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Gebiete in H, ohne Hornhautscheitelabstand&lt;/b&gt;: Die Akkommodationsgebiete werden aus sph, cyl
+und Add als Refraktionen in der Hauptebene H gerechnet, als stünde das Glas in H; e geht anders als
+bei S&apos; nicht ein. Beispiel: Ein Glas sph −8 dpt in e = 12 mm gleicht einen Fernpunkt 13,85 cm vor H
+aus, die Seite s. c. zeigt aR = 1 / sph = −0,125 m, also 12,5 cm.&lt;/li&gt;
 &lt;/ul&gt;
 </source>
         <translation>&lt;h3&gt;Limits of the model&lt;/h3&gt;
 &lt;p&gt;Lumetra simplifies on purpose:&lt;/p&gt;
 &lt;ul&gt;
 &lt;li&gt;&lt;b&gt;Reduced eye&lt;/b&gt;: the eye has a single principal plane H and a fixed axial length; an
-ametropia appears as a changed power D (refractive ametropia), not as an eye that is too long or too
+ametropia appears as a changed power F (refractive ametropia), not as an eye that is too long or too
 short. The rays show no aberrations, no pupil and no depth of field;
-the cylinder of the prescription acts only on the ranges of accommodation.&lt;/li&gt;
+the cylinder of the prescription acts only on the ranges of clear vision.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Rays in fixed pixel steps&lt;/b&gt;: the mark of the far point moves 20 pixels per slider step
-(myopia) or 25 pixels (hyperopia), the focal point F&apos; one pixel. The drawing is therefore not to
+(myopia) or 25 pixels (hyperopia), the second focal point F&apos; one pixel. The drawing is therefore not to
 scale; the computed values stand in the boxes. A typed far point is shown in the
 drawing at the nearest slider step.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Non-linear dioptric scale&lt;/b&gt;: the bars of the ranges of accommodation stand on a scale
+&lt;li&gt;&lt;b&gt;Non-linear dioptric scale&lt;/b&gt;: the bars of the ranges of clear vision stand on a scale
 with fixed steps: small powers are stretched, large ones compressed, above 19 D the end is reached.
 Lengths on the screen are therefore proportional neither to metres nor to dioptres.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Fixed distance of 1.5 mm&lt;/b&gt; between the corneal vertex and the principal point H in the computation of S&apos;;
-a far point within ±0.1 D counts there as 1000 m away.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Thin lens e + 1.5 mm in front of H&lt;/b&gt;: S&apos; is computed for a thin lens that stands in front of H
+by e and the fixed distance of 1.5 mm between the corneal apex and the principal point H; a far point
+within ±0.1 D counts there as 1000 m away. A textbook that works from the lens to the corneal apex
+reaches a value that differs in the second decimal (AR = −8 D, e = 12 mm: −8.97 D here, −8.85 D at the
+corneal apex). The drawing always shows the lens in the same place, whatever e is entered.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Ranges at H, without the vertex distance&lt;/b&gt;: the ranges of clear vision are computed from sph, cyl
+and Add as refractions at the principal plane H, as if the lens stood at H; unlike S&apos;, they leave e out.
+Example: a lens of sph −8 D at e = 12 mm corrects a far point 13.85 cm in front of H, while the page s.c.
+shows aR = 1 / sph = −0.125 m, that is 12.5 cm.&lt;/li&gt;
 &lt;/ul&gt;
 </translation>
     </message>
@@ -838,7 +893,7 @@ Without options Lumetra opens its window; there F1 shows the help on the program
     </message>
     <message>
         <source>D (Auge) =</source>
-        <translation>D (eye) =</translation>
+        <translation>F (eye) =</translation>
     </message>
     <message>
         <source>Verordnung</source>
@@ -894,7 +949,7 @@ Without options Lumetra opens its window; there F1 shows the help on the program
     </message>
     <message>
         <source>    Nahkomfortglas    </source>
-        <translation>  Near-comfort  </translation>
+        <translation>  Degressive  </translation>
     </message>
     <message>
         <source>Abhängig von der Verordnung und ΔAmax werden - je nachdem, welche Brille Sie wählen - die entsprechenden Akkommodationsgebiete angezeigt.</source>
@@ -957,24 +1012,16 @@ Without options Lumetra opens its window; there F1 shows the help on the program
         <translation>Intermediate</translation>
     </message>
     <message>
-        <source>Mit der Gleitsichbrille ist stufenloses Sehen möglich:</source>
-        <translation>Progressive lenses allow seamless clear vision:</translation>
-    </message>
-    <message>
-        <source>Voreinstellung für aEmax sind -2 m in untenstehender Gleichung. Geben Sie hier auch eigene Daten ein. Mit Enter beenden oder auf &quot;Berechnung der Bestellwerte...&quot; klicken.</source>
-        <translation>The equation below starts with aEmax = -2 m. You may enter your own data here too. Finish with Enter or click &quot;Calculate order values...&quot;.</translation>
-    </message>
-    <message>
         <source>= Addition</source>
-        <translation>= addition</translation>
+        <translation>Add: the near addition</translation>
     </message>
     <message>
         <source>Didi-Gebiet: von               m        bis                m</source>
-        <translation>In focus: from               m        to                m</translation>
+        <translation>Clear vision               m        to                m</translation>
     </message>
     <message>
         <source>Berechnung Bestellwerte des Nahkomfortglases</source>
-        <translation>Calculate order values of the near-comfort lens</translation>
+        <translation>Calculate the order values of the degressive lens</translation>
     </message>
     <message>
         <source>Fenstergröße: %1 X %2</source>
@@ -987,6 +1034,26 @@ Without options Lumetra opens its window; there F1 shows the help on the program
     <message>
         <source>Die Fernpunktweite muss positiv sein (Hyperopie).</source>
         <translation>The far-point distance must be positive (hyperopia).</translation>
+    </message>
+    <message>
+        <source>Mit der Gleitsichtbrille ist stufenloses Sehen möglich:</source>
+        <translation>Progressive lenses allow seamless clear vision:</translation>
+    </message>
+    <message>
+        <source>Voreinstellung für aEmax sind -2 m in untenstehender Gleichung. Geben Sie hier auch eigene Daten ein. Mit Enter beenden oder auf &quot;Berechnung Bestellwerte des Nahkomfortglases&quot; klicken.</source>
+        <translation>aEmax is preset to -2 m in the equation below; you may enter your own value here. Finish with Enter or click &quot;Calculate the order values of the degressive lens&quot;.</translation>
+    </message>
+    <message>
+        <source>Degression D =</source>
+        <translation>Deg. = Add</translation>
+    </message>
+    <message>
+        <source>Z    +</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation> </translation>
     </message>
 </context>
 </TS>

@@ -107,7 +107,7 @@ void TestApp::controlsAtTheirPlaces_data()
     row("Label15", 422, 20, 1018, 38,
         "A k k o m m o d a t i o n s g e b i e t e   b e r e c h n e n    und    a n z e i g e n");
     row("ed_arHS1", 390, 94, 104, 40);
-    row("Label41", 258, 20, 686, 40, "Mit der Gleitsichbrille ist stufenloses Sehen möglich:");
+    row("Label41", 258, 20, 686, 40, "Mit der Gleitsichtbrille ist stufenloses Sehen möglich:");
     row("btn_nahkomfortglas", -2, 6, 596, 80, "Berechnung Bestellwerte des Nahkomfortglases");
     row("ed_deg", 500, 96, 82, 46);
 }

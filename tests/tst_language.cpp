@@ -42,7 +42,7 @@ const QStringList &languageNeutral()
 {
     static const QStringList list = {
         "R", "o", "F'", "AR =", "aR =", "m", "cm", "mm", "e =                mm", "sph", "cyl", "Add", "Δ", "Amax",
-        "1", "N", "Emax", "_______", "a          =", "Z    +", "Degression D =", "Deg.:",
+        "1", "Emax", "_______", "a          =", "Deg.:",
         "aR =                  m", "aP =                 m", "aRcc   =               m", "aPcc   =               m",
         "aRccN   =               m", "aPccN   =               m", "aRccF   =              m",
         "aPccF   =              m", "aRccN  =             m", "aPccN  =              m", "aRccF   =               m",
@@ -205,6 +205,8 @@ private Q_SLOTS:
     void switchingKeepsEverything();
     void captionsFitTheirControls_data();
     void captionsFitTheirControls();
+    void helpExamplesAreWhatTheWindowShows_data();
+    void helpExamplesAreWhatTheWindowShows();
 };
 
 void TestLanguage::languageChosenAtStart_data()
@@ -289,8 +291,8 @@ void TestLanguage::englishWindowShowsNoGermanText()
     }
     QVERIFY(checked > 250);
     QCOMPARE(w->rb_APstrahl->Caption(), QStringLiteral("Rays parallel to the axis"));
-    QCOMPARE(w->PageControl_akkogebiete->tabs()->tabText(7), QStringLiteral("  Near-comfort  "));
-    QCOMPARE(w->ed_D->AccessibleName(), QStringLiteral("Power of the eye D in dioptres"));
+    QCOMPARE(w->PageControl_akkogebiete->tabs()->tabText(7), QStringLiteral("  Degressive  "));
+    QCOMPARE(w->ed_D->AccessibleName(), QStringLiteral("Power of the eye F in dioptres"));
     QCOMPARE(QAccessible::queryAccessibleInterface(w->PageControl_akkogebiete->tabs()->tabBar())
                  ->child(2)->text(QAccessible::Name),
              QStringLiteral("with distance correction (c.c.)"));
@@ -330,7 +332,7 @@ void TestLanguage::englishMessagesAndHelp()
     QVERIFY2(!germanWords().match(text).hasMatch(), qPrintable(germanWords().match(text).captured()));
     for (TRadioButton *mode : {w->rb_ohneStrahl, w->rb_APstrahl, w->rb_FPstrahl, w->rb_Korr, w->rb_Didi})
         QVERIFY2(text.contains(mode->Caption()), qPrintable(mode->Caption()));
-    for (const char *part : {"Limits of the model", "D = 59.74 D − AR", "f' = 1.336 / D",
+    for (const char *part : {"Limits of the model", "F = 59.74 D − AR", "f' = 1.336 / F",
                              "S' = 1 / (aR + e + 1.5 mm)", "AP = AR − ΔAmax", "in steps of 0.25 D"})
         QVERIFY2(text.contains(QString::fromUtf8(part)), part);
 }
@@ -437,7 +439,7 @@ void TestLanguage::switchingKeepsEverything()
     QCOMPARE(w.messages.texts.size(), messages); // nothing ran that tells the user anything
     QCOMPARE(w->rb_Didi->Caption(), QStringLiteral("Ranges of clear vision"));
     QCOMPARE(w->Label1->Caption(), QStringLiteral("Prescription"));
-    QCOMPARE(w->ed_D->AccessibleName(), QStringLiteral("Power of the eye D in dioptres"));
+    QCOMPARE(w->ed_D->AccessibleName(), QStringLiteral("Power of the eye F in dioptres"));
     QCOMPARE(w->Classroom().LanguageMenu()->title(), QStringLiteral("Language: Deutsch / English"));
     for (TControl *c : w->Controls())
         for (const QString &t : textsOf(c))
@@ -527,6 +529,7 @@ void TestLanguage::captionsFitTheirControls()
         QRect rect;
     };
     QList<Text> texts;
+    QStringList intoBoxes; // every caption that runs into a box, all named at once
     for (TControl *c : w->Controls()) {
         auto *label = dynamic_cast<TLabel *>(c);
         // The infinity signs stand under their boxes by design, in either language.
@@ -560,16 +563,16 @@ void TestLanguage::captionsFitTheirControls()
             const QRect rect(g.left() + from, g.top(), to - from, fm.height());
             QVERIFY2(rect.left() >= 0 && rect.right() < room,
                      qPrintable(c->Name + QStringLiteral(" leaves its panel: %1 > %2").arg(rect.right()).arg(room)));
-            // Clear of the boxes of its row: the one in a gap as much as the others. (A
-            // symbol that reads the same in both languages keeps the place it has.)
+            // Clear of the boxes of its row: the one in a gap as much as the others, in
+            // either language ("aR =" must not touch the value after it).
             for (TControl *other : c->Parent()->Children())
-                if (dynamic_cast<TNumberBox *>(other) && other->widget()->geometry().intersects(rect)
-                    && !languageNeutral().contains(label->Caption()))
-                    QFAIL(qPrintable(c->Name + QStringLiteral(" runs into ") + other->Name + QStringLiteral(": ")
-                                     + label->Caption() + QStringLiteral(" text %1..%2, box %3..%4").arg(rect.left()).arg(rect.right()).arg(other->widget()->geometry().left()).arg(other->widget()->geometry().right())));
+                if (dynamic_cast<TNumberBox *>(other) && other->widget()->geometry().intersects(rect))
+                    intoBoxes << c->Name + QStringLiteral(" runs into ") + other->Name + QStringLiteral(": ")
+                                     + label->Caption() + QStringLiteral(" text %1..%2, box %3..%4").arg(rect.left()).arg(rect.right()).arg(other->widget()->geometry().left()).arg(other->widget()->geometry().right());
             texts.append({label, rect});
         }
     }
+    QVERIFY2(intoBoxes.isEmpty(), qPrintable(intoBoxes.join(QLatin1Char('\n'))));
     for (const Text &a : texts)
         for (const Text &b : texts)
             // (The formula of the degression stacks its symbols on purpose.)
@@ -577,6 +580,53 @@ void TestLanguage::captionsFitTheirControls()
                 && !(languageNeutral().contains(a.label->Caption()) && languageNeutral().contains(b.label->Caption())))
                 QFAIL(qPrintable(a.label->Name + QStringLiteral(" runs into ") + b.label->Name + QStringLiteral(": ")
                                  + a.label->Caption() + QStringLiteral(" / ") + b.label->Caption()));
+}
+
+void TestLanguage::helpExamplesAreWhatTheWindowShows_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("German") << Language::German << QStringLiteral(" dpt");
+    QTest::newRow("English") << Language::English << QStringLiteral(" D");
+}
+
+// The help's worked examples of the model's simplifications quote what the window
+// shows: S' of an ocular refraction of −8 dpt at e = 12 mm (the lens e + 1.5 mm in
+// front of H), and the far point of sph −8 on the page s. c. (a refraction at H).
+void TestLanguage::helpExamplesAreWhatTheWindowShows()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, unit);
+    UseLanguage(language);
+    Window w;
+    const auto asInText = [](QString number) { return number.replace(QLatin1Char('-'), QChar(0x2212)); };
+
+    clickRadio(w->rb_Myo);
+    typeInto(w->ed_ar_dpt, QStringLiteral("-8"));
+    pressEnter(w->ed_ar_dpt);
+    clickRadio(w->rb_Korr);
+    typeInto(w->ed_e, QStringLiteral("12"));
+    pressEnter(w->ed_e);
+    QVERIFY(w->ed_S_->Visible());
+    const QString lens = asInText(w->ed_S_->Text()) + unit;
+
+    clickRadio(w->rb_Didi);
+    typeInto(w->ed_sph, QStringLiteral("-8"));
+    pressEnter(w->ed_sph);
+    clickTab(w->PageControl_akkogebiete, 1);
+    QVERIFY(w->ed_arHS1->Visible());
+    const QString farPoint = asInText(w->ed_arHS1->Text()) + QStringLiteral(" m");
+
+    QTest::keyClick(w->widget(), Qt::Key_F1);
+    QDialog *help = w->Classroom().HelpWindow();
+    QVERIFY(help);
+    const QString text = help->findChild<QTextBrowser *>()->toPlainText();
+    QVERIFY2(text.contains(lens), qPrintable(lens));
+    QVERIFY2(text.contains(farPoint), qPrintable(farPoint));
+    // The figures themselves: a thin lens 13.5 mm in front of H, a far point at H.
+    const QString decimal = DecimalSeparatorOf(language);
+    QCOMPARE(lens, QString(QStringLiteral("−8") + decimal + QStringLiteral("97") + unit));
+    QCOMPARE(farPoint, QString(QStringLiteral("−0") + decimal + QStringLiteral("125 m")));
 }
 
 QTEST_MAIN(TestLanguage)

@@ -210,12 +210,15 @@ static const Row kRows[] = {
      .caption = "Δ", .font = Fnt::Bold, .fontHeight = 18, .hidden = true},
 
     // ---- page ts_sc
+    // "aR =" and "aP =" stand 6 and 5 pixels further left than in the original layout
+    // (174, 369): in the window font the symbol is wider than the room before its box,
+    // and the value touched the "=".
     {.name = "Label35", .kind = Label, .parent = "ts_sc", .left = 73, .top = 12, .width = 447, .height = 20,
      .caption = QT_TRANSLATE_NOOP("Window", "Ohne Korrektionsglas sieht das Auge folgende/n Bereich/e deutlich:"), .font = Fnt::Regular,
      .fontHeight = 15},
     {.name = "Label48", .kind = Label, .parent = "ts_sc", .left = 77, .top = 47, .width = 62, .height = 15,
      .caption = QT_TRANSLATE_NOOP("Window", "HS1       von"), .align = Right},
-    {.name = "Label10", .kind = Label, .parent = "ts_sc", .left = 174, .top = 47, .width = 89, .height = 15,
+    {.name = "Label10", .kind = Label, .parent = "ts_sc", .left = 168, .top = 47, .width = 89, .height = 15,
      .caption = "aR =                  m", .align = Right},
     {.name = "ed_arHS1", .kind = NumberBox, .parent = "ts_sc", .left = 195, .top = 47, .width = 52, .height = 20,
      .font = Fnt::Bold, .num = Num::Float, .decimals = 3, .readOnly = true, .border = false, .color = Menu},
@@ -223,7 +226,7 @@ static const Row kRows[] = {
      .height = 30, .font = Fnt::Bold, .fontHeight = 24},
     {.name = "Label50", .kind = Label, .parent = "ts_sc", .left = 320, .top = 47, .width = 15, .height = 15,
      .caption = QT_TRANSLATE_NOOP("Window", "bis")},
-    {.name = "Label12", .kind = Label, .parent = "ts_sc", .left = 369, .top = 47, .width = 86, .height = 15,
+    {.name = "Label12", .kind = Label, .parent = "ts_sc", .left = 364, .top = 47, .width = 86, .height = 15,
      .caption = "aP =                 m", .align = Right},
     {.name = "ed_aPHS1", .kind = NumberBox, .parent = "ts_sc", .left = 391, .top = 47, .width = 48, .height = 20,
      .font = Fnt::Bold, .num = Num::Float, .decimals = 3, .readOnly = true, .border = false, .color = Menu},
@@ -231,7 +234,7 @@ static const Row kRows[] = {
      .height = 30, .font = Fnt::Bold, .fontHeight = 24},
     {.name = "Label49", .kind = Label, .parent = "ts_sc", .left = 77, .top = 75, .width = 62, .height = 15,
      .caption = QT_TRANSLATE_NOOP("Window", "HS2       von"), .align = Right},
-    {.name = "Label11", .kind = Label, .parent = "ts_sc", .left = 174, .top = 75, .width = 89, .height = 15,
+    {.name = "Label11", .kind = Label, .parent = "ts_sc", .left = 168, .top = 75, .width = 89, .height = 15,
      .caption = "aR =                  m", .align = Right},
     {.name = "ed_arHS2", .kind = NumberBox, .parent = "ts_sc", .left = 195, .top = 74, .width = 52, .height = 20,
      .font = Fnt::Bold, .num = Num::Float, .decimals = 3, .readOnly = true, .border = false, .color = Menu},
@@ -239,7 +242,7 @@ static const Row kRows[] = {
      .height = 30, .font = Fnt::Bold, .fontHeight = 24},
     {.name = "Label51", .kind = Label, .parent = "ts_sc", .left = 320, .top = 75, .width = 15, .height = 15,
      .caption = QT_TRANSLATE_NOOP("Window", "bis")},
-    {.name = "Label14", .kind = Label, .parent = "ts_sc", .left = 369, .top = 75, .width = 86, .height = 15,
+    {.name = "Label14", .kind = Label, .parent = "ts_sc", .left = 364, .top = 75, .width = 86, .height = 15,
      .caption = "aP =                 m", .align = Right},
     {.name = "ed_aPHS2", .kind = NumberBox, .parent = "ts_sc", .left = 391, .top = 74, .width = 48, .height = 20,
      .font = Fnt::Bold, .num = Num::Float, .decimals = 3, .readOnly = true, .border = false, .color = Menu},
@@ -354,7 +357,7 @@ static const Row kRows[] = {
 
     // ---- page ts_Gleiter
     {.name = "Label41", .kind = Label, .parent = "ts_Gleiter", .left = 129, .top = 10, .width = 343,
-     .height = 20, .caption = QT_TRANSLATE_NOOP("Window", "Mit der Gleitsichbrille ist stufenloses Sehen möglich:"), .font = Fnt::Regular,
+     .height = 20, .caption = QT_TRANSLATE_NOOP("Window", "Mit der Gleitsichtbrille ist stufenloses Sehen möglich:"), .font = Fnt::Regular,
      .fontHeight = 15},
     {.name = "Label46", .kind = Label, .parent = "ts_Gleiter", .left = 210, .top = 50, .width = 20, .height = 15,
      .caption = QT_TRANSLATE_NOOP("Window", "von"), .font = Fnt::Regular},
@@ -373,14 +376,15 @@ static const Row kRows[] = {
     {.name = "Label21", .kind = Label, .parent = "ts_Raum", .left = 3, .top = 3, .width = 519, .height = 30,
      .caption = QT_TRANSLATE_NOOP("Window", "Voreinstellung für aEmax sind -2 m in untenstehender Gleichung. Geben "
                                                  "Sie hier auch eigene Daten ein. Mit Enter beenden oder auf "
-                                                 "\"Berechnung der Bestellwerte...\" klicken."),
+                                                 "\"Berechnung Bestellwerte des Nahkomfortglases\" klicken."),
      .font = Fnt::Bold, .wordWrap = true},
     {.name = "Label22", .kind = Label, .parent = "ts_Raum", .left = 4, .top = 44, .width = 108, .height = 20,
-     .caption = "Degression D =", .font = Fnt::Bold, .fontHeight = 15},
+     .caption = QT_TRANSLATE_NOOP("Window", "Degression D ="), .font = Fnt::Bold, .fontHeight = 15},
+    // Z with the subscript N is the near addition Add; English writes the formula with Add.
     {.name = "Label66", .kind = Label, .parent = "ts_Raum", .left = 119, .top = 45, .width = 36, .height = 20,
-     .caption = "Z    +", .font = Fnt::Bold, .fontHeight = 15, .hint = QT_TRANSLATE_NOOP("Window", "= Addition")},
+     .caption = QT_TRANSLATE_NOOP("Window", "Z    +"), .font = Fnt::Bold, .fontHeight = 15, .hint = QT_TRANSLATE_NOOP("Window", "= Addition")},
     {.name = "Label65", .kind = Label, .parent = "ts_Raum", .left = 132, .top = 54, .width = 9, .height = 15,
-     .caption = "N"},
+     .caption = QT_TRANSLATE_NOOP("Window", "N")},
     {.name = "Label67", .kind = Label, .parent = "ts_Raum", .left = 174, .top = 37, .width = 9, .height = 20,
      .caption = "1", .font = Fnt::Bold, .fontHeight = 15},
     {.name = "Label68", .kind = Label, .parent = "ts_Raum", .left = 163, .top = 42, .width = 35, .height = 15,
