@@ -6,7 +6,9 @@ Runs inside a D-Bus session on an X display (accessibility_tree.sh provides
 both). Starts Lumetra, closes its start message through AT-SPI, then checks the
 tree of the window: every control is there with a German name, every box names
 its unit and offers its value as text, the mode buttons are radio buttons, and
-pressing "Myopie" through AT-SPI changes the values a user hears.
+pressing "Myopie" through AT-SPI changes the values a user hears. In
+"Didi-Gebiete" the tabs in the tree are the tabs on the screen: after an
+addition is typed, a tab that appeared is found and clicked by its position.
 """
 import os
 import re
@@ -73,11 +75,44 @@ def top_level(app, roles):
     return None
 
 
-def by_name(nodes, name, role):
+def extents(node):
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x, e.y, e.width, e.height
+
+
+def contains(outer, inner):
+    ox, oy, ow, oh = outer
+    ix, iy, iw, ih = inner
+    return ox <= ix and oy <= iy and ix + iw <= ox + ow and iy + ih <= oy + oh
+
+
+def click_at(x, y):
+    """A click of the mouse at a place on the screen, as a user gives it."""
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+
+
+def shown_tabs(window):
+    """The page tab list of the range pages and the tabs it shows."""
+    lists = [n for n in descendants(window) if n.getRoleName() == "page tab list" and showing(n)]
+    if len(lists) != 1:
+        return None
+    tab_list = lists[0]
+    tabs = [tab_list.getChildAtIndex(i) for i in range(tab_list.childCount)]
+    return tab_list, [t for t in tabs if t is not None and t.getRoleName() == "page tab" and showing(t)]
+
+
+def find(nodes, name, role):
     for n in nodes:
         if n.name == name and n.getRoleName() == role:
             return n
-    fail(f"no {role} named {name!r}")
+    return None
+
+
+def by_name(nodes, name, role):
+    found = find(nodes, name, role)
+    if found is None:
+        fail(f"no {role} named {name!r}")
+    return found
 
 
 def main():
@@ -136,7 +171,41 @@ def main():
         if not myopia.getState().contains(pyatspi.STATE_CHECKED):
             fail("Myopie is not read as checked")
 
-        print(f"ok: {len(every)} objects, all named; {len(boxes)} boxes with units; D reads {text_of(power)}")
+        # "Didi-Gebiete": three tabs on the screen, and three in the tree.
+        by_name(nodes, "Darstellung Didi-Gebiete (Akkommodationsgebiete)", "radio button").queryAction().doAction(0)
+        first = ["ohne Anzeige", "ohne Korrektion (s. c.)", "mit Fernkorrektion (c. c.)"]
+        tab_list, tabs = wait_for("the three range tabs",
+                                  lambda: (lambda r: r if r and [t.name for t in r[1]] == first else None)(shown_tabs(window)), 10)
+        # An addition typed and the box left with Tab, as a user does: five more tabs appear.
+        add = wait_for("the box Add", lambda: find([n for n in descendants(window) if showing(n)],
+                                                    "Addition Add der Verordnung in dpt", "text"), 10)
+        x, y, w, h = extents(add)
+        click_at(x + w // 2, y + h // 2)
+        subprocess.run(["xdotool", "key", "ctrl+a", "type", "2"], check=True)
+        subprocess.run(["xdotool", "key", "Tab"], check=True)
+        tab_list, tabs = wait_for("eight range tabs", lambda: (lambda r: r if r and len(r[1]) == 8 else None)(shown_tabs(window)), 10)
+        names = [t.name for t in tabs]
+        if names[3:] != ["Lesebrille", "Bifokalbrille", "Trifokalbrille", "Gleitsichtbrille", "Nahkomfortglas"]:
+            fail("range tabs read " + repr(names))
+        # Every tab has its place, inside the tab list, side by side.
+        places = [extents(t) for t in tabs]
+        if any(p[2] <= 0 or p[3] <= 0 or not contains(extents(tab_list), p) for p in places):
+            fail(f"tab places {places} in the tab list at {extents(tab_list)}")
+        if any(a[0] + a[2] > b[0] for a, b in zip(places, places[1:])):
+            fail(f"tabs overlap: {places}")
+        # "Lesebrille", reached by its position and clicked there.
+        x, y, w, h = places[names.index("Lesebrille")]
+        found = tab_list.queryComponent().getAccessibleAtPoint(x + w // 2, y + h // 2, pyatspi.DESKTOP_COORDS)
+        if found is None or found.name != "Lesebrille":
+            fail("at the place of Lesebrille the tree has " + repr(found and found.name))
+        click_at(x + w // 2, y + h // 2)
+        reading = tabs[names.index("Lesebrille")]
+        wait_for("Lesebrille chosen", lambda: reading.getState().contains(pyatspi.STATE_SELECTED), 10)
+        wait_for("the page of the reading glasses", lambda: find([n for n in descendants(window) if showing(n)],
+                 "Nahpunktweite aPccN mit Lesebrille in m", "text"), 10)
+
+        print(f"ok: {len(every)} objects, all named; {len(boxes)} boxes with units; D reads {text_of(power)}; "
+              f"tab Lesebrille at {places[3]} clicked")
     finally:
         proc.terminate()
         try:

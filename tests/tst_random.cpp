@@ -25,6 +25,7 @@
 // counts the time on the clock: on a machine busy with other work a sequence
 // that is well has been seen to take more than a minute.
 
+#include "accessible_tabs.h"
 #include "random_actions.h"
 
 #include "app/layout.h"
@@ -229,6 +230,9 @@ private:
             return QStringLiteral("f' %1 mm does not belong to D %2 dpt").arg(f_.ed_f_->Text(), f_.ed_D->Text());
         if (QString m = checkMarkers(); !m.isEmpty())
             return m;
+        // The tabs on the screen are the tabs in the accessibility tree.
+        if (QString t = accessibleTabsDisagreement(f_.PageControl_akkogebiete); !t.isEmpty())
+            return t;
         return checkRaysFollowMarkers();
     }
 

@@ -3,6 +3,7 @@
 // The toolkit rules the program relies on: nested handlers, radio groups,
 // clamping sliders and number boxes, page controls, and a not-XOR canvas.
 
+#include "accessible_tabs.h"
 #include "test_support.h"
 
 #include "toolkit/form.h"
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void numberBoxNegativeRed();
     void pageControlCodeChangesRaiseNoEvent();
     void pageControlHidingActiveTab();
+    void pageControlTabsInTheAccessibilityTree();
     void canvasNotXorTwiceRestores_data();
     void canvasNotXorTwiceRestores();
     void canvasLineToExcludesEndPixel();
@@ -406,6 +408,40 @@ void TestToolkit::pageControlHidingActiveTab()
     QCOMPARE(pc->ActivePageIndex(), 2);
     QVERIFY(!pc->Pages(3)->TabVisible());
     QCOMPARE(changes, 0);
+}
+
+// A screen reader finds the tabs on the screen, each at its place, and no other:
+// hidden tabs go from the tree, tabs shown later come into it, at the end and
+// between others; pressing a tab found at its place chooses its page as a click does.
+void TestToolkit::pageControlTabsInTheAccessibilityTree()
+{
+    Bench b;
+    auto *pc = new TPageControl(b.panel);
+    pc->SetBounds(0, 0, 700, 200);
+    for (const char *c : {"erste", "zweite", "dritte", "vierte", "fünfte"})
+        new TTabSheet(pc, QString::fromUtf8(c));
+    int changes = 0;
+    pc->OnChange = [&] { ++changes; };
+    b.show();
+    QCOMPARE(accessibleTabsDisagreement(pc), QString());
+    for (TTabSheet *hidden : {pc->Pages(3), pc->Pages(4), pc->Pages(1)})
+        hidden->SetTabVisible(false);
+    QCOMPARE(accessibleTabsDisagreement(pc), QString());
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(pc->tabs()->tabBar());
+    QCOMPARE(list->childCount(), 2);
+    for (TTabSheet *shown : {pc->Pages(4), pc->Pages(1)})
+        shown->SetTabVisible(true);
+    QCOMPARE(accessibleTabsDisagreement(pc), QString());
+
+    // "fünfte", reached by its place and pressed.
+    const QRect place = list->child(3)->rect();
+    QAccessibleInterface *found = list->childAt(place.center().x(), place.center().y());
+    QVERIFY(found);
+    QCOMPARE(found->text(QAccessible::Name), QStringLiteral("fünfte"));
+    found->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(pc->ActivePageIndex(), 4);
+    QCOMPARE(changes, 1);
+    QVERIFY(found->state().selected);
 }
 
 void TestToolkit::canvasNotXorTwiceRestores_data()
