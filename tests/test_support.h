@@ -141,3 +141,75 @@ inline bool flagsMatchPicture(TFormDidi &f, const QImage &pristine)
         it.key()->SetVisible(it.value());
     return clean;
 }
+
+// Whether the eye view shows one refraction throughout: outside the range
+// display exactly one refraction button is checked, the far-point refraction
+// AR has its sign (0 for emmetropia, or the myopia slider's emmetropic end), the
+// controls of that refraction and of no other show, and D and the far-point
+// distances are those of AR. Empty when it holds, else what does not. Distance
+// boxes that read 0 belong to an entry begun in the AR box and not yet applied;
+// a distance box may also show the value in `typed` under its name, what the
+// user typed into it (as typed, or held at the box's limits when left) and the
+// program has not written over.
+inline QString refractionDisagreement(const TFormDidi &f, const QHash<QString, double> &typed = {})
+{
+    using toolkit::TControl;
+    if (f.ist_Didi_an)
+        return {};
+    const QList<TControl *> myopia = {f.lab_Pkt_R_Myo, f.lab_R_M,     f.tb_R_Myo,   f.lab_arM_m1, f.lab_arM_m2,
+                                      f.lab_arM_cm1,   f.lab_arM_cm2, f.ed_arM_m,   f.ed_arM_cm,  f.Lab_Regler_FP_Myopie};
+    const QList<TControl *> hyperopia = {f.lab_Pkt_R_Hyp, f.lab_R_H,     f.tb_R_Hyp, f.lab_arH_m1,
+                                         f.lab_arH_m2,    f.lab_arH_cm1, f.lab_arH_cm2, f.ed_arH_m,
+                                         f.ed_arH_cm,     f.Lab_Regler_FP_Hyperopie};
+    const QList<TControl *> emmetropia = {f.lab_Pkt_R_Myo, f.lab_R_M,      f.tb_R_Myo,   f.lab_arM_m1,
+                                          f.lab_arM_m2,    f.lab_arM_cm1,  f.lab_arM_cm2, f.Lab_Regler_FP_Myopie,
+                                          f.lab_unendlich_arM_m, f.lab_unendlich_arM_cm};
+    auto name = [](const QList<TControl *> &shown, const QList<TControl *> &hidden) -> QString {
+        for (TControl *c : shown)
+            if (!c->Visible())
+                return c->Name + QStringLiteral(" hidden");
+        for (TControl *c : hidden)
+            if (c->Visible())
+                return c->Name + QStringLiteral(" shown");
+        return {};
+    };
+    const int checked = f.rb_emm->Checked() + f.rb_Myo->Checked() + f.rb_Hyp->Checked();
+    if (checked != 1)
+        return QStringLiteral("%1 refraction buttons checked").arg(checked);
+    const double ar = f.AR_dpt;
+    const bool emmetropic = ar == 0 || ar == -0.00001;
+    const QString button = f.rb_emm->Checked() ? QStringLiteral("Emmetropie")
+                           : f.rb_Myo->Checked() ? QStringLiteral("Myopie")
+                                                 : QStringLiteral("Hyperopie");
+    if ((f.rb_emm->Checked() && !emmetropic) || (f.rb_Myo->Checked() && (emmetropic || ar > 0))
+        || (f.rb_Hyp->Checked() && (emmetropic || ar < 0)))
+        return QStringLiteral("\"%1\" checked with AR %2 dpt").arg(button).arg(ar);
+    QString controls;
+    if (f.rb_Myo->Checked())
+        controls = name(myopia, hyperopia);
+    else if (f.rb_Hyp->Checked())
+        controls = name(hyperopia, myopia + QList<TControl *>{f.lab_unendlich_arM_m, f.lab_unendlich_arM_cm});
+    else
+        controls = name(emmetropia, hyperopia + QList<TControl *>{f.ed_arM_m, f.ed_arM_cm});
+    if (!controls.isEmpty())
+        return QStringLiteral("\"%1\" checked, but %2").arg(button, controls);
+    if (f.ed_D->Text() != f.ed_D->format(D_Emm - ar))
+        return QStringLiteral("\"%1\" checked with AR %2 dpt, but D %3").arg(button).arg(ar).arg(f.ed_D->Text());
+    const std::pair<toolkit::TNumberBox *, double> distances[] = {
+        {f.rb_Hyp->Checked() ? f.ed_arH_m : f.ed_arM_m, 1 / ar},
+        {f.rb_Hyp->Checked() ? f.ed_arH_cm : f.ed_arM_cm, 100 / ar}};
+    for (const auto &[box, shown] : distances) {
+        if (f.rb_emm->Checked() || box->Value() == 0)
+            continue;
+        if (const auto t = typed.constFind(box->Name);
+            t != typed.cend()
+            && (box->Value() == *t || box->Text() == box->format(qBound(box->MinValue(), *t, box->MaxValue()))))
+            continue;
+        if (box->Text() != box->format(qBound(box->MinValue(), shown, box->MaxValue())))
+            return QStringLiteral("\"%1\" checked with AR %2 dpt, but %3 shows %4")
+                .arg(button)
+                .arg(ar)
+                .arg(box->Name, box->Text());
+    }
+    return {};
+}

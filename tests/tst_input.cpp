@@ -38,7 +38,7 @@ class TestInput : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void myopiaTypedWithoutRays();
-    void myopiaTypedWithAxisParallelRaysIsReplaced();
+    void myopiaTypedWithAxisParallelRaysStays();
     void myopiaTypedWithMyopiaChosen();
     void myopiaBetweenSteps();
     void zeroTypedInCorrectedMyopia();
@@ -81,19 +81,19 @@ void TestInput::myopiaTypedWithoutRays()
     QCOMPARE(w->tb_R_Myo->Position(), 8);
     QCOMPARE(w->lab_R_M->Left(), w->tb_R_Myo->Left() + 160);
     QCOMPARE(w->PtF_.X, 892);
-    QVERIFY(w->rb_emm->Checked()); // no click on "Myopie" is raised in this mode
+    QVERIFY(w->rb_Myo->Checked() && !w->rb_emm->Checked()); // the button follows the typed sign
     QVERIFY(!w->manuelle_Eingabe);
 }
 
-void TestInput::myopiaTypedWithAxisParallelRaysIsReplaced()
+void TestInput::myopiaTypedWithAxisParallelRaysStays()
 {
     Window w;
     clickRadio(w->rb_APstrahl);
     typeAndEnter(w->ed_ar_dpt, "-2");
     QVERIFY(w->rb_Myo->Checked());
-    QCOMPARE(w->tb_R_Myo->Position(), 1);
-    QCOMPARE(w->ed_ar_dpt->Text(), QStringLiteral("-0,25"));
-    QCOMPARE(w->AR_dpt, -0.25);
+    QCOMPARE(w->tb_R_Myo->Position(), 8);
+    QCOMPARE(w->ed_ar_dpt->Text(), QStringLiteral("-2,00"));
+    QCOMPARE(w->AR_dpt, -2.0);
 }
 
 void TestInput::myopiaTypedWithMyopiaChosen()
@@ -145,18 +145,18 @@ void TestInput::zeroTypedInCorrectedMyopia()
     QCOMPARE(picture(*w), pristine);
 }
 
+// A 0 typed while "Emmetropie" is checked: the emmetropic display stays whole.
 void TestInput::zeroTypedInEmmetropia()
 {
     Window w;
     typeAndEnter(w->ed_ar_dpt, "0");
     for (TControl *c : std::initializer_list<TControl *>{w->tb_R_Myo, w->Lab_Regler_FP_Myopie, w->lab_arM_m1,
                                                           w->lab_arM_m2, w->lab_arM_cm1, w->lab_arM_cm2})
-        QVERIFY2(!c->Visible(), qPrintable(c->Name));
+        QVERIFY2(c->Visible(), qPrintable(c->Name));
     QVERIFY(w->lab_unendlich_arM_m->Visible() && w->lab_unendlich_arM_cm->Visible());
     QVERIFY(w->lab_R_M->Visible() && w->lab_Pkt_R_Myo->Visible());
     QCOMPARE(w->lab_Pkt_R_Myo->Left(), w->tb_R_Myo->Left());
-    clickRadio(w->rb_FPstrahl); // a mode button shows the slider again
-    QVERIFY(w->tb_R_Myo->Visible() && w->Lab_Regler_FP_Myopie->Visible());
+    QCOMPARE(refractionDisagreement(*w), QString());
 }
 
 void TestInput::vertexDistanceRecomputesS()
@@ -181,7 +181,7 @@ void TestInput::vertexDistanceRecomputesS()
 }
 
 // A hyperopic value while "Hyperopie" is not chosen: its button handler runs
-// first and the slider then takes the step's table value, unless the step is 22.
+// first and keeps the typed value; the slider stands on the weaker step.
 void TestInput::hyperopiaTyped_data()
 {
     QTest::addColumn<QString>("typed");
@@ -189,8 +189,9 @@ void TestInput::hyperopiaTyped_data()
     QTest::addColumn<QString>("ar");
     QTest::addColumn<QString>("metres");
     QTest::newRow("0.3 stays") << "0.3" << 22 << "0,30" << "3,333";
-    QTest::newRow("2.6 takes 2.5") << "2.6" << 13 << "2,50" << "0,400";
-    QTest::newRow("12 takes 10") << "12" << 2 << "10,00" << "0,100";
+    QTest::newRow("2.6 stays") << "2.6" << 13 << "2,60" << "0,385";
+    QTest::newRow("12 stays") << "12" << 2 << "12,00" << "0,083";
+    QTest::newRow("0.1 stays on the first step") << "0,1" << 22 << "0,10" << "10,000";
 }
 
 void TestInput::hyperopiaTyped()
@@ -216,10 +217,11 @@ void TestInput::updateButtonAppliesTheTypedValue()
     clickButton(w->btn_ok);
     QCOMPARE(w->tb_R_Myo->Position(), 4);
     QCOMPARE(w->ed_D->Text(), QStringLiteral("60,74"));
-    // A hyperopic value below 0.25 dpt sends the eye to emmetropia.
+    // A hyperopic value below 0.25 dpt stays, on the first hyperopic step.
     typeAndEnter(w->ed_ar_dpt, "0,1");
-    QVERIFY(w->rb_emm->Checked());
-    QCOMPARE(w->tb_R_Hyp->Position(), 23);
+    QVERIFY(w->rb_Hyp->Checked());
+    QCOMPARE(w->ed_ar_dpt->Text(), QStringLiteral("0,10"));
+    QCOMPARE(w->tb_R_Hyp->Position(), 22);
 }
 
 void TestInput::farPointBeyondTheLimitIsHeldThere()
@@ -285,6 +287,7 @@ void TestInput::distanceWithTheWrongSign()
     QCOMPARE(w.messages.texts.size(), 2);
     QCOMPARE(w.messages.texts.last(), message);
     QVERIFY(!w->manuelle_Eingabe);
+    QCOMPARE(refractionDisagreement(*w), QString()); // the boxes show the far point in use again
     // The slider still takes its table values.
     TTrackBar *tb = hyperopia ? w->tb_R_Hyp : w->tb_R_Myo;
     slideTo(tb, hyperopia ? 20 : 3);

@@ -246,16 +246,16 @@ void TestRays::correctedFigureFollowsTheFarPoint()
 }
 
 // After corrected myopia the user chooses hyperopia while its slider needs no
-// move: the buttons say hyperopia and both refraction flags are set, yet the
-// myopic figure is on the picture and must go without a trace.
+// move: the buttons and the refraction flags say hyperopia, yet the myopic
+// figure is on the picture and must go without a trace.
 void TestRays::switchFromCorrectedMyopiaToHyperopiaTakesOffTheMyopicForm()
 {
     Scene s;
     s->rb_Korr->SetChecked(true);
     s->rb_Myo->SetChecked(true);
     s->Korr_an();
-    s->Hyperopie_sichtbar(); // checks rb_Hyp and sets ist_Hyp
-    QVERIFY(s->ist_Myo && s->ist_Hyp);
+    s->Hyperopie_sichtbar(); // checks rb_Hyp, sets ist_Hyp and clears ist_Myo
+    QVERIFY(!s->ist_Myo && s->ist_Hyp);
     s->Korr_aus();
     Scene lensOnly; // what must remain: the lens and the retina ray
     lensOnly->BG_an();
@@ -319,7 +319,7 @@ void TestRays::lensPower_data()
     QTest::addColumn<double>("arMeter");
     QTest::addColumn<int>("e");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<double>("arMeterAfter");
+    QTest::addColumn<double>("arMeterUsed"); // the far point the lens is computed for
     QTest::newRow("myopia -2, e 12") << -2.0 << -0.5 << 12 << "-2,06" << -0.5;
     QTest::newRow("e 0") << -2.0 << -0.5 << 0 << "-2,01" << -0.5;
     QTest::newRow("hyperopia +4, e 12") << 4.0 << 0.25 << 12 << "3,80" << 0.25;
@@ -327,6 +327,7 @@ void TestRays::lensPower_data()
     QTest::newRow("typed emmetropia") << 0.0 << 0.0 << 12 << "0,00" << 1000.0;
     QTest::newRow("-0.1 is not replaced") << -0.1 << -10.0 << 0 << "-0,10" << -10.0;
     QTest::newRow("+0.1 is not replaced") << 0.1 << 10.0 << 0 << "0,10" << 10.0;
+    QTest::newRow("+0.05 counts as infinity") << 0.05 << 20.0 << 0 << "0,00" << 1000.0;
 }
 
 void TestRays::lensPower()
@@ -335,15 +336,15 @@ void TestRays::lensPower()
     QFETCH(double, arMeter);
     QFETCH(int, e);
     QFETCH(QString, shown);
-    QFETCH(double, arMeterAfter);
+    QFETCH(double, arMeterUsed);
     Window w;
     w->AR_dpt = arDpt;
     w->AR_Meter = arMeter;
     w->ed_e->SetValue(e);
     w->Berechne_S_();
     QCOMPARE(w->ed_S_->Text(), shown);
-    QCOMPARE(w->AR_Meter, arMeterAfter);
-    QCOMPARE(w->S_, 1 / (e * 0.001 + 0.0015 + arMeterAfter));
+    QCOMPARE(w->AR_Meter, arMeter); // the far point itself stays
+    QCOMPARE(w->S_, 1 / (e * 0.001 + 0.0015 + arMeterUsed));
 }
 
 // -16 dpt puts R 62.5 mm in front of H; with e = 61 mm it lies in the lens plane.

@@ -59,6 +59,12 @@ private Q_SLOTS:
     void sliderTablesReversed();
     void correctedMyopiaFollowsTheSliderToTheFirstStep_data();
     void correctedMyopiaFollowsTheSliderToTheFirstStep();
+    void typedFarPointIsAppliedAsTyped_data();
+    void typedFarPointIsAppliedAsTyped();
+    void weakTypedFarPointKeepsItsSign_data();
+    void weakTypedFarPointKeepsItsSign();
+    void refractionButtonEndsTheRangeDisplay_data();
+    void refractionButtonEndsTheRangeDisplay();
 };
 
 void TestRefraction::startSituation()
@@ -344,15 +350,21 @@ void TestRefraction::jumpOffTheEmmetropicEnd()
     QCOMPARE(w->PtF_.X, 899);
 }
 
-// Without rays the refraction follows the slider only as it passes step 1.
+// Without rays too, leaving the emmetropic end in one jump chooses myopia at
+// its first step, as with rays: no myopic far point with "Emmetropie" checked.
 void TestRefraction::jumpInModesWithoutRays()
 {
-    Window w;
-    dragTo(w->tb_R_Myo, 5);
-    QVERIFY(w->rb_emm->Checked());
-    QCOMPARE(w->ed_ar_dpt->Text(), QStringLiteral("-1,25"));
-    slideTo(w->tb_R_Myo, 1);
-    QVERIFY(w->rb_Myo->Checked());
+    for (TRadioButton *TFormDidi::*mode : {&TFormDidi::rb_ohneStrahl, &TFormDidi::rb_Korr}) {
+        Window w;
+        clickRadio((*w).*mode);
+        dragTo(w->tb_R_Myo, 5);
+        QVERIFY(w->rb_Myo->Checked());
+        QCOMPARE(w->tb_R_Myo->Position(), 1);
+        QCOMPARE(w->ed_ar_dpt->Text(), QStringLiteral("-0,25"));
+        QCOMPARE(refractionDisagreement(*w), QString());
+        slideTo(w->tb_R_Myo, 5);
+        QCOMPARE(w->ed_ar_dpt->Text(), QStringLiteral("-1,25"));
+    }
 }
 
 void TestRefraction::emmetropiaSetsTheSlidersEmmetropicFarPoint()
@@ -379,12 +391,12 @@ void TestRefraction::sliderTablesReversed_data()
     QTest::newRow("-0.5") << -0.5 << 2 << -1;
     QTest::newRow("-0.4") << -0.4 << 1 << -1;
     QTest::newRow("-0.25") << -0.25 << 1 << -1;
-    QTest::newRow("-0.1") << -0.1 << 0 << -1;
+    QTest::newRow("-0.1") << -0.1 << 1 << -1;
     QTest::newRow("20") << 20.0 << -1 << 0;
     QTest::newRow("12") << 12.0 << -1 << 2;
     QTest::newRow("2.6") << 2.6 << -1 << 13;
     QTest::newRow("0.25") << 0.25 << -1 << 22;
-    QTest::newRow("0.1") << 0.1 << -1 << 23;
+    QTest::newRow("0.1") << 0.1 << -1 << 22;
 }
 
 void TestRefraction::sliderTablesReversed()
@@ -403,8 +415,7 @@ void TestRefraction::sliderTablesReversed()
         QCOMPARE(w->tb_R_Myo->Position(), myopia);
         QCOMPARE(w->lab_R_M->Left(), w->tb_R_Myo->Left() + 20 * myopia);
         QCOMPARE(w->AR_dpt, ar); // the typed value stays
-        if (myopia == 0)
-            QVERIFY(w->rb_emm->Checked());
+        QVERIFY(w->rb_Myo->Checked());
     } else {
         clickRadio(w->rb_Hyp);
         w->manuelle_Eingabe = true;
@@ -441,6 +452,149 @@ void TestRefraction::correctedMyopiaFollowsTheSliderToTheFirstStep()
     QCOMPARE(w->ed_S_->Text(), QStringLiteral("-0,25"));
     QCOMPARE(w->ed_S_->Text(), direct->ed_S_->Text());
     QCOMPARE(picture(*w), picture(*direct));
+}
+
+// A far point typed into the AR box and applied with Enter.
+void applyTyped(TFormDidi &f, const QString &text)
+{
+    typeInto(f.ed_ar_dpt, text);
+    pressEnter(f.ed_ar_dpt);
+}
+
+const char *const kEyeViewModes[] = {"rb_ohneStrahl", "rb_APstrahl", "rb_FPstrahl", "rb_Korr"};
+
+void TestRefraction::typedFarPointIsAppliedAsTyped_data()
+{
+    QTest::addColumn<QString>("mode");
+    for (const char *mode : kEyeViewModes)
+        QTest::newRow(mode) << QString::fromLatin1(mode);
+}
+
+// From the start, in each display mode: -2, then 3, then -2 typed and applied.
+// Each time the refraction button follows the sign, the typed value stays, the
+// markers stand on its step and only the controls of that refraction show; the
+// range display and back, and the corrected eye, keep to it.
+void TestRefraction::typedFarPointIsAppliedAsTyped()
+{
+    QFETCH(QString, mode);
+    Window w;
+    clickRadio(static_cast<TRadioButton *>(w->FindControl(mode)));
+
+    applyTyped(*w, "-2");
+    QVERIFY(w->rb_Myo->Checked());
+    QCOMPARE(myopiaBoxes(*w), (Shown{"-2,00", "-0,500", "-50,0", "61,74", "21,64"}));
+    QCOMPARE(refractionDisagreement(*w), QString());
+    QCOMPARE(w->tb_R_Myo->Position(), 8);
+    QCOMPARE(w->lab_Pkt_R_Myo->Left(), w->tb_R_Myo->Left() + 160);
+    QCOMPARE(w->lab_F_->Left(), 892);
+
+    applyTyped(*w, "3");
+    QVERIFY(w->rb_Hyp->Checked());
+    QCOMPARE(hyperopiaBoxes(*w), (Shown{"3,00", "0,333", "33,3", "56,74", "23,55"}));
+    QCOMPARE(refractionDisagreement(*w), QString());
+    QCOMPARE(w->tb_R_Hyp->Position(), 11);
+    QCOMPARE(w->lab_Pkt_R_Hyp->Left(), w->tb_R_Hyp->Left() + 25 * 11);
+
+    applyTyped(*w, "-2");
+    QVERIFY(w->rb_Myo->Checked());
+    QCOMPARE(myopiaBoxes(*w), (Shown{"-2,00", "-0,500", "-50,0", "61,74", "21,64"}));
+    QCOMPARE(refractionDisagreement(*w), QString());
+
+    clickRadio(w->rb_Didi);
+    clickRadio(w->rb_APstrahl);
+    QVERIFY(w->rb_Myo->Checked());
+    QCOMPARE(myopiaBoxes(*w), (Shown{"-2,00", "-0,500", "-50,0", "61,74", "21,64"}));
+    QCOMPARE(refractionDisagreement(*w), QString());
+    QVERIFY(!w->tb_R_Hyp->Visible() && !w->Lab_Regler_FP_Hyperopie->Visible() && !w->lab_R_H->Visible());
+    {
+        Window fresh; // the axis-parallel ray to F' 8 pixels in front of the retina
+        fresh->PtF_.X = 892;
+        fresh->APstrahl_an();
+        QCOMPARE(picture(*w), picture(*fresh));
+    }
+
+    clickRadio(w->rb_Korr);
+    QCOMPARE(w->ed_S_->Text(), QStringLiteral("-2,01"));
+    Window corrected; // the diverging lens of the same myopic eye, chosen with the slider
+    slideTo(corrected->tb_R_Myo, 8);
+    clickRadio(corrected->rb_Korr);
+    QCOMPARE(corrected->ed_S_->Text(), QStringLiteral("-2,01"));
+    QCOMPARE(picture(*w), picture(*corrected));
+}
+
+void TestRefraction::weakTypedFarPointKeepsItsSign_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("before"); // the refraction button checked first
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("ar");
+    QTest::addColumn<int>("position"); // of the slider of the typed refraction
+    for (const char *mode : kEyeViewModes) {
+        const QString m = QString::fromLatin1(mode);
+        QTest::newRow(qPrintable(m + " +0,1 from emmetropia")) << m << "rb_emm" << "0,1" << "0,10" << 22;
+        QTest::newRow(qPrintable(m + " +0,1 from myopia")) << m << "rb_Myo" << "0,1" << "0,10" << 22;
+        QTest::newRow(qPrintable(m + " +2,6 from emmetropia")) << m << "rb_emm" << "2,6" << "2,60" << 13;
+        QTest::newRow(qPrintable(m + " -0,1 from hyperopia")) << m << "rb_Hyp" << "-0,1" << "-0,10" << 1;
+        QTest::newRow(qPrintable(m + " -0,4 from emmetropia")) << m << "rb_emm" << "-0,4" << "-0,40" << 1;
+        QTest::newRow(qPrintable(m + " -7,5 from hyperopia")) << m << "rb_Hyp" << "-7,5" << "-7,50" << 18;
+    }
+}
+
+// Far points weaker than the first slider step, and values between two steps:
+// the typed value stays with the button of its sign, the markers stand on the
+// nearest weaker step of that refraction (never on an emmetropic end).
+void TestRefraction::weakTypedFarPointKeepsItsSign()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, before);
+    QFETCH(QString, typed);
+    QFETCH(QString, ar);
+    QFETCH(int, position);
+    Window w;
+    clickRadio(static_cast<TRadioButton *>(w->FindControl(mode)));
+    if (before != QLatin1String("rb_emm"))
+        clickRadio(static_cast<TRadioButton *>(w->FindControl(before)));
+    applyTyped(*w, typed);
+    const bool hyperopia = !typed.startsWith(QLatin1Char('-'));
+    QVERIFY((hyperopia ? w->rb_Hyp : w->rb_Myo)->Checked());
+    QCOMPARE(w->ed_ar_dpt->Text(), ar);
+    QCOMPARE(refractionDisagreement(*w), QString());
+    if (hyperopia) {
+        QCOMPARE(w->tb_R_Hyp->Position(), position);
+        QCOMPARE(w->lab_Pkt_R_Hyp->Left(), w->tb_R_Hyp->Left() + 25 * position);
+    } else {
+        QCOMPARE(w->tb_R_Myo->Position(), position);
+        QCOMPARE(w->lab_Pkt_R_Myo->Left(), w->tb_R_Myo->Left() + 20 * position);
+    }
+    if (mode == QLatin1String("rb_Korr")) // the lens corrects the eye of that sign
+        QCOMPARE(w->korrFormDrawn, hyperopia ? KorrForm::Hyperopic : KorrForm::Myopic);
+}
+
+void TestRefraction::refractionButtonEndsTheRangeDisplay_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("ar");
+    QTest::newRow("hyperopia, then Myopie") << "rb_Hyp" << "rb_Myo" << "-0,25";
+    QTest::newRow("myopia, then Hyperopie") << "rb_Myo" << "rb_Hyp" << "0,25";
+}
+
+// In "Didi-Gebiete" a refraction button brings the eye view back with the
+// refraction it chooses, not with the one chosen before the range display.
+void TestRefraction::refractionButtonEndsTheRangeDisplay()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, ar);
+    Window w;
+    clickRadio(static_cast<TRadioButton *>(w->FindControl(before)));
+    clickRadio(w->rb_Didi);
+    auto *chosen = static_cast<TRadioButton *>(w->FindControl(after));
+    clickRadio(chosen);
+    QVERIFY(chosen->Checked());
+    QVERIFY(!w->ist_Didi_an && w->Panel_DAuge->Visible());
+    QCOMPARE(w->ed_ar_dpt->Text(), ar);
+    QCOMPARE(refractionDisagreement(*w), QString());
 }
 
 QTEST_MAIN(TestRefraction)

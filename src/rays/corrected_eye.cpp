@@ -161,11 +161,11 @@ void TFormDidi::Berechne_S_()
 {
     const double e_m = ed_e->Value() * 0.001;
     const double hasa_m = 0.0015; // corneal vertex to the eye's principal point H
-    if (-0.1 < AR_dpt && AR_dpt < 0.1)
-        AR_Meter = 1000; // a far point within 0.1 dpt of infinity counts as 1000 m away
-    if (AR_Meter == 0)
-        AR_Meter = 1000;
-    const double ar_m = AR_Meter;
+    // A far point within 0.1 dpt of infinity counts as 1000 m away for the lens;
+    // the far point itself stays as it is (a typed +0.05 dpt stays 20 m).
+    double ar_m = AR_Meter;
+    if ((-0.1 < AR_dpt && AR_dpt < 0.1) || ar_m == 0)
+        ar_m = 1000;
     const double s_m = e_m + hasa_m + ar_m; // the far point R seen from the lens
     if (std::abs(s_m) < 1e-12) {
         // The far point lies in the lens plane: a lens of unlimited power.

@@ -155,10 +155,14 @@ void TFormDidi::didi_oberflaeche_aus()
     lab_F_->Show();
     Panel_DAuge->Show();
     tb_DAmax->Hide();
-    if (ist_Myo)
+    // The controls of the checked refraction come back: a refraction button that
+    // ends the range display is checked already, and its group is the one shown.
+    if (rb_Myo->Checked())
         Myopie_sichtbar();
-    if (ist_Hyp)
+    if (rb_Hyp->Checked())
         Hyperopie_sichtbar();
+    if (rb_emm->Checked()) // the far-point marker and slider of the emmetropic eye
+        mache_emm_sichtbar();
     // No range bar stays over the eye in another mode.
     loesche_akkogebiete();
     ist_Didi_an = false;

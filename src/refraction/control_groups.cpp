@@ -22,6 +22,7 @@ void TFormDidi::Myopie_sichtbar()
                 ed_arM_cm, Lab_Regler_FP_Myopie},
                true);
     ist_Myo = true;
+    ist_Hyp = false; // one refraction at a time comes back after the range display
 }
 
 void TFormDidi::Myopie_unsichtbar()
@@ -39,6 +40,7 @@ void TFormDidi::Hyperopie_sichtbar()
     rb_Hyp->SetChecked(true); // runs the hyperopia handler if it was not chosen yet
     Lab_Regler_FP_Hyperopie->Show();
     ist_Hyp = true;
+    ist_Myo = false;
 }
 
 void TFormDidi::Hyperopie_unsichtbar()
@@ -121,4 +123,8 @@ void TFormDidi::mache_emm_sichtbar()
         }
     }
     Lab_Regler_FP_Myopie->Show();
+    // Where the eye came from is used up: the emmetropic eye has no ametropia
+    // whose controls could come back after the range display.
+    ist_Myo = false;
+    ist_Hyp = false;
 }

@@ -83,11 +83,15 @@ void TFormDidi::tb_R_MyoChange()
         if (p() == 0)
             rb_emm->SetChecked(true);
     }
+    // Without rays the eye becomes myopic as the slider leaves its emmetropic
+    // end: at step 1, or at once when it jumps further (drag, End key), which
+    // puts it on step 1 as the rays' modes do.
+    const bool leavesEmmetropia = p() > 1 && !rb_Myo->Checked();
     if (rb_Korr->Checked()) {
         if (p() == 0) {
             mache_emm_sichtbar();
             ed_S_->SetValue(0);
-        } else if (p() == 1) {
+        } else if (p() == 1 || leavesEmmetropia) {
             simuliere_RB_Myo_Click();
             if (ist_Emm || ist_FPStr_Emm) {
                 Licht_aus();
@@ -107,7 +111,7 @@ void TFormDidi::tb_R_MyoChange()
     if (rb_ohneStrahl->Checked()) {
         if (p() == 0) {
             mache_emm_sichtbar();
-        } else if (p() == 1) {
+        } else if (p() == 1 || leavesEmmetropia) {
             if (ist_Emm || ist_FPStr_Emm)
                 Licht_aus();
             simuliere_RB_Myo_Click();
@@ -171,10 +175,13 @@ void TFormDidi::tb_R_HypChange()
     }
 }
 
-// A typed far-point refraction moves the myopia slider to the weaker of the two
-// steps around it: the step nearer to 0 dpt.
+// A typed far-point refraction checks "Myopie" (its handler keeps the typed
+// value) and moves the myopia slider to the weaker of the two steps around it:
+// the step nearer to 0 dpt. A far point weaker than the first step stands on
+// that step: the emmetropic end is for emmetropia alone.
 void TFormDidi::Myopieregler()
 {
+    simuliere_RB_Myo_Click();
     struct Step {
         double bound;
         int position;
@@ -189,14 +196,14 @@ void TFormDidi::Myopieregler()
             return;
         }
     }
-    if (AR_dpt < 0) { // weaker than the first step: the emmetropic end
-        tb_R_Myo->SetPosition(0);
-        mache_emm_sichtbar();
-    }
+    tb_R_Myo->SetPosition(1);
 }
 
+// The same for hyperopia with "Hyperopie"; a far point below the first step,
+// 0.25 dpt, stands on that step, not on the emmetropic end.
 void TFormDidi::Hyperopieregler()
 {
+    simuliere_RB_Hyp_Click();
     static constexpr double kBounds[] = {20, 15, 10, 9, 8, 7, 6, 5, 4.5, 4, 3.5, 3,
                                          2.75, 2.5, 2.25, 2, 1.75, 1.5, 1.25, 1, 0.75, 0.5, 0.25};
     for (int pos = 0; pos < int(std::size(kBounds)); ++pos) {
@@ -205,5 +212,5 @@ void TFormDidi::Hyperopieregler()
             return;
         }
     }
-    tb_R_Hyp->SetPosition(23);
+    tb_R_Hyp->SetPosition(22);
 }

@@ -63,12 +63,15 @@ void TFormDidi::rb_MyoClick()
 {
     if (ist_Didi_an)
         didi_oberflaeche_aus();
-    manuelle_Eingabe = false;
+    // A far point being typed keeps its value through this handler: the button
+    // follows the typed value's sign, and the slider only shows its step.
     tb_R_Myo->SetPosition(1);
     Myopie_sichtbar();
     Hyperopie_unsichtbar();
-    if (tb_R_Myo->Position() == 1)
+    if (tb_R_Myo->Position() == 1 && !manuelle_Eingabe) {
         AR_dpt = -0.25;
+        Berechnungen_mit_AR_Myo(); // the distances too, when the slider stood there already
+    }
     showEyeData();
     placeFocalMarker(PtNH.X - tb_R_Myo->Position());
     if (ist_FPStr_Emm && !rb_Korr->Checked()) {
@@ -108,9 +111,10 @@ void TFormDidi::rb_HypClick()
     ed_arM_m->Hide();
     mache_unendlich_arM_cm_unsichtbar();
     ed_arM_cm->Hide();
-    manuelle_Eingabe = false;
-    if (tb_R_Hyp->Position() == 22)
+    if (tb_R_Hyp->Position() == 22 && !manuelle_Eingabe) { // a typed far point stays
         AR_dpt = 0.25;
+        berechnungen_mit_AR_Hyp(); // the distances too, when the slider stood there already
+    }
     Berechne_S_();
     showEyeData();
     placeFocalMarker(PtNH.X + 23 - tb_R_Hyp->Position());

@@ -70,8 +70,12 @@ void TFormDidi::btn_okClick()
         centimetres->SetValue(AR_Meter * 100);
         showPower();
     };
-    auto refuse = [this](const QString &message) {
+    // A distance of the wrong sign is refused with a message; its boxes show the
+    // far point in use again.
+    auto refuse = [this](const QString &message, TNumberBox *metres, TNumberBox *centimetres) {
         ShowMessagePos(message, -1, -1);
+        metres->SetValue(AR_Meter);
+        centimetres->SetValue(AR_Meter * 100);
         manuelle_Eingabe = false; // the sliders take their table values again
     };
 
@@ -87,6 +91,9 @@ void TFormDidi::btn_okClick()
             lab_R_M->SetLeft(tb_R_Myo->Left());
             lab_Pkt_R_Myo->Show();
             lab_Pkt_R_Myo->SetLeft(tb_R_Myo->Left());
+            // The emmetropic display, also when "Emmetropie" was checked already.
+            regler_myo_sichtbar();
+            mache_unendlich_sichtbar();
         } else {
             AR_Meter = 1 / AR_dpt;
             if (ed_ar_dpt->Value() < 0) { // myopia
@@ -112,14 +119,16 @@ void TFormDidi::btn_okClick()
     } else if (ist_geg_arM_m || ist_geg_arM_cm) {
         TNumberBox *typed = ist_geg_arM_m ? ed_arM_m : ed_arM_cm;
         if (!(typed->Value() < 0))
-            return refuse(QCoreApplication::translate("Window", "Die Fernpunktweite muss negativ sein (Myopie)."));
+            return refuse(QCoreApplication::translate("Window", "Die Fernpunktweite muss negativ sein (Myopie)."),
+                          ed_arM_m, ed_arM_cm);
         AR_Meter = ist_geg_arM_m ? typed->Value() : typed->Value() * 0.01;
         applyDistance(ed_arM_m, ed_arM_cm);
         Myopieregler();
     } else if (ist_geg_arH_m || ist_geg_arH_cm) {
         TNumberBox *typed = ist_geg_arH_m ? ed_arH_m : ed_arH_cm;
         if (!(typed->Value() > 0))
-            return refuse(QCoreApplication::translate("Window", "Die Fernpunktweite muss positiv sein (Hyperopie)."));
+            return refuse(QCoreApplication::translate("Window", "Die Fernpunktweite muss positiv sein (Hyperopie)."),
+                          ed_arH_m, ed_arH_cm);
         AR_Meter = ist_geg_arH_m ? typed->Value() : typed->Value() * 0.01;
         applyDistance(ed_arH_m, ed_arH_cm);
         Hyperopieregler();
