@@ -174,6 +174,8 @@ private Q_SLOTS:
     void redrawAfterAChangeLeavesNoTrace_data();
     void redrawAfterAChangeLeavesNoTrace();
     void pagesInTheAccommodationMode();
+    void rangePagesFollowThePrescriptionOnEntry();
+    void smallAdditionUndoneByTheUpdateTakesItsPagesAway();
 
 private:
     std::unique_ptr<Window> scaleWindow_;
@@ -671,6 +673,87 @@ void TestAccommodation::pagesInTheAccommodationMode()
     QCOMPARE(picture(*w), pictureWith({{ccFarbe, kRow8, 96, 255}}));
     clickTab(pc, nix);
     QCOMPARE(picture(*w), pristine);
+}
+
+// The texts of the number boxes of the range panel, on every page, by name
+// (a box hidden behind its infinity sign is left out).
+QMap<QString, QString> rangePanelTexts(const TFormDidi &f)
+{
+    QMap<QString, QString> texts;
+    for (TControl *c : f.Controls())
+        if (auto *box = dynamic_cast<TNumberBox *>(c);
+            box && box->Visible() && f.Panel_Didi2->widget()->isAncestorOf(box->widget()))
+            texts.insert(box->Name, box->Text());
+    return texts;
+}
+
+// The tabs the tab bar shows, by caption.
+QStringList tabsOnScreen(const TFormDidi &f)
+{
+    QTabBar *bar = f.PageControl_akkogebiete->tabs()->tabBar();
+    QStringList shown;
+    for (int i = 0; i < bar->count(); ++i)
+        if (bar->isTabVisible(i))
+            shown << bar->tabText(i).trimmed();
+    return shown;
+}
+
+// A prescription with an addition, its reading-glasses page open; then another
+// mode and back: the accommodation mode starts with the prescription 0 again,
+// and the range panel shows what it shows at the first entry, also after the
+// update button: no tab of a multifocal lens, the page " ohne Anzeige ", no
+// number of the earlier prescription on any page.
+void TestAccommodation::rangePagesFollowThePrescriptionOnEntry()
+{
+    Window first;
+    clickRadio(first->rb_Didi);
+    const QMap<QString, QString> atFirstEntry = rangePanelTexts(*first);
+    const QStringList tabsAtFirstEntry = tabsOnScreen(*first);
+    QCOMPARE(tabsAtFirstEntry, (QStringList{"ohne Anzeige", "s. c.", "c. c."}));
+
+    Window w;
+    clickRadio(w->rb_Didi);
+    const std::pair<TNumberBox *, QString> prescription[] = {{w->ed_sph, "1"}, {w->ed_cyl, "-0,5"}, {w->ed_add, "2,25"}};
+    for (const auto &[box, text] : prescription) {
+        typeInto(box, text);
+        pressEnter(box);
+    }
+    clickTab(w->PageControl_akkogebiete, lesebrille);
+    QCOMPARE(w->ed_arccN_Lesebrille->Text(), w->ed_arccN_Lesebrille->format(-1 / 2.25));
+    QCOMPARE(w->ed_apccN_lesebrille->Text(), w->ed_apccN_lesebrille->format(-1 / 3.25));
+    QVERIFY(w->ist_lesebrille_gezeichnet);
+
+    clickRadio(w->rb_ohneStrahl);
+    clickRadio(w->rb_Didi);
+    for (TNumberBox *box : {w->ed_sph, w->ed_cyl, w->ed_add})
+        QCOMPARE(box->Text(), QStringLiteral("0,00"));
+    for (int round = 0; round < 2; ++round) {
+        QCOMPARE(tabsOnScreen(*w), tabsAtFirstEntry);
+        QCOMPARE(w->PageControl_akkogebiete->ActivePageIndex(), int(nix));
+        QCOMPARE(w->PageControl_akkogebiete->tabs()->currentWidget(), w->ts_nix->widget());
+        QCOMPARE(rangePanelTexts(*w), atFirstEntry);
+        QCOMPARE(picture(*w), picture(*first));
+        clickButton(w->btn_ok); // "Anzeige aktualisieren" changes none of it
+    }
+}
+
+// An addition of 0.25 left by a click elsewhere offers the multifocal pages and
+// is used on them; the update button then makes it 0, and the pages go with it:
+// the reading-glasses page does not stay with the ranges of 0.25 dpt.
+void TestAccommodation::smallAdditionUndoneByTheUpdateTakesItsPagesAway()
+{
+    Window w;
+    clickRadio(w->rb_Didi);
+    const QStringList withoutAddition = tabsOnScreen(*w);
+    typeInto(w->ed_add, "0,25");
+    QTest::mouseClick(w->ed_sph->widget(), Qt::LeftButton); // the focus leaves the box
+    clickTab(w->PageControl_akkogebiete, lesebrille);
+    QCOMPARE(w->ed_arccN_Lesebrille->Text(), w->ed_arccN_Lesebrille->format(-4));
+    clickButton(w->btn_ok);
+    QCOMPARE(w->ed_add->Text(), QStringLiteral("0,00"));
+    QCOMPARE(tabsOnScreen(*w), withoutAddition);
+    QVERIFY(w->PageControl_akkogebiete->ActivePageIndex() < lesebrille);
+    QVERIFY(!w->ist_lesebrille_gezeichnet);
 }
 
 QTEST_MAIN(TestAccommodation)

@@ -124,18 +124,24 @@ void TFormDidi::didi_oberflaeche_an()
     Panel_Verordnung->SetLeft(200);
     Panel_Didi2->Show();
     Panel_Didi2->SetTop(380);
-    // The spectacle types that need an addition are offered only with one.
-    if (ed_add->Value() == 0)
-        for (TTabSheet *ts : {ts_Lesebrille, ts_Bifo, ts_Trifo, ts_Gleiter, ts_Raum})
-            ts->SetTabVisible(false);
-    PageControl_akkogebiete->SetActivePageIndex(0);
-    // The prescription starts anew, and the ranges are computed from it, so that
-    // the results agree with the boxes.
+    // The prescription starts anew, and the range pages with it: the ranges are
+    // computed from the new prescription, so that the results agree with the boxes.
     ed_sph->SetValue(0);
     ed_cyl->SetValue(0);
     ed_Achse->SetValue(0);
     ed_add->SetValue(0);
     ed_DAmax->SetValue(1);
+    // The spectacle types that need an addition are offered only with one, and
+    // no result of an earlier addition stays on their pages.
+    if (ed_add->Value() == 0) {
+        for (TTabSheet *ts : {ts_Lesebrille, ts_Bifo, ts_Trifo, ts_Gleiter, ts_Raum})
+            ts->SetTabVisible(false);
+        for (TNumberBox *result : {ed_arccN_Lesebrille, ed_apccN_lesebrille, ed_bi_aPccF, ed_bi_aRccN, ed_bi_apccN,
+                                   ed_tri_aPccF, ed_tri_aRccZ, ed_tri_aPccZ, ed_tri_aRccN, ed_tri_aPccN, ed_Gl_aPccN,
+                                   ed_deg_max, ed_deg_min, ed_sph_deg, ed_cyl_deg, ed_achse_deg, ed_deg})
+            result->SetValue(0);
+    }
+    PageControl_akkogebiete->SetActivePageIndex(0);
     akkogebiete_berechnen();
     lab_unendlich_arHS1->Show();
     lab_unendlich_arHS2->Show();

@@ -51,6 +51,11 @@ void TFormDidi::btn_okClick()
         if (ed_add->Value() < 0.5) // an addition below 0.5 dpt counts as none
             ed_add->SetValue(0);
         zeichne_akkogebiete();
+        // Without an addition the pages of the multifocal lenses go, as when the
+        // addition is left at 0: none of them keeps the ranges of an earlier one.
+        if (ed_add->Value() == 0)
+            for (TTabSheet *ts : {ts_Lesebrille, ts_Bifo, ts_Trifo, ts_Gleiter, ts_Raum})
+                ts->SetTabVisible(false);
         return;
     }
 
