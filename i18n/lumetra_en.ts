@@ -1055,5 +1055,53 @@ Without options Lumetra opens its window; there F1 shows the help on the program
         <source>N</source>
         <translation> </translation>
     </message>
+    <message>
+        <source>AR in dpt, −20 bis 20, auf 0,01 dpt</source>
+        <translation>AR in D, −20 to 20, to 0.01 D</translation>
+    </message>
+    <message>
+        <source>aR in m, −99 bis 0, auf 0,001 m</source>
+        <translation>aR in m, −99 to 0, to 0.001 m</translation>
+    </message>
+    <message>
+        <source>aR in cm, −9999 bis 1000, auf 0,1 cm</source>
+        <translation>aR in cm, −9999 to 1000, to 0.1 cm</translation>
+    </message>
+    <message>
+        <source>e in Millimetern, 0 bis 40, auf 0,1 mm</source>
+        <translation>e in millimetres, 0 to 40, to 0.1 mm</translation>
+    </message>
+    <message>
+        <source>aR in m, 0 bis 100, auf 0,001 m</source>
+        <translation>aR in m, 0 to 100, to 0.001 m</translation>
+    </message>
+    <message>
+        <source>aR in cm, 0 bis 1000, auf 0,1 cm</source>
+        <translation>aR in cm, 0 to 1000, to 0.1 cm</translation>
+    </message>
+    <message>
+        <source>sph in dpt, −12 bis 12, auf 0,01 dpt</source>
+        <translation>sph in D, −12 to 12, to 0.01 D</translation>
+    </message>
+    <message>
+        <source>cyl in dpt, −4 bis 4, auf 0,01 dpt</source>
+        <translation>cyl in D, −4 to 4, to 0.01 D</translation>
+    </message>
+    <message>
+        <source>Achse A in ganzen Grad, 0 bis 180</source>
+        <translation>Axis A in whole degrees, 0 to 180</translation>
+    </message>
+    <message>
+        <source>Add in dpt, 0 bis 3, auf 0,01 dpt</source>
+        <translation>Add in D, 0 to 3, to 0.01 D</translation>
+    </message>
+    <message>
+        <source>ΔAmax in dpt, 1 bis 4, auf 0,01 dpt</source>
+        <translation>ΔAmax in D, 1 to 4, to 0.01 D</translation>
+    </message>
+    <message>
+        <source>aEmax in m, −4 bis −1, auf 0,01 m</source>
+        <translation>aEmax in m, −4 to −1, to 0.01 m</translation>
+    </message>
 </context>
 </TS>

@@ -29,6 +29,25 @@ private:
     toolkit::MessagePresenter old_;
 };
 
+// Records every entry hint a number box shows while it lives (box name and hint),
+// instead of showing the note.
+class EntryHintRecorder {
+public:
+    EntryHintRecorder()
+    {
+        old_ = toolkit::SetEntryHintPresenter(
+            [this](toolkit::TNumberBox &box, const QString &hint) { shown.append({box.Name, hint}); });
+    }
+    ~EntryHintRecorder() { toolkit::SetEntryHintPresenter(old_); }
+    struct Shown {
+        QString box, hint;
+    };
+    QList<Shown> shown;
+
+private:
+    toolkit::EntryHintPresenter old_;
+};
+
 // A fresh window, shown as the program shows it (its start message recorded).
 struct Window {
     MessageRecorder messages;

@@ -96,7 +96,7 @@ void TestApp::controlsAtTheirPlaces_data()
     row("lab_S_", 348, 20, 172, 30, "S' =                dpt");
     row("ed_S_", 390, 18, 94, 46);
     row("lab_e", 356, 70, 174, 30, "e =                mm");
-    row("ed_e", 436, 70, 50, 46);
+    row("ed_e", 436, 70, 60, 46); // wider than stored: it shows tenths of a millimetre
     row("Label8", 600, 20, 114, 30, "f' (Auge) =");
     row("Label17", 596, 70, 116, 30, "D (Auge) =");
     row("ed_arH_cm", 1056, 68, 118, 46);
@@ -151,12 +151,12 @@ void TestApp::numberBoxLimits_data()
     row("ed_arH_m", true, 3, 0, 100, false, "0,000");
     row("ed_arH_cm", true, 1, 0, 1000, false, "0,0");
     row("ed_S_", true, 2, 0, 0, true, "0,00");
-    row("ed_e", false, 0, 0, 0, false, "0");
+    row("ed_e", true, 1, 0, 40, false, "0,0"); // tenths of a millimetre, a real vertex distance
     row("ed_f_", true, 2, 0, 0, true, "22,36");
     row("ed_D", true, 2, 0, 0, true, "59,74");
     row("ed_sph", true, 2, -12, 12, false, "0,00");
     row("ed_cyl", true, 2, -4, 4, false, "0,00");
-    row("ed_Achse", false, 2, 0, 90, false, "0");
+    row("ed_Achse", false, 2, 0, 180, false, "0"); // TABO: 0 to 180 degrees
     row("ed_add", true, 2, 0, 3, false, "0,00");
     row("ed_DAmax", true, 2, 1, 4, false, "1,00");
     row("ed_aEmax_deg", true, 2, -4, -1, false, "-2,00");

@@ -70,6 +70,9 @@ private Q_SLOTS:
     void garbageLeavesSaneValues_data();
     void garbageLeavesSaneValues();
     void unlimitedLensPowerStaysWhenItsBoxIsVisited();
+    void typedValueIsUsedOrRefusedWithItsHint_data();
+    void typedValueIsUsedOrRefusedWithItsHint();
+    void lensPowerForATypedTenthOfAMillimetre();
 };
 
 void TestInput::myopiaTypedWithoutRays()
@@ -173,7 +176,7 @@ void TestInput::vertexDistanceRecomputesS()
         QCOMPARE(w->ed_S_->Text(), hyperopia ? QStringLiteral("1,99") : QStringLiteral("-2,01"));
         const QImage lensBefore = picture(*w);
         typeAndEnter(w->ed_e, "12");
-        QCOMPARE(w->ed_e->Text(), QStringLiteral("12"));
+        QCOMPARE(w->ed_e->Text(), QStringLiteral("12,0"));
         QCOMPARE(w->ed_S_->Text(), hyperopia ? QStringLiteral("1,95") : QStringLiteral("-2,06"));
         QCOMPARE(picture(*w), lensBefore); // the far point did not move: the same figure
         QVERIFY(w->ist_korr && w->ist_BG_an);
@@ -485,9 +488,9 @@ void TestInput::prescriptionBeyondLimitsUsesTheLimit()
     typeAndEnter(w->ed_sph, "15");
     QCOMPARE(w->ed_sph->Text(), QStringLiteral("12,00"));
     QCOMPARE(w->ed_HS2->Text(), QStringLiteral("12,00"));
-    typeAndEnter(w->ed_Achse, "180");
-    QCOMPARE(w->ed_Achse->Text(), QStringLiteral("90"));
-    QCOMPARE(w->achse, 90.0);
+    typeAndEnter(w->ed_Achse, "200");
+    QCOMPARE(w->ed_Achse->Text(), QStringLiteral("180"));
+    QCOMPARE(w->achse, 180.0);
 }
 
 void TestInput::orderValuesFollowAnUpdateOutsideTheMode()
@@ -532,16 +535,19 @@ void TestInput::garbageLeavesSaneValues()
     }
 }
 
-// With the far point in the lens plane (a vertex distance typed negative, and a
-// far point 50.5 mm behind the eye's principal point) S' is unlimited. Clicking
-// into the read-only box, pressing Enter there or leaving it keeps the sign.
+// With the far point in the lens plane S' is unlimited. No far point a user can set
+// gets there (e stops at 40 mm, AR at -20 dpt, 50 mm in front of H), so the far point
+// is put there directly. Clicking into the read-only box, pressing Enter there or
+// leaving it keeps the sign.
 void TestInput::unlimitedLensPowerStaysWhenItsBoxIsVisited()
 {
     Window w;
-    clickRadio(w->rb_Hyp);
+    clickRadio(w->rb_Myo);
     clickRadio(w->rb_Korr);
-    typeAndEnter(w->ed_e, "-52");
-    typeAndEnter(w->ed_ar_dpt, "19,8019801980");
+    typeAndEnter(w->ed_e, "40");
+    w->AR_Meter = -(0.040 + 0.0015);
+    w->AR_dpt = 1 / w->AR_Meter;
+    w->Berechne_S_();
     QCOMPARE(w->ed_S_->Text(), QStringLiteral("\u221E"));
     typeAndEnter(w->ed_S_, "");
     QCOMPARE(w->ed_S_->Text(), QStringLiteral("\u221E"));
@@ -549,6 +555,111 @@ void TestInput::unlimitedLensPowerStaysWhenItsBoxIsVisited()
     QTest::keyClick(w->ed_S_->widget(), Qt::Key_Tab);
     QVERIFY(!w->ed_S_->Focused());
     QCOMPARE(w->ed_S_->Text(), QStringLiteral("\u221E"));
+}
+
+// What a box does with what was typed: it takes the number and shows it as typed
+// (within its decimals), holds it at a limit, or refuses a key; a limit or a refusal
+// shows the box's hint. Never another magnitude without the hint.
+void TestInput::typedValueIsUsedOrRefusedWithItsHint_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("didi");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("used");
+    QTest::addColumn<bool>("hint");
+    auto row = [](const char *tag, const char *box, bool didi, const char *typed, const char *shown, double used,
+                  bool hint) {
+        QTest::newRow(tag) << QString::fromLatin1(box) << didi << QString::fromUtf8(typed)
+                           << QString::fromUtf8(shown) << used << hint;
+    };
+    row("e tenths", "ed_e", false, "10,5", "10,5", 10.5, false);
+    row("e point", "ed_e", false, "12.5", "12,5", 12.5, false);
+    row("e whole", "ed_e", false, "14", "14,0", 14, false);
+    row("e beyond 40", "ed_e", false, "999", "40,0", 40, true);
+    row("e negative", "ed_e", false, "-3", "0,0", 0, true);
+    row("e hundredths refused", "ed_e", false, "10,55", "10,5", 10.5, true);
+    row("e letter refused", "ed_e", false, "1x2", "12,0", 12, true);
+    row("axis 170", "ed_Achse", true, "170", "170", 170, false);
+    row("axis 180", "ed_Achse", true, "180", "180", 180, false);
+    row("axis 91", "ed_Achse", true, "91", "91", 91, false);
+    row("axis comma refused", "ed_Achse", true, "2,555", "180", 180, true);
+    row("axis point refused", "ed_Achse", true, "45.", "45", 45, true);
+    row("axis beyond 180", "ed_Achse", true, "181", "180", 180, true);
+    row("AR exponent refused", "ed_ar_dpt", false, "1e3", "13,00", 13, true);
+    row("AR beyond -20", "ed_ar_dpt", false, "-25", "-20,00", -20, true);
+    row("AR third decimal refused", "ed_ar_dpt", false, "-8,935", "-8,93", -8.93, true);
+    row("sph", "ed_sph", true, "-2,25", "-2,25", -2.25, false);
+    row("sph beyond 12", "ed_sph", true, "15", "12,00", 12, true);
+    row("cyl point", "ed_cyl", true, "-0.75", "-0,75", -0.75, false);
+    row("cyl unicode minus refused", "ed_cyl", true, "\u22121", "1,00", 1, true);
+    row("Add", "ed_add", true, "2,25", "2,25", 2.25, false);
+    row("Add beyond 3", "ed_add", true, "3,5", "3,00", 3, true);
+    row("ΔAmax beyond 4", "ed_DAmax", true, "7", "4,00", 4, true);
+}
+
+void TestInput::typedValueIsUsedOrRefusedWithItsHint()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, didi);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(double, used);
+    QFETCH(bool, hint);
+    Window w;
+    clickRadio(w->rb_Myo);
+    clickRadio(didi ? w->rb_Didi : w->rb_Korr);
+    auto *nb = static_cast<TNumberBox *>(w->FindControl(box));
+    EntryHintRecorder hints;
+    QWidget *edit = nb->widget();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() / 2, edit->height() / 2));
+    for (QChar ch : typed) {
+        if (ch.unicode() < 128) {
+            QTest::keyClick(edit, char(ch.unicode()));
+        } else { // a key Qt Test does not know: the event a keyboard layout gives
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(edit, &press);
+        }
+    }
+    pressEnter(nb);
+    QCOMPARE(nb->Text(), shown);
+    QCOMPARE(nb->Value(), used);
+    QCOMPARE(!hints.shown.isEmpty(), hint);
+    for (const auto &h : hints.shown) {
+        QCOMPARE(h.box, box);
+        QCOMPARE(h.hint, nb->EntryHint());
+    }
+    // What the box shows is what the program works with.
+    if (box == QLatin1String("ed_Achse"))
+        QCOMPARE(w->achse, used);
+    if (box == QLatin1String("ed_sph"))
+        QCOMPARE(w->sph, used);
+    if (box == QLatin1String("ed_ar_dpt"))
+        QCOMPARE(w->AR_dpt, used);
+}
+
+// Myopia AR -8.93 dpt, e = 10.5 mm: the far point lies 1 / 8.93 = 111.98 mm in front
+// of H, the lens 10.5 + 1.5 = 12 mm in front of H, so R is 99.98 mm in front of the
+// lens and S' = 1 / -0.09998 m = -10.00 dpt. With e read as 105 mm it was -182.41.
+void TestInput::lensPowerForATypedTenthOfAMillimetre()
+{
+    Window w;
+    clickRadio(w->rb_Myo);
+    clickRadio(w->rb_Korr);
+    typeAndEnter(w->ed_ar_dpt, "-8,93");
+    QCOMPARE(w->ed_ar_dpt->Text(), QStringLiteral("-8,93"));
+    typeAndEnter(w->ed_e, "10,5");
+    QCOMPARE(w->ed_e->Text(), QStringLiteral("10,5"));
+    QCOMPARE(w->ed_S_->Text(), QStringLiteral("-10,00"));
+    QCOMPARE(w->S_, 1 / (0.0105 + 0.0015 - 1 / 8.93));
+    // Every vertex distance the box lets through keeps the lens a minus lens, even
+    // for the strongest myopia the far point takes.
+    typeAndEnter(w->ed_ar_dpt, "-20");
+    for (const char *e : {"0", "12", "40", "999"}) {
+        typeAndEnter(w->ed_e, QString::fromLatin1(e));
+        QVERIFY2(w->ed_S_->Text().startsWith(QLatin1Char('-')), qPrintable(w->ed_S_->Text()));
+    }
+    QCOMPARE(w->ed_S_->Text(), QStringLiteral("-117,65")); // 1 / (0.040 + 0.0015 - 0.050)
 }
 
 QTEST_MAIN(TestInput)

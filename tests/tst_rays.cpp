@@ -347,7 +347,9 @@ void TestRays::lensPower()
     QCOMPARE(w->S_, 1 / (e * 0.001 + 0.0015 + arMeterUsed));
 }
 
-// -16 dpt puts R 62.5 mm in front of H; with e = 61 mm it lies in the lens plane.
+// A far point 41.5 mm in front of H lies in the lens plane at e = 40 mm. No far
+// point a user can set gets there (AR stops at -20 dpt, 50 mm, and e at 40 mm), but
+// the computation itself shows a sign rather than dividing by zero.
 void TestRays::lensPowerWithFarPointInTheLensPlane()
 {
     Window w;
@@ -355,15 +357,15 @@ void TestRays::lensPowerWithFarPointInTheLensPlane()
     w->AR_Meter = -0.5;
     w->Berechne_S_();
     const double before = w->S_;
-    w->AR_dpt = -16;
-    w->AR_Meter = 1 / -16.0;
-    w->ed_e->SetValue(61);
+    w->AR_Meter = -(0.040 + 0.0015);
+    w->AR_dpt = 1 / w->AR_Meter;
+    w->ed_e->SetValue(40);
     w->Berechne_S_();
     QCOMPARE(w->ed_S_->Text(), QStringLiteral("\u221E"));
     QCOMPARE(w->S_, before);
     w->ed_e->SetValue(12); // a later computation shows a number again
     w->Berechne_S_();
-    QCOMPARE(w->ed_S_->Text(), QStringLiteral("-20,41"));
+    QCOMPARE(w->ed_S_->Text(), QStringLiteral("-35,71"));
 }
 
 void TestRays::correctedEyeTwiceChangesNothing()

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QLabel>
 #include <QFontInfo>
 #include <QRawFont>
 #include <array>
@@ -63,6 +64,7 @@ private Q_SLOTS:
     void numberBoxAcceptsOnlyNumbers_data();
     void numberBoxAcceptsOnlyNumbers();
     void numberBoxNegativeRed();
+    void numberBoxShowsWhatItTakes();
     void pageControlCodeChangesRaiseNoEvent();
     void pageControlHidingActiveTab();
     void pageControlTabsInTheAccessibilityTree();
@@ -313,21 +315,72 @@ void TestToolkit::numberBoxKeyPressCanDiscard()
     QCOMPARE(nb->Value(), 12.0);
 }
 
+// A refused key, and a typed value held at a limit, show the box's entry hint in a
+// note beside the box; a screen reader finds the hint as the box's description.
+void TestToolkit::numberBoxShowsWhatItTakes()
+{
+    Bench b;
+    auto *nb = new TNumberBox(b.panel);
+    nb->SetBounds(100, 20, 80, 46);
+    nb->SetMode(TNumberBox::Mode::nbmFloat);
+    nb->SetDecimal(1);
+    nb->SetLimits(0, 40);
+    const QString hint = QStringLiteral("e in Millimetern, 0 bis 40, auf 0,1 mm");
+    nb->SetEntryHint(hint);
+    b.show();
+    QCOMPARE(nb->widget()->accessibleDescription(), hint);
+    auto note = [&] { return b.form.widget()->findChild<QLabel *>(QStringLiteral("entryHint")); };
+    auto noteShown = [&] { return note() && note()->isVisible(); };
+
+    nb->SetFocus();
+    nb->SelectAll();
+    QTest::keyClicks(nb->widget(), "12,5");
+    QTest::keyClick(nb->widget(), Qt::Key_Return);
+    QCOMPARE(nb->Text(), QStringLiteral("12,5"));
+    QCOMPARE(nb->Value(), 12.5);
+    QVERIFY(!noteShown()); // a number the box takes raises no note
+
+    nb->SelectAll();
+    QTest::keyClicks(nb->widget(), "999");
+    QVERIFY(!noteShown());
+    QTest::keyClick(nb->widget(), Qt::Key_Return);
+    QCOMPARE(nb->Text(), QStringLiteral("40,0")); // held at the limit, and the note says why
+    QVERIFY(noteShown());
+    QCOMPARE(note()->text(), hint);
+    QCOMPARE(note()->accessibleName(), hint);
+    const QRect box = nb->widget()->geometry().translated(nb->widget()->parentWidget()->mapTo(b.form.widget(), QPoint()));
+    QVERIFY(!note()->geometry().intersects(box)); // beside the box, not over it
+    QVERIFY(note()->geometry().top() >= box.bottom());
+    QVERIFY(b.form.widget()->rect().contains(note()->geometry()));
+
+    note()->hide();
+    nb->SelectAll();
+    QTest::keyClicks(nb->widget(), "1");
+    QTest::keyClicks(nb->widget(), "e");
+    QCOMPARE(nb->Text(), QStringLiteral("1"));
+    QVERIFY(noteShown());
+    // The note goes by itself after a while.
+    QTRY_VERIFY_WITH_TIMEOUT(!noteShown(), 8000);
+}
+
 void TestToolkit::numberBoxAcceptsOnlyNumbers_data()
 {
     QTest::addColumn<bool>("isFloat");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letters") << true << "a1b2" << "12";
-    QTest::newRow("second minus") << true << "-1-2" << "-12";
-    QTest::newRow("minus only leading") << true << "3-" << "3";
-    QTest::newRow("second separator") << true << "1,2.3" << "1,23";
-    QTest::newRow("integer has no separator") << false << "12,5" << "125";
-    QTest::newRow("exponent") << true << "1e5" << "15";
-    QTest::newRow("decimal point") << true << "-0.25" << "-0.25";
-    QTest::newRow("twelve digits at most") << true << "1234567890123" << "123456789012";
-    QTest::newRow("ten decimals at most") << true << "1,12345678901" << "1,1234567890";
-    QTest::newRow("integer twelve digits at most") << false << "-9876543210987" << "-987654321098";
+    QTest::addColumn<int>("refusals"); // keys refused, each with the box's hint shown
+    QTest::newRow("letters") << true << "a1b2" << "12" << 2;
+    QTest::newRow("second minus") << true << "-1-2" << "-12" << 1;
+    QTest::newRow("minus only leading") << true << "3-" << "3" << 1;
+    QTest::newRow("second separator") << true << "1,2.3" << "1,23" << 1;
+    QTest::newRow("integer has no separator") << false << "12,5" << "125" << 1;
+    QTest::newRow("exponent") << true << "1e5" << "15" << 1;
+    QTest::newRow("non-ASCII minus") << true << "\u22122" << "2" << 1;
+    QTest::newRow("decimal point") << true << "-0.25" << "-0.25" << 0;
+    QTest::newRow("decimal comma") << true << "-0,25" << "-0,25" << 0;
+    QTest::newRow("twelve digits at most") << true << "1234567890123" << "123456789012" << 1;
+    QTest::newRow("no more decimals than shown") << true << "1,12345" << "1,12" << 3;
+    QTest::newRow("integer twelve digits at most") << false << "-9876543210987" << "-987654321098" << 1;
 }
 
 void TestToolkit::numberBoxAcceptsOnlyNumbers()
@@ -335,15 +388,29 @@ void TestToolkit::numberBoxAcceptsOnlyNumbers()
     QFETCH(bool, isFloat);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
+    QFETCH(int, refusals);
     Bench b;
+    EntryHintRecorder hints;
     auto *nb = new TNumberBox(b.panel);
+    nb->Name = QStringLiteral("box");
     nb->SetBounds(10, 10, 160, 46);
     nb->SetMode(isFloat ? TNumberBox::Mode::nbmFloat : TNumberBox::Mode::nbmInteger);
+    nb->SetEntryHint(QStringLiteral("what the box takes"));
     b.show();
     nb->SetFocus();
     nb->SelectAll();
-    QTest::keyClicks(nb->widget(), typed);
+    for (QChar ch : typed) {
+        if (ch.unicode() < 128) {
+            QTest::keyClick(nb->widget(), char(ch.unicode()));
+        } else { // a key Qt Test does not know: the event a keyboard layout gives
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(nb->widget(), &press);
+        }
+    }
     QCOMPARE(nb->Text(), shown);
+    QCOMPARE(hints.shown.size(), refusals);
+    for (const auto &h : hints.shown)
+        QCOMPARE(h.hint, QStringLiteral("what the box takes"));
     double v = 0;
     QVERIFY(TNumberBox::parse(shown, v));
     QCOMPARE(nb->Value(), v);

@@ -118,6 +118,8 @@ void TFormDidi::applyTexts(const layout::Row &r, TControl *ctl)
 {
     if (*r.hint)
         ctl->SetHint(QCoreApplication::translate("Window", r.hint));
+    if (*r.entryHint)
+        static_cast<TNumberBox *>(ctl)->SetEntryHint(QCoreApplication::translate("Window", r.entryHint));
     if (!*r.caption)
         return; // captions the program sets itself (the infinity signs) stay
     const QString caption = QCoreApplication::translate("Window", r.caption);

@@ -41,6 +41,9 @@ struct Row {
     int maxPos = 10, pageSize = 1, position = 0;
     bool checked = false;
     bool tabStop = true;
+    // What a number box that takes typing accepts, in one sentence: shown at the box
+    // when it refuses a character or holds a typed value at a limit.
+    const char *entryHint = "";
 };
 
 std::span<const Row> rows();

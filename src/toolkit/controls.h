@@ -249,10 +249,23 @@ public:
     QString format(double v) const;
     QString format(double v, QChar separator) const;
     static bool parse(const QString &text, double &out);
+    // Whether typing may leave this text in the box: a minus, digits and, in a box
+    // with decimals, one decimal comma or point with at most Decimal() digits after it.
     bool acceptable(const QString &text) const;
+
+    // What the box takes, in one short sentence ("e in Millimetern, 0 bis 40, auf
+    // 0,1 mm"). It is shown at the box whenever the box refuses a typed or pasted
+    // character, or holds a typed value at one of its limits, and assistive
+    // technology reads it as the box's description.
+    void SetEntryHint(const QString &hint);
+    QString EntryHint() const { return entryHint_; }
+    // Called by the edit widget when it refused what the user typed or pasted.
+    void refused();
 
 private:
     void clampAndShow();
+    bool typedBeyondLimits() const;
+    void showEntryHint();
     void setText(const QString &text, bool raiseChange);
     void updateColours();
 
@@ -262,7 +275,15 @@ private:
     double min_ = 0, max_ = 0;
     bool negativeRed_ = false;
     TColor background_ = clWhite;
+    QString entryHint_;
+    bool typing_ = false; // the change handler of a typed key is running
 };
+
+// How a number box shows its entry hint: by default a note beside the box for a
+// few seconds, announced to assistive technology. Tests install a recorder; an empty
+// presenter restores the note. Returns the presenter it replaces.
+using EntryHintPresenter = std::function<void(TNumberBox &box, const QString &hint)>;
+EntryHintPresenter SetEntryHintPresenter(EntryHintPresenter presenter);
 
 class TPageControl;
 

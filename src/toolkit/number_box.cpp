@@ -2,69 +2,139 @@
 
 #include "toolkit/control_support.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
+#include <QTimer>
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace toolkit {
 
 // ---------------------------------------------------------------- TNumberBox
 
-// What typing may leave in a box: an optional minus, up to 12 digits and, where the
-// box takes decimals, one decimal comma or point with up to `decimals` digits after
-// it ("-?[0-9]{0,12}([.,][0-9]{0,10})?"). Every beginning of such a number is one
-// itself, the empty text too, so a text is either acceptable or refused.
-// Checked by hand: a box compiles no regular expression when it shows its number.
+// What typing may leave in a box is what TNumberBox::acceptable allows; every
+// beginning of such a number is one itself, the empty text too, so a text is either
+// acceptable or refused. A refused edit leaves the text as it was, and the line edit
+// reports it (inputRejected), so that the box can say what it takes.
 class NumberValidator : public QValidator {
 public:
-    NumberValidator(int decimals, QObject *parent) : QValidator(parent), decimals_(decimals) {}
+    NumberValidator(const TNumberBox *owner, QObject *parent) : QValidator(parent), owner_(owner) {}
 
     State validate(QString &input, int &pos) const override
     {
-        if (input.isEmpty() || isNumber(input))
+        if (owner_->acceptable(input))
             return Acceptable;
         pos = int(input.size());
         return Invalid;
     }
 
 private:
-    bool isNumber(const QString &text) const
+    const TNumberBox *owner_;
+};
+
+namespace {
+EntryHintPresenter g_entryHintPresenter;
+
+// The note that shows what a box takes, beside the box, for a few seconds. Its
+// colours are its own (black on light yellow, as a tooltip), whatever the desktop's.
+class EntryHintNote : public QLabel {
+public:
+    explicit EntryHintNote(QWidget *window) : QLabel(window)
     {
-        qsizetype i = 0;
-        const qsizetype n = text.size();
-        auto digits = [&](int most) {
-            int count = 0;
-            while (i < n && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9')) {
-                ++i;
-                if (++count > most)
-                    return false;
-            }
-            return true;
-        };
-        if (text.at(0) == QLatin1Char('-'))
-            ++i;
-        if (!digits(12))
-            return false;
-        if (i < n && decimals_ > 0 && (text.at(i) == QLatin1Char(',') || text.at(i) == QLatin1Char('.'))) {
-            ++i;
-            if (!digits(decimals_))
-                return false;
-        }
-        return i == n;
+        setObjectName(QStringLiteral("entryHint"));
+        setTextFormat(Qt::PlainText);
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setAutoFillBackground(true);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, QColor(255, 255, 225));
+        pal.setColor(QPalette::WindowText, QColor(0, 0, 0));
+        setPalette(pal);
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
     }
 
-    int decimals_;
+    void showFor(TNumberBox &box, const QString &hint)
+    {
+        TFont f = box.Font();
+        f.Bold = false;
+        f.Italic = false;
+        setFont(qfont(f));
+        setMargin(std::max(1, toScreen(4)));
+        setText(hint);
+        setAccessibleName(hint);
+        adjustSize();
+        // Below the box, or above it where the window ends; never beyond its sides.
+        QWidget *edit = box.widget();
+        QWidget *win = parentWidget();
+        QPoint at = edit->mapTo(win, QPoint(0, edit->height() + 2));
+        if (at.y() + height() > win->height())
+            at.setY(edit->mapTo(win, QPoint(0, 0)).y() - height() - 2);
+        at.setX(std::clamp(at.x(), 0, std::max(0, win->width() - width())));
+        move(at);
+        raise();
+        show();
+        timer_.start(kShownMilliseconds);
+        // A screen reader speaks a tool tip as it appears; the alert sounds on Windows.
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+
+    static constexpr int kShownMilliseconds = 6000;
+
+private:
+    QTimer timer_;
 };
+
+// Assistive technology is told that the note is a tool tip, which a screen reader
+// reads out when it appears.
+class EntryHintAccessible : public QAccessibleWidget {
+public:
+    explicit EntryHintAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::ToolTip) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<QLabel *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *entryHintAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QLabel") && dynamic_cast<EntryHintNote *>(object))
+        return new EntryHintAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+void showEntryHintNote(TNumberBox &box, const QString &hint)
+{
+    static const bool installed = (QAccessible::installFactory(entryHintAccessibleFactory), true);
+    Q_UNUSED(installed);
+    QWidget *win = box.widget()->window();
+    auto *note = win->findChild<EntryHintNote *>(QStringLiteral("entryHint"), Qt::FindDirectChildrenOnly);
+    if (!note)
+        note = new EntryHintNote(win);
+    note->showFor(box, hint);
+}
+} // namespace
+
+EntryHintPresenter SetEntryHintPresenter(EntryHintPresenter presenter)
+{
+    return std::exchange(g_entryHintPresenter, std::move(presenter));
+}
 
 class NumberEdit : public QLineEdit {
 public:
     explicit NumberEdit(TNumberBox *owner) : owner_(owner)
     {
         connect(this, &QLineEdit::textEdited, [this](const QString &t) { owner_->userTyped(t); });
+        connect(this, &QLineEdit::inputRejected, [this] { owner_->refused(); });
     }
 
 protected:
@@ -90,6 +160,8 @@ protected:
                                && (t[0].isPrint() || t[0] == QChar(8));
         if (!plainChar || t[0].unicode() > 127) {
             if (plainChar) { // a non-ASCII character is never part of a number
+                if (!isReadOnly())
+                    owner_->refused();
                 e->accept();
                 return;
             }
@@ -188,16 +260,40 @@ bool TNumberBox::parse(const QString &text, double &out)
 
 bool TNumberBox::acceptable(const QString &text) const
 {
-    static const QRegularExpression floatRe(QStringLiteral("^-?[0-9]*([.,][0-9]*)?$"));
-    static const QRegularExpression intRe(QStringLiteral("^-?[0-9]*$"));
-    return (mode_ == Mode::nbmInteger ? intRe : floatRe).match(text).hasMatch() && text.size() <= 24;
+    // An optional minus, up to 12 digits, and where the box takes decimals one
+    // decimal comma or point with at most as many digits as the box shows: what is
+    // typed is then exactly the number the box shows and uses. Checked by hand: a
+    // box compiles no regular expression when it shows its number.
+    const int decimals = mode_ == Mode::nbmInteger ? 0 : decimal_;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    auto digits = [&](int most) {
+        int count = 0;
+        while (i < n && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9')) {
+            ++i;
+            if (++count > most)
+                return false;
+        }
+        return true;
+    };
+    if (i < n && text.at(i) == QLatin1Char('-'))
+        ++i;
+    if (!digits(12))
+        return false;
+    if (i < n && decimals > 0 && (text.at(i) == QLatin1Char(',') || text.at(i) == QLatin1Char('.'))) {
+        ++i;
+        if (!digits(decimals))
+            return false;
+    }
+    return i == n;
 }
 
 void TNumberBox::SetMode(Mode m)
 {
     mode_ = m;
     auto *e = static_cast<QLineEdit *>(widget_);
-    e->setValidator(new NumberValidator(m == Mode::nbmInteger ? 0 : 10, e));
+    if (!e->validator())
+        e->setValidator(new NumberValidator(this, e));
     setText(format(value_), false);
 }
 
@@ -280,7 +376,14 @@ void TNumberBox::SetValue(double v)
     if (!(min_ == 0 && max_ == 0))
         v = std::clamp(v, min_, max_);
     value_ = v;
-    setText(format(v), true);
+    // A handler of the typing that writes back the number being typed ("2,00" for
+    // "2") selects what it added, so that the next key goes on with the entry.
+    const QString entry = Text();
+    double typed = 0;
+    const QString shown = format(v);
+    setText(shown, true);
+    if (typing_ && parse(entry, typed) && typed == v && shown.startsWith(entry) && Text() == shown)
+        static_cast<QLineEdit *>(widget_)->setSelection(int(shown.size()), int(entry.size() - shown.size()));
 }
 
 void TNumberBox::ShowSymbol(const QString &symbol)
@@ -303,23 +406,35 @@ void TNumberBox::clampAndShow()
     SetValue(value_);
 }
 
+// The program writes values within the limits at once: a value beyond them was typed.
+bool TNumberBox::typedBeyondLimits() const
+{
+    return !ReadOnly() && !(min_ == 0 && max_ == 0) && (value_ < min_ || value_ > max_);
+}
+
 void TNumberBox::userTyped(const QString &text)
 {
     double v = 0;
     if (parse(text, v))
         value_ = v;
     updateColours();
-    if (OnChange)
+    if (OnChange) {
+        const bool outer = std::exchange(typing_, true);
         OnChange();
+        typing_ = outer;
+    }
 }
 
 bool TNumberBox::keyPressed(char &key)
 {
     const bool enter = key == 13;
+    const bool beyond = enter && typedBeyondLimits();
     if (OnKeyPress)
         OnKeyPress(key);
     if (enter) { // the clamp follows Enter, whatever the handler made of the key
         clampAndShow();
+        if (beyond) // held at its limit: the box says what it takes
+            showEntryHint();
         return false;
     }
     return key != 0;
@@ -327,9 +442,38 @@ bool TNumberBox::keyPressed(char &key)
 
 void TNumberBox::focusLeft()
 {
+    const bool beyond = typedBeyondLimits();
     if (OnExit)
         OnExit();
     clampAndShow();
+    if (beyond)
+        showEntryHint();
+}
+
+void TNumberBox::SetEntryHint(const QString &hint)
+{
+    entryHint_ = hint;
+    SetAccessibleDescription(hint);
+}
+
+void TNumberBox::refused()
+{
+    if (!ReadOnly())
+        showEntryHint();
+}
+
+void TNumberBox::showEntryHint()
+{
+    // A box without a sentence of its own still says what it takes: its limits.
+    QString hint = entryHint_;
+    if (hint.isEmpty() && !(min_ == 0 && max_ == 0))
+        hint = format(min_) + QStringLiteral(" \u2026 ") + format(max_);
+    if (hint.isEmpty())
+        return;
+    if (g_entryHintPresenter)
+        g_entryHintPresenter(*this, hint);
+    else
+        showEntryHintNote(*this, hint);
 }
 
 void TNumberBox::clicked()
