@@ -153,14 +153,38 @@ inline void sendWheel(QWidget *w, int notches)
     QApplication::sendEvent(w, &ev);
 }
 
+// What the last typing did: the keys that left the box's text as it was (refused),
+// and the entry as it stood when the keys were typed, before Enter or leaving.
+struct Typing {
+    bool typed = false;
+    int unchangedKeys = 0;
+    QString entry;
+};
+inline Typing &lastTyping()
+{
+    static Typing typing;
+    return typing;
+}
+
 inline void typeKeys(QWidget *w, const QString &text)
 {
+    Typing &t = lastTyping();
+    t = {};
+    t.typed = true;
+    auto *edit = qobject_cast<QLineEdit *>(w);
     for (QChar ch : text) {
-        if (ch == QLatin1Char('\b'))
+        const QString before = edit ? edit->text() : QString();
+        const bool replacesItself = edit && edit->selectedText() == QString(ch); // "5" typed over a selected "5"
+        if (ch == QLatin1Char('\b')) {
             QTest::keyClick(w, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(w, QString(ch));
+            continue;
+        }
+        QTest::keyClicks(w, QString(ch));
+        // A space does what a click does; any other key changes the text or is refused.
+        if (edit && ch != QLatin1Char(' ') && !replacesItself && edit->text() == before)
+            ++t.unchangedKeys;
     }
+    t.entry = edit ? edit->text() : QString();
 }
 
 // Takes the action on the window; false when the user cannot reach its control now.
@@ -251,6 +275,7 @@ inline bool perform(TFormDidi &f, const Action &a)
         if (!box)
             return false;
         QWidget *w = box->widget();
+        lastTyping() = {};
         if (a.byTab) {
             // Reaching a box with the Tab key: only a box the user can see.
             if (!clickable(w, centre(w)))

@@ -199,6 +199,55 @@ public:
         QObject::connect(random_user::sliderOf(f.tb_R_Hyp), &QSlider::valueChanged, [this] { ++hyperopiaMoves_; });
     }
 
+    // The action just taken: a box keeps what the user typed into it until the
+    // program writes it again (a far-point distance reached with the Tab key is
+    // not taken by the update, and stays as typed).
+    void saw(const Action &a)
+    {
+        const int hints = int(hints_.shown.size());
+        hints_.shown.clear();
+        if (a.kind != random_user::Kind::TypeInBox)
+            return;
+        if (auto *box = dynamic_cast<TNumberBox *>(f_.FindControl(a.target))) {
+            typedValues_.insert(a.target, box->Value());
+            typingProblem_ = typedValueProblem(*box, a, hints);
+        }
+    }
+
+    // A typed and applied value equals the number typed (within the box's decimals)
+    // or is held at the box's limit, or the box refused a key and showed its hint:
+    // never another magnitude without a word.
+    QString typedValueProblem(const TNumberBox &box, const Action &a, int hints) const
+    {
+        const random_user::Typing &t = random_user::lastTyping();
+        if (!t.typed || box.ReadOnly() || !box.widget()->isVisible())
+            return {};
+        if (t.unchangedKeys > hints)
+            return QStringLiteral("%1: '%2' typed, %3 keys refused without the box's hint")
+                .arg(box.Name, a.text)
+                .arg(t.unchangedKeys);
+        // Boxes whose Enter uses the number as it is (the others' handlers change it on
+        // purpose: the addition below 0.5 goes, a far limit takes its minus sign, a far
+        // point distance may be refused with a message).
+        static const QStringList plain = {QStringLiteral("ed_e"), QStringLiteral("ed_Achse"), QStringLiteral("ed_sph"),
+                                          QStringLiteral("ed_cyl"), QStringLiteral("ed_ar_dpt")};
+        if (a.finish != random_user::Finish::Enter || !plain.contains(box.Name))
+            return {};
+        // The far-point refraction is read once the box has been clicked for an entry;
+        // reached by the Tab key it gives way to the far point in use.
+        if (&box == f_.ed_ar_dpt && a.byTab)
+            return {};
+        double typed = 0;
+        if (!TNumberBox::parse(t.entry, typed))
+            return {};
+        const double held = std::clamp(typed, box.MinValue(), box.MaxValue());
+        if (box.Text() != box.format(held))
+            return QStringLiteral("%1: '%2' typed and applied, the box shows %3").arg(box.Name, t.entry, box.Text());
+        if (held != typed && hints == 0)
+            return QStringLiteral("%1: '%2' held at %3 without the box's hint").arg(box.Name, t.entry, box.Text());
+        return {};
+    }
+
     // Empty when everything holds, else what does not.
     QString check()
     {
@@ -214,6 +263,8 @@ private:
     {
         if (QString boxes = checkBoxes(f_); !boxes.isEmpty())
             return boxes;
+        if (!typingProblem_.isEmpty())
+            return typingProblem_;
         if (!flagsMatchPicture(f_, pristine_))
             return QStringLiteral("the picture does not hold exactly the figures whose flags are set");
         if (f_.rb_ohneStrahl->Checked() && picture(f_) != pristine_)
@@ -230,10 +281,88 @@ private:
             return QStringLiteral("f' %1 mm does not belong to D %2 dpt").arg(f_.ed_f_->Text(), f_.ed_D->Text());
         if (QString m = checkMarkers(); !m.isEmpty())
             return m;
+        // The checked refraction button agrees with the sign of AR and only its controls show.
+        if (QString r = refractionDisagreement(f_, typedValues_); !r.isEmpty())
+            return r;
+        if (QString r = checkRangePage(); !r.isEmpty())
+            return r;
         // The tabs on the screen are the tabs in the accessibility tree.
         if (QString t = accessibleTabsDisagreement(f_.PageControl_akkogebiete); !t.isEmpty())
             return t;
         return checkRaysFollowMarkers();
+    }
+
+    // Every number on the visible range page belongs to the prescription in the
+    // boxes, once that prescription is the one last computed (an entry typed and
+    // not yet applied with Enter or the update button may differ from the page).
+    QString checkRangePage()
+    {
+        const TFormDidi &f = f_;
+        if (!f.ist_Didi_an)
+            return {};
+        const double sph = f.ed_sph->Value(), cyl = f.ed_cyl->Value(), achse = f.ed_Achse->Value(),
+                     add = f.ed_add->Value(), dAmax = f.DAmax, aEmax = f.aEmax;
+        const bool applied = f.sph == sph && f.cyl == cyl && f.achse == achse && f.add == add
+                             && f.apccF == -1 / dAmax && (add <= 0 || f.arccN == -1 / add);
+        if (!applied)
+            return {};
+        const double hs2 = std::nearbyint((sph + cyl) * 1e6) / 1e6;
+        const double hs1 = std::min(sph, hs2), hsMax = std::max(sph, hs2);
+        const QHash<QString, double> expected = {
+            {QStringLiteral("ed_HS1"), hs1},
+            {QStringLiteral("ed_HS2"), hsMax},
+            {QStringLiteral("ed_arHS1"), 1 / hs1},
+            {QStringLiteral("ed_arHS2"), 1 / hsMax},
+            {QStringLiteral("ed_aPHS1"), 1 / (hs1 - dAmax)},
+            {QStringLiteral("ed_aPHS2"), 1 / (hsMax - dAmax)},
+            {QStringLiteral("ed_apcc"), -1 / dAmax},
+            {QStringLiteral("ed_arccN_Lesebrille"), -1 / add},
+            {QStringLiteral("ed_apccN_lesebrille"), -1 / (add + dAmax)},
+            {QStringLiteral("ed_bi_aPccF"), -1 / dAmax},
+            {QStringLiteral("ed_bi_aRccN"), -1 / add},
+            {QStringLiteral("ed_bi_apccN"), -1 / (add + dAmax)},
+            {QStringLiteral("ed_tri_aPccF"), -1 / dAmax},
+            {QStringLiteral("ed_tri_aRccZ"), -1 / (add / 2)},
+            {QStringLiteral("ed_tri_aPccZ"), -1 / (add / 2 + dAmax)},
+            {QStringLiteral("ed_tri_aRccN"), -1 / add},
+            {QStringLiteral("ed_tri_aPccN"), -1 / (add + dAmax)},
+            {QStringLiteral("ed_Gl_aPccN"), -1 / (add + dAmax)},
+            {QStringLiteral("ed_deg_min"), -1 / (add + dAmax)},
+            {QStringLiteral("ed_deg_max"), aEmax},
+            {QStringLiteral("ed_deg"), 1 / aEmax + add},
+            {QStringLiteral("ed_sph_deg"), sph + add},
+            {QStringLiteral("ed_cyl_deg"), cyl},
+            {QStringLiteral("ed_achse_deg"), achse},
+        };
+        QWidget *page = f.PageControl_akkogebiete->tabs()->currentWidget();
+        const int index = f.PageControl_akkogebiete->ActivePageIndex();
+        // (The tab bar's arrow keys and wheel can reach a hidden tab, a fault of
+        // the page control; the numbers of such a page are not checked here.)
+        if (!f.PageControl_akkogebiete->tabs()->tabBar()->isTabVisible(index))
+            return {};
+        if (add == 0 && index >= 3)
+            return QStringLiteral("the page of tab %1 shown without an addition").arg(index);
+        QStringList names = f.Controls().keys();
+        names.sort();
+        for (const QString &name : names) {
+            auto *box = dynamic_cast<TNumberBox *>(f.FindControl(name));
+            if (!box || !box->widget()->isVisible() || !expected.contains(name))
+                continue;
+            if (!page->isAncestorOf(box->widget()) && name != QLatin1String("ed_HS1") && name != QLatin1String("ed_HS2"))
+                continue;
+            const double v = expected.value(name);
+            const bool limited = !(box->MinValue() == 0 && box->MaxValue() == 0);
+            if (box->Text() != box->format(limited ? qBound(box->MinValue(), v, box->MaxValue()) : v))
+                return QStringLiteral("%1 shows %2 on the range page, the prescription sph %3 cyl %4 add %5 "
+                                      "ΔAmax %6 gives %7")
+                    .arg(name, box->Text())
+                    .arg(sph)
+                    .arg(cyl)
+                    .arg(add)
+                    .arg(dAmax)
+                    .arg(v);
+        }
+        return {};
     }
 
     QString checkMarkers()
@@ -327,6 +456,9 @@ private:
     int myopiaMoves_ = 0;
     int edgeSinceMoves_ = -1; // slider moves when a typed 0 last left the marker at the edge
     int hyperopiaMoves_ = 0;
+    QHash<QString, double> typedValues_; // box → its value right after the user typed into it
+    EntryHintRecorder hints_;            // the hints the boxes showed during the last action
+    QString typingProblem_;
 };
 
 // The window repaints what the actions changed, as it does between two clicks;
@@ -351,6 +483,7 @@ std::optional<Failure> replay(const std::vector<Action> &actions, SequenceLimit 
     Checker checker(*w);
     for (std::size_t i = 0; i < actions.size(); ++i) {
         random_user::perform(*w, actions[i]);
+        checker.saw(actions[i]);
         settle(i);
         if (QString m = checker.check(); !m.isEmpty())
             return Failure{int(i), m};
@@ -438,6 +571,7 @@ void TestRandom::sequences()
                 std::fprintf(stderr, "seed %d step %d: %s\n", seed, step + 1, qPrintable(a.describe()));
             done.push_back(a);
             random_user::perform(*w, a);
+            checker.saw(a);
             settle(std::size_t(step));
             if (QString m = checker.check(); !m.isEmpty())
                 failure = Failure{step, m};
