@@ -601,11 +601,12 @@ positiv bei Hyperopie),
 &lt;li&gt;&lt;b&gt;S&apos;&lt;/b&gt; – Scheitelbrechwert des Brillenglases in dpt, das den Fernpunkt ausgleicht: Sein
 bildseitiger Brennpunkt fällt auf R. Lumetra rechnet ihn für ein dünnes Glas e + 1,5 mm vor H.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;e&lt;/b&gt; – Hornhautscheitelabstand in mm: der Abstand vom hinteren Scheitel des Brillenglases bis
-zum Hornhautscheitel. Weil e vom hinteren Scheitel aus gemessen wird, ist S&apos; ein Scheitelbrechwert.&lt;/li&gt;
+zum Hornhautscheitel. Weil e vom hinteren Scheitel aus gemessen wird, ist S&apos; ein Scheitelbrechwert.
+Das Feld nimmt 0 bis 40 mm auf 0,1 mm genau (10,5 oder 10.5).&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;ΔAmax&lt;/b&gt; – Akkommodationsbreite in dpt: um so viel kann das Auge seine Brechkraft höchstens
 steigern (einstellbar von 1 bis 4 dpt in Schritten von 0,25 dpt).&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;sph, cyl, A, Add&lt;/b&gt; – die Verordnung: Sphäre und Zylinder in dpt, Achse A in Grad und die
-Addition Add (der Nahzusatz) in dpt.&lt;/li&gt;
+Addition Add (der Nahzusatz) in dpt. Die Achse nimmt ganze Grad von 0 bis 180 (TABO).&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;HS1, HS2&lt;/b&gt; – die Brechwerte der beiden Hauptschnitte (HS) aus sph und cyl; HS1 ist der kleinere.
 &lt;b&gt;aP&lt;/b&gt; ist die Nahpunktweite. &lt;b&gt;s. c.&lt;/b&gt; heißt ohne, &lt;b&gt;c. c.&lt;/b&gt; mit Korrektion; der Zusatz cc in
 den Namen der Weiten bedeutet „mit Korrektion“, F, Z und N stehen dort für Fern-, Zwischen- und Nahteil
@@ -632,11 +633,12 @@ positive in hyperopia),
 &lt;li&gt;&lt;b&gt;S&apos;&lt;/b&gt; – back vertex power in D of the spectacle lens that corrects the far point: its second
 focal point falls on R. Lumetra computes it for a thin lens e + 1.5 mm in front of H.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;e&lt;/b&gt; – vertex distance in mm: the distance from the back vertex of the spectacle lens to the
-corneal apex. Because e is measured from the back vertex, S&apos; is a back vertex power.&lt;/li&gt;
+corneal apex. Because e is measured from the back vertex, S&apos; is a back vertex power.
+The box takes 0 to 40 mm to the nearest 0.1 mm (10.5 or 10,5).&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;ΔAmax&lt;/b&gt; – amplitude of accommodation in D: the most the eye can increase its power
 (set from 1 to 4 D in steps of 0.25 D).&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;sph, cyl, ax, Add&lt;/b&gt; – the prescription: sphere and cylinder in D, cylinder axis in degrees and
-the near addition Add in D.&lt;/li&gt;
+the near addition Add in D. The axis takes whole degrees from 0 to 180 (TABO).&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;HS1, HS2&lt;/b&gt; – the powers of the two principal meridians (HS) from sph and cyl; HS1 is the smaller.
 &lt;b&gt;aP&lt;/b&gt; is the near-point distance. &lt;b&gt;s.c.&lt;/b&gt; means without, &lt;b&gt;c.c.&lt;/b&gt; with correction; the suffix cc
 in the names of the distances means “with correction”, and F, Z and N there stand for the distance,
