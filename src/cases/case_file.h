@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// A case: the situation a teacher keeps in a `.lumetra` file, as the user set it
+// through the window's controls. Reading checks the whole file before it gives
+// a case back; a file that is not a complete, valid case gives no case at all.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace lumetra::cases {
+
+enum class Refraction { Emmetropia, Myopia, Hyperopia };
+// The radio buttons of the display mode, left to right.
+enum class DisplayMode { None, AxisParallelRays, FarPointRays, CorrectedEye, Ranges };
+// The pages of the ranges of clear vision, left to right (the first shows nothing).
+enum class RangePage { None, Uncorrected, DistanceCorrection, ReadingGlasses, Bifocal, Trifocal, Progressive, Degressive };
+
+struct Case {
+    QString title;
+    QString note;
+    Refraction refraction = Refraction::Emmetropia;
+    // The far point as the user set it: the position of the refraction's slider,
+    // or a refraction typed into the AR box. Neither: the refraction button alone.
+    std::optional<int> farPointSlider;
+    std::optional<double> typedAR_dpt;
+    double vertexDistance_mm = 0;
+    // The prescription row, ΔAmax and the range page belong to the range display
+    // ("Didi-Gebiete"), which starts them afresh when it is entered.
+    double sph_dpt = 0;
+    double cyl_dpt = 0;
+    int axis_deg = 0;
+    double add_dpt = 0;
+    double deltaAmax_dpt = 1;
+    DisplayMode displayMode = DisplayMode::None;
+    RangePage rangePage = RangePage::None;
+
+    bool operator==(const Case &) const = default;
+};
+
+// The limits of the format, each as a number a file is checked against.
+inline constexpr int kFormatVersion = 1;
+// A case is a few hundred bytes; even a note and a title of the greatest length,
+// every character written as a six-byte \u escape and the whole indented, stay
+// below 32 KiB. Anything larger is not a case and is not read at all.
+inline constexpr qint64 kMaxFileBytes = 64 * 1024;
+inline constexpr int kMaxTitleCharacters = 200;
+inline constexpr int kMaxNoteCharacters = 4000;
+// A case is one object of plain values; a later version's key may hold a small
+// object or list, but nothing a case needs nests deeper than this.
+inline constexpr int kMaxNesting = 8;
+inline constexpr int kSliderMaxPosition = 23;
+// ΔAmax is one of the steps of its slider: 1 dpt and 0.25 dpt a step.
+inline constexpr double kDeltaAmaxStep_dpt = 0.25;
+// The update button makes a smaller addition 0.
+inline constexpr double kSmallestAddition_dpt = 0.5;
+
+struct CaseReadResult {
+    std::optional<Case> value; // set only when the whole file is a valid case
+    QString error;             // why it is refused, in the program's language
+    QStringList unknownKeys;   // keys this version does not know; they are ignored
+};
+
+// Checks `bytes` completely. On success `value` holds the case; else `error`
+// says what is wrong (without the file's name).
+CaseReadResult parseCase(const QByteArray &bytes);
+
+// Reads and checks the file at `path`. A refusal's message names the file.
+CaseReadResult readCaseFile(const QString &path);
+
+// The case as a version-1 document: UTF-8 JSON, keys in English, numbers with
+// a decimal point whatever the program's language.
+QByteArray serializeCase(const Case &c);
+
+// Writes the case atomically: the file under `path` is either the whole new
+// case or left as it was. Returns an empty string on success, else the message
+// for the user (naming the file).
+QString writeCaseFile(const QString &path, const Case &c);
+
+} // namespace lumetra::cases

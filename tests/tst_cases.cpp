@@ -1,0 +1,291 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Case files: what is written reads back the same, a version-1 file keeps
+// opening, and a file that is not a complete, valid case is refused whole with
+// a message that says what is wrong.
+
+#include "cases/case_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+using namespace lumetra::cases;
+
+Q_DECLARE_METATYPE(lumetra::cases::Case)
+
+namespace {
+
+Case myopiaBySlider()
+{
+    Case c;
+    c.title = QStringLiteral("Myopie −2 dpt");
+    c.refraction = Refraction::Myopia;
+    c.farPointSlider = 8;
+    c.displayMode = DisplayMode::FarPointRays;
+    return c;
+}
+
+// A case with every key away from its start value.
+Case everyFieldSet()
+{
+    Case c;
+    c.title = QStringLiteral("Alles „gesetzt“: \"Zitat\" \\ ü ß Δ ∞");
+    c.note = QStringLiteral("Zeile 1\nZeile 2\twith a tab, 😀 and </script>");
+    c.refraction = Refraction::Hyperopia;
+    c.typedAR_dpt = 3.37;
+    c.vertexDistance_mm = 13.7;
+    c.sph_dpt = -11.99;
+    c.cyl_dpt = 3.25;
+    c.axis_deg = 179;
+    c.add_dpt = 2.75;
+    c.deltaAmax_dpt = 3.25;
+    c.displayMode = DisplayMode::Ranges;
+    c.rangePage = RangePage::Degressive;
+    return c;
+}
+
+QByteArray withKey(const QByteArray &keyAndValue)
+{
+    return R"({"format": "lumetra-case", "version": 1, )" + keyAndValue + "}";
+}
+
+} // namespace
+
+class TestCases : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void roundTrip_data()
+    {
+        QTest::addColumn<Case>("original");
+        QTest::newRow("start situation") << Case{};
+        QTest::newRow("myopia by its slider") << myopiaBySlider();
+        Case hyperopia;
+        hyperopia.refraction = Refraction::Hyperopia;
+        hyperopia.farPointSlider = 0;
+        QTest::newRow("hyperopia at its strongest step") << hyperopia;
+        Case typedZero;
+        typedZero.typedAR_dpt = 0.0;
+        QTest::newRow("a typed 0") << typedZero;
+        Case limits;
+        limits.refraction = Refraction::Myopia;
+        limits.typedAR_dpt = -20;
+        limits.vertexDistance_mm = 40;
+        limits.sph_dpt = 12;
+        limits.cyl_dpt = -4;
+        limits.axis_deg = 180;
+        limits.add_dpt = 3;
+        limits.deltaAmax_dpt = 4;
+        limits.displayMode = DisplayMode::Ranges;
+        limits.rangePage = RangePage::Progressive;
+        limits.title = QString(kMaxTitleCharacters, QChar(u'ä'));
+        limits.note = QString(kMaxNoteCharacters, QChar(u'\n'));
+        QTest::newRow("every value at its limit") << limits;
+        QTest::newRow("every field set") << everyFieldSet();
+    }
+    void roundTrip()
+    {
+        QFETCH(Case, original);
+        const QByteArray bytes = serializeCase(original);
+        QVERIFY(bytes.size() <= kMaxFileBytes);
+        const CaseReadResult read = parseCase(bytes);
+        QVERIFY2(read.value.has_value(), qPrintable(read.error));
+        QVERIFY(*read.value == original);
+        QVERIFY(read.unknownKeys.isEmpty());
+
+        // Through a file, written atomically and read back.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("fall.lumetra"));
+        QCOMPARE(writeCaseFile(path, original), QString());
+        const CaseReadResult fromFile = readCaseFile(path);
+        QVERIFY2(fromFile.value.has_value(), qPrintable(fromFile.error));
+        QVERIFY(*fromFile.value == original);
+    }
+
+    // The numbers have a point and the keys are English in every language.
+    void fileIsIndependentOfTheLanguage()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QByteArray german = serializeCase(everyFieldSet());
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        const QByteArray english = serializeCase(everyFieldSet());
+        QLocale::setDefault(before);
+        QCOMPARE(german, english);
+        QVERIFY(german.contains(R"("sph_dpt": -11.99,)"));
+        QVERIFY(german.contains(R"("vertexDistance_mm": 13.7,)"));
+        QVERIFY(german.contains(R"("typedAR_dpt": 3.37,)"));
+        QVERIFY(!QString::fromUtf8(german).contains(QRegularExpression(QStringLiteral("\\d,\\d"))));
+    }
+
+    // A version-1 file as it was first written keeps opening, value for value.
+    void versionOneFixture()
+    {
+        const QString path = QFINDTESTDATA("data/case-v1.lumetra");
+        QVERIFY(!path.isEmpty());
+        const CaseReadResult read = readCaseFile(path);
+        QVERIFY2(read.value.has_value(), qPrintable(read.error));
+        const Case &c = *read.value;
+        QCOMPARE(c.title, QStringLiteral("Korrigierte Myopie bei e = 12 mm"));
+        QCOMPARE(c.note, QStringLiteral("Welches Glas korrigiert dieses Auge bei e = 14 mm?\nVergleiche S' mit AR."));
+        QCOMPARE(c.refraction, Refraction::Myopia);
+        QCOMPARE(c.farPointSlider, std::optional<int>(12));
+        QVERIFY(!c.typedAR_dpt);
+        QCOMPARE(c.vertexDistance_mm, 12.0);
+        QCOMPARE(c.sph_dpt, -2.5);
+        QCOMPARE(c.cyl_dpt, -0.75);
+        QCOMPARE(c.axis_deg, 90);
+        QCOMPARE(c.add_dpt, 1.25);
+        QCOMPARE(c.deltaAmax_dpt, 2.5);
+        QCOMPARE(c.displayMode, DisplayMode::Ranges);
+        QCOMPARE(c.rangePage, RangePage::Trifocal);
+        QVERIFY(read.unknownKeys.isEmpty());
+    }
+
+    // Missing keys take the start values; unknown keys are ignored and named.
+    void missingAndUnknownKeys()
+    {
+        const CaseReadResult read = parseCase(withKey(R"("displayMode": "ranges", "sph_dpt": -1, "colour": "blue", "later": {"a": [1, 2]})"));
+        QVERIFY2(read.value.has_value(), qPrintable(read.error));
+        Case expected;
+        expected.displayMode = DisplayMode::Ranges;
+        expected.sph_dpt = -1;
+        QVERIFY(*read.value == expected);
+        QCOMPARE(read.unknownKeys, (QStringList{QStringLiteral("colour"), QStringLiteral("later")}));
+
+        // A typed far point without a refraction key brings the refraction of its sign.
+        const CaseReadResult typed = parseCase(withKey(R"("typedAR_dpt": -2.5)"));
+        QVERIFY2(typed.value.has_value(), qPrintable(typed.error));
+        QCOMPARE(typed.value->refraction, Refraction::Myopia);
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("leer");
+        QTest::newRow("only blanks") << QByteArray(" \n\t ") << QStringLiteral("leer");
+        QTest::newRow("truncated") << serializeCase(everyFieldSet()).left(120) << QStringLiteral("kein gültiges JSON");
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << QStringLiteral("UTF-8");
+        QTest::newRow("invalid UTF-8 in the note") << withKey("\"note\": \"ab\xC3\x28\"") << QStringLiteral("UTF-8");
+        QTest::newRow("overlong UTF-8") << withKey("\"title\": \"\xC0\xAF\"") << QStringLiteral("UTF-8");
+        QTest::newRow("too large") << QByteArray(kMaxFileBytes + 1, ' ') << QStringLiteral("zu groß");
+        QTest::newRow("deep nesting") << withKey("\"x\": " + QByteArray(5000, '[') + QByteArray(5000, ']'))
+                                      << QStringLiteral("verschachtelt");
+        QTest::newRow("a list") << QByteArray("[1, 2]") << QStringLiteral("kein Lumetra-Fall");
+        QTest::newRow("no format") << QByteArray(R"({"version": 1})") << QStringLiteral("kein Lumetra-Fall");
+        QTest::newRow("other format") << QByteArray(R"({"format": "other", "version": 1})")
+                                      << QStringLiteral("kein Lumetra-Fall");
+        QTest::newRow("no version") << QByteArray(R"({"format": "lumetra-case"})") << QStringLiteral("Version");
+        QTest::newRow("newer version") << QByteArray(R"({"format": "lumetra-case", "version": 2})")
+                                       << QStringLiteral("Version 2 des Formats");
+        QTest::newRow("version as text") << QByteArray(R"({"format": "lumetra-case", "version": "1"})")
+                                         << QStringLiteral("\"version\" muss eine ganze Zahl sein");
+        QTest::newRow("NaN") << withKey(R"("sph_dpt": NaN)") << QStringLiteral("kein gültiges JSON");
+        QTest::newRow("1e308") << withKey(R"("sph_dpt": 1e308)") << QStringLiteral("\"sph_dpt\" = 1e+308 liegt nicht");
+        QTest::newRow("1e999") << withKey(R"("add_dpt": 1e999)") << QStringLiteral("kein gültiges JSON");
+        QTest::newRow("-1e308 axis") << withKey(R"("axis_deg": -1e308)") << QStringLiteral("\"axis_deg\"");
+        QTest::newRow("number as text") << withKey(R"("sph_dpt": "-2,5")") << QStringLiteral("\"sph_dpt\" muss eine Zahl sein");
+        QTest::newRow("sph out of range") << withKey(R"("sph_dpt": 12.25)") << QStringLiteral("zwischen -12 und 12");
+        QTest::newRow("cyl out of range") << withKey(R"("cyl_dpt": -4.01)") << QStringLiteral("cyl_dpt");
+        QTest::newRow("axis 181") << withKey(R"("axis_deg": 181)") << QStringLiteral("zwischen 0 und 180");
+        QTest::newRow("axis not whole") << withKey(R"("axis_deg": 90.5)") << QStringLiteral("ganze Zahl");
+        QTest::newRow("add negative") << withKey(R"("add_dpt": -0.25)") << QStringLiteral("add_dpt");
+        QTest::newRow("ΔAmax below 1") << withKey(R"("deltaAmax_dpt": 0.5)") << QStringLiteral("deltaAmax_dpt");
+        QTest::newRow("ΔAmax between the slider's steps") << withKey(R"("displayMode": "ranges", "deltaAmax_dpt": 2.1)")
+                                                         << QStringLiteral("keine Stufe des Schiebereglers");
+        QTest::newRow("an addition the update makes 0") << withKey(R"("displayMode": "ranges", "add_dpt": 0.25)")
+                                                        << QStringLiteral("unter 0.5 dpt");
+        QTest::newRow("a prescription outside the range display") << withKey(R"("displayMode": "correctedEye", "sph_dpt": -1)")
+                                                                  << QStringLiteral("gehören zur Anzeige");
+        QTest::newRow("a page outside the range display") << withKey(R"("rangePage": "uncorrected")")
+                                                          << QStringLiteral("gehören zur Anzeige");
+        QTest::newRow("a reading-glasses page without addition")
+            << withKey(R"("displayMode": "ranges", "rangePage": "readingGlasses")") << QStringLiteral("nur mit einer Addition");
+        QTest::newRow("e 41 mm") << withKey(R"("vertexDistance_mm": 41)") << QStringLiteral("zwischen 0 und 40");
+        QTest::newRow("e finer than the box") << withKey(R"("vertexDistance_mm": 12.35)")
+                                              << QStringLiteral("Nachkommastellen");
+        QTest::newRow("sph finer than the box") << withKey(R"("sph_dpt": -2.125)") << QStringLiteral("Nachkommastellen");
+        QTest::newRow("AR beyond 20") << withKey(R"("typedAR_dpt": -20.01)") << QStringLiteral("typedAR_dpt");
+        QTest::newRow("slider beyond 23") << withKey(R"("refraction": "myopia", "farPointSlider": 24)")
+                                          << QStringLiteral("farPointSlider");
+        QTest::newRow("myopia at the emmetropic end") << withKey(R"("refraction": "myopia", "farPointSlider": 0)")
+                                                      << QStringLiteral("emmetrope Ende");
+        QTest::newRow("hyperopia at the emmetropic end")
+            << withKey(R"("refraction": "hyperopia", "farPointSlider": 23)") << QStringLiteral("emmetrope Ende");
+        QTest::newRow("slider in emmetropia") << withKey(R"("farPointSlider": 3)") << QStringLiteral("nur bei Myopie");
+        QTest::newRow("slider and typed") << withKey(R"("refraction": "myopia", "farPointSlider": 3, "typedAR_dpt": -1)")
+                                          << QStringLiteral("nicht beide");
+        QTest::newRow("typed against its refraction") << withKey(R"("refraction": "hyperopia", "typedAR_dpt": -1)")
+                                                      << QStringLiteral("passt nicht");
+        QTest::newRow("unknown refraction") << withKey(R"("refraction": "presbyopia")")
+                                            << QStringLiteral("\"emmetropia\", \"myopia\", \"hyperopia\"");
+        QTest::newRow("display mode as a number") << withKey(R"("displayMode": 3)") << QStringLiteral("displayMode");
+        QTest::newRow("unknown range page") << withKey(R"("rangePage": "s.c.")") << QStringLiteral("rangePage");
+        QTest::newRow("title as a number") << withKey(R"("title": 5)") << QStringLiteral("\"title\" muss ein Text sein");
+        QTest::newRow("title over two lines") << withKey(R"("title": "a\nb")") << QStringLiteral("Steuerzeichen");
+        QTest::newRow("NUL in the note") << withKey(R"("note": "a\u0000b")") << QStringLiteral("Steuerzeichen");
+        QTest::newRow("a huge note") << withKey("\"note\": \"" + QByteArray(kMaxNoteCharacters + 1, 'x') + "\"")
+                                     << QStringLiteral("länger als 4000 Zeichen");
+        QTest::newRow("a note of megabytes") << withKey("\"note\": \"" + QByteArray(3'000'000, 'x') + "\"")
+                                             << QStringLiteral("zu groß");
+    }
+    void refusals()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, says);
+        const CaseReadResult read = parseCase(bytes);
+        QVERIFY(!read.value.has_value());
+        QVERIFY2(read.error.contains(says), qPrintable(read.error));
+
+        // From a file, the message names the file.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kaputt.lumetra"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        const CaseReadResult fromFile = readCaseFile(path);
+        QVERIFY(!fromFile.value.has_value());
+        QVERIFY2(fromFile.error.contains(QDir::toNativeSeparators(path)), qPrintable(fromFile.error));
+        QVERIFY2(fromFile.error.contains(says), qPrintable(fromFile.error));
+    }
+
+    void fileThatCannotBeRead()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("fehlt.lumetra"));
+        const CaseReadResult read = readCaseFile(path);
+        QVERIFY(!read.value.has_value());
+        QVERIFY2(read.error.contains(QDir::toNativeSeparators(path)) && read.error.contains(QStringLiteral("nicht lesen")),
+                 qPrintable(read.error));
+    }
+
+    // Saving either puts the whole case in place or leaves the old file alone.
+    void savingIsAtomic()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("fall.lumetra"));
+        QCOMPARE(writeCaseFile(path, myopiaBySlider()), QString());
+        QCOMPARE(writeCaseFile(path, everyFieldSet()), QString());
+        QVERIFY(*readCaseFile(path).value == everyFieldSet());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("fall.lumetra")});
+
+        // A folder of that name: nothing is written, and the message names it.
+        const QString folder = dir.filePath(QStringLiteral("ordner.lumetra"));
+        QVERIFY(QDir().mkdir(folder));
+        const QString message = writeCaseFile(folder, everyFieldSet());
+        QVERIFY2(message.contains(QDir::toNativeSeparators(folder)), qPrintable(message));
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("fall.lumetra")});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCases)
+#include "tst_cases.moc"
