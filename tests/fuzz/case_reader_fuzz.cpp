@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// libFuzzer target for the case reader: any input is either a complete, valid
+// case that writes back and reads again as the same case, or it is refused
+// with a message. A crash, a sanitizer report or a half-read case is a fault.
+
+#include "cases/case_file.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+using namespace lumetra::cases;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    const CaseReadResult read = parseCase(bytes);
+    if (!read.value) {
+        if (read.error.isEmpty())
+            std::abort(); // refused without saying why
+        return 0;
+    }
+    if (!read.error.isEmpty())
+        std::abort(); // opened, yet with a refusal
+    const CaseReadResult again = parseCase(serializeCase(*read.value));
+    if (!again.value || !(*again.value == *read.value) || !again.unknownKeys.isEmpty())
+        std::abort(); // what was opened does not write back as itself
+    return 0;
+}
