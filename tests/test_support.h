@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTabBar>
 #include <QTabWidget>
+#include <cmath>
 #include <memory>
 
 // Records every message box text while it lives, instead of showing a box.
@@ -224,7 +225,8 @@ inline QString refractionDisagreement(const TFormDidi &f, const QHash<QString, d
             t != typed.cend()
             && (box->Value() == *t || box->Text() == box->format(qBound(box->MinValue(), *t, box->MaxValue()))))
             continue;
-        if (box->Text() != box->format(qBound(box->MinValue(), shown, box->MaxValue())))
+        const double held = qBound(box->MinValue(), shown, box->MaxValue());
+        if (std::abs(box->Value() - held) > 1e-9 * std::max(1.0, std::abs(held)))
             return QStringLiteral("\"%1\" checked with AR %2 dpt, but %3 shows %4")
                 .arg(button)
                 .arg(ar)

@@ -176,6 +176,7 @@ private Q_SLOTS:
     void pagesInTheAccommodationMode();
     void rangePagesFollowThePrescriptionOnEntry();
     void smallAdditionUndoneByTheUpdateTakesItsPagesAway();
+    void negativeAdditionLeftOffersNoMultifocalPage();
 
 private:
     std::unique_ptr<Window> scaleWindow_;
@@ -383,19 +384,19 @@ void TestAccommodation::unlimitedTypedValuesDivideByNothing()
     checkNoInfiniteNumberShown(*w);
     w->ed_aEmax_deg->SetValue(-2);
 
-    // An addition of −1 typed with ΔAmax 1 (add + ΔAmax = 0): the click on the
-    // tab takes the focus, the box holds the addition at its limit 0, and the
-    // reading-glasses page draws nothing and keeps the old values.
+    // An addition of −1 typed with ΔAmax 1 (add + ΔAmax = 0): the click on a
+    // tab takes the focus, the box holds the addition at its limit 0, its pages
+    // go, and the computation keeps the old values of the multifocal lenses.
     clickTab(w->PageControl_akkogebiete, nix);
     QCOMPARE(picture(*w), pristine);
     retype(w->ed_add, QStringLiteral("-1"));
-    clickTab(w->PageControl_akkogebiete, lesebrille);
+    clickTab(w->PageControl_akkogebiete, cc);
     QCOMPARE(w->ed_add->Text(), QStringLiteral("0,00"));
+    QVERIFY(!w->ts_Lesebrille->TabVisible());
     QCOMPARE(w->add, 0.0); // the computation saw the limited value
     QCOMPARE(textsOf(*w, kMultifocalBoxes), multifocal);
     QCOMPARE(w->ed_apcc->Text(), QStringLiteral("-1,00"));
-    QCOMPARE(picture(*w), pristine);
-    QVERIFY(!w->ist_lesebrille_gezeichnet);
+    QVERIFY(w->ist_cc_gezeichnet && !w->ist_lesebrille_gezeichnet);
     checkNoInfiniteNumberShown(*w);
 }
 
@@ -754,6 +755,19 @@ void TestAccommodation::smallAdditionUndoneByTheUpdateTakesItsPagesAway()
     QCOMPARE(tabsOnScreen(*w), withoutAddition);
     QVERIFY(w->PageControl_akkogebiete->ActivePageIndex() < lesebrille);
     QVERIFY(!w->ist_lesebrille_gezeichnet);
+}
+
+// A negative addition, left with the Tab key, is held at 0: no multifocal page
+// is offered for it.
+void TestAccommodation::negativeAdditionLeftOffersNoMultifocalPage()
+{
+    Window w;
+    clickRadio(w->rb_Didi);
+    const QStringList withoutAddition = tabsOnScreen(*w);
+    typeInto(w->ed_add, "-3,2");
+    QTest::keyClick(w->ed_add->widget(), Qt::Key_Tab);
+    QCOMPARE(w->ed_add->Text(), QStringLiteral("0,00"));
+    QCOMPARE(tabsOnScreen(*w), withoutAddition);
 }
 
 QTEST_MAIN(TestAccommodation)

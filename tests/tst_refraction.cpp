@@ -65,6 +65,7 @@ private Q_SLOTS:
     void weakTypedFarPointKeepsItsSign();
     void refractionButtonEndsTheRangeDisplay_data();
     void refractionButtonEndsTheRangeDisplay();
+    void sliderAfterTheRangeDisplayEndedByAButton();
 };
 
 void TestRefraction::startSituation()
@@ -594,6 +595,20 @@ void TestRefraction::refractionButtonEndsTheRangeDisplay()
     QVERIFY(chosen->Checked());
     QVERIFY(!w->ist_Didi_an && w->Panel_DAuge->Visible());
     QCOMPARE(w->ed_ar_dpt->Text(), ar);
+    QCOMPARE(refractionDisagreement(*w), QString());
+}
+
+// "Myopie" ends the range display with "Didi-Gebiete" still checked; the myopia
+// slider brought home to its emmetropic end then makes the eye emmetropic, as
+// without rays.
+void TestRefraction::sliderAfterTheRangeDisplayEndedByAButton()
+{
+    Window w;
+    clickRadio(w->rb_Didi);
+    clickRadio(w->rb_Myo);
+    QVERIFY(w->rb_Didi->Checked() && !w->ist_Didi_an);
+    pressKeyOn(w->tb_R_Myo, Qt::Key_Home);
+    QVERIFY(w->rb_emm->Checked());
     QCOMPARE(refractionDisagreement(*w), QString());
 }
 

@@ -90,7 +90,8 @@ void TFormDidi::ed_addKeyPress(char &Key)
 void TFormDidi::ed_addExit()
 {
     TTabSheet *const multifocal[] = {ts_Lesebrille, ts_Bifo, ts_Trifo, ts_Gleiter, ts_Raum};
-    if (ed_add->Value() == 0) {
+    // A negative addition, typed and held at 0 as the box is left, is none either.
+    if (ed_add->Value() <= 0) {
         for (TTabSheet *ts : multifocal)
             ts->SetTabVisible(false);
     } else {

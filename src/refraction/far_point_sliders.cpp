@@ -108,7 +108,9 @@ void TFormDidi::tb_R_MyoChange()
             Korr_an();
         }
     }
-    if (rb_ohneStrahl->Checked()) {
+    // A refraction button that ended the range display leaves "Didi-Gebiete"
+    // checked and the eye view without rays: the slider works there as without rays.
+    if (rb_ohneStrahl->Checked() || rb_Didi->Checked()) {
         if (p() == 0) {
             mache_emm_sichtbar();
         } else if (p() == 1 || leavesEmmetropia) {
@@ -164,7 +166,7 @@ void TFormDidi::tb_R_HypChange()
             Korr_an();
         }
     }
-    if (rb_ohneStrahl->Checked()) {
+    if (rb_ohneStrahl->Checked() || rb_Didi->Checked()) {
         if (p() == 23) {
             mache_emm_sichtbar();
         } else if (p() == 22) {
