@@ -490,6 +490,42 @@
         <source>Drucken ist nicht möglich: Das Druckmodul des Programms (lumetra-print) fehlt oder lässt sich nicht laden.</source>
         <translation>Printing is not possible: the program’s print module (lumetra-print) is missing or cannot be loaded.</translation>
     </message>
+    <message>
+        <source>Fall speichern …</source>
+        <translation>Save case …</translation>
+    </message>
+    <message>
+        <source>Fall öffnen …</source>
+        <translation>Open case …</translation>
+    </message>
+    <message>
+        <source>Diese Angaben des Falls kennt dieses Lumetra nicht; sie bleiben unbeachtet: %1</source>
+        <translation>This version of Lumetra does not know these entries of the case; they are ignored: %1</translation>
+    </message>
+    <message>
+        <source>Lumetra-Fall (*.lumetra)</source>
+        <translation>Lumetra case (*.lumetra)</translation>
+    </message>
+    <message>
+        <source>Fall speichern</source>
+        <translation>Save case</translation>
+    </message>
+    <message>
+        <source>Fall öffnen</source>
+        <translation>Open case</translation>
+    </message>
+    <message>
+        <source>z. B.: Welches Glas korrigiert dieses Auge bei e = 14 mm?</source>
+        <translation>e.g.: Which lens corrects this eye at e = 14 mm?</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Notiz:</source>
+        <translation>Note:</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -807,31 +843,33 @@ shows aR = 1 / sph = −0.125 m, that is 12.5 cm.&lt;/li&gt;
 <context>
     <name>StartOptions</name>
     <message>
-        <source>Aufruf: %1 [Optionen]
+        <source>Lizenz GPLv3+: GNU GPL Version 3 oder neuer &lt;https://gnu.org/licenses/gpl.html&gt;
+</source>
+        <translation>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;
+</translation>
+    </message>
+    <message>
+        <source>Aufruf: %1 [Optionen] [Fall.lumetra]
 Lumetra – Lehrprogramm für physiologische Optik und Brillenoptik am reduzierten Modellauge.
 
 Optionen:
   -h, --help      zeigt diese Hilfe
   -v, --version   zeigt die Versionsnummer
   --lang de|en    Deutsch oder Englisch (sonst die Sprache des Desktops)
+  Fall.lumetra    öffnet diesen Fall (gespeichert mit „Fall speichern …“)
 
 Ohne Optionen öffnet Lumetra sein Fenster; dort zeigt F1 die Hilfe zum Programm.
 </source>
-        <translation>Usage: %1 [options]
+        <translation>Usage: %1 [options] [case.lumetra]
 Lumetra – teaching program for physiological and spectacle optics on a reduced model eye.
 
 Options:
   -h, --help      shows this help
   -v, --version   shows the version number
   --lang de|en    German or English (else the language of the desktop)
+  case.lumetra    opens this case (saved with “Save case …”)
 
 Without options Lumetra opens its window; there F1 shows the help on the program.
-</translation>
-    </message>
-    <message>
-        <source>Lizenz GPLv3+: GNU GPL Version 3 oder neuer &lt;https://gnu.org/licenses/gpl.html&gt;
-</source>
-        <translation>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;
 </translation>
     </message>
 </context>
@@ -1104,6 +1142,144 @@ Without options Lumetra opens its window; there F1 shows the help on the program
     <message>
         <source>aEmax in m, −4 bis −1, auf 0,01 m</source>
         <translation>aEmax in m, −4 to −1, to 0.01 m</translation>
+    </message>
+</context>
+<context>
+    <name>lumetra::cases</name>
+    <message>
+        <source>Die Datei ist mit %1 Bytes zu groß für einen Fall (höchstens %2 Bytes).</source>
+        <translation>At %1 bytes the file is too large for a case (at most %2 bytes).</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein UTF-8-Text.</source>
+        <translation>The file is not UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist tiefer verschachtelt, als ein Fall es je ist.</source>
+        <translation>The file is nested more deeply than a case ever is.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein gültiges JSON (Fehler bei Byte %1).</source>
+        <translation>The file is not valid JSON (error at byte %1).</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Lumetra-Fall.</source>
+        <translation>The file is not a Lumetra case.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Lumetra-Fall (&quot;format&quot; ist nicht &quot;%1&quot;).</source>
+        <translation>The file is not a Lumetra case ("format" is not "%1").</translation>
+    </message>
+    <message>
+        <source>Dem Fall fehlt seine Version (&quot;version&quot;).</source>
+        <translation>The case has no version ("version").</translation>
+    </message>
+    <message>
+        <source>Der Fall hat die Version %1 des Formats; dieses Lumetra öffnet Fälle bis Version %2. Eine neuere Version von Lumetra öffnet ihn.</source>
+        <translation>The case has version %1 of the format; this Lumetra opens cases up to version %2. A newer version of Lumetra opens it.</translation>
+    </message>
+    <message>
+        <source>Ein Fall hat entweder &quot;farPointSlider&quot; oder &quot;typedAR_dpt&quot;, nicht beide.</source>
+        <translation>A case has either "farPointSlider" or "typedAR_dpt", not both.</translation>
+    </message>
+    <message>
+        <source>&quot;farPointSlider&quot; gibt es nur bei Myopie oder Hyperopie.</source>
+        <translation>"farPointSlider" exists only with myopia or hyperopia.</translation>
+    </message>
+    <message>
+        <source>&quot;farPointSlider&quot; = 0 ist bei Myopie das emmetrope Ende; die Myopie reicht von 1 bis 23.</source>
+        <translation>"farPointSlider" = 0 is the emmetropic end in myopia; myopia goes from 1 to 23.</translation>
+    </message>
+    <message>
+        <source>&quot;farPointSlider&quot; = 23 ist bei Hyperopie das emmetrope Ende; die Hyperopie reicht von 0 bis 22.</source>
+        <translation>"farPointSlider" = 23 is the emmetropic end in hyperopia; hyperopia goes from 0 to 22.</translation>
+    </message>
+    <message>
+        <source>&quot;typedAR_dpt&quot; = %1 passt nicht zu &quot;refraction&quot; = &quot;%2&quot;.</source>
+        <translation>"typedAR_dpt" = %1 does not fit "refraction" = "%2".</translation>
+    </message>
+    <message>
+        <source>&quot;deltaAmax_dpt&quot; = %1 ist keine Stufe des Schiebereglers (1 bis 4 dpt in Stufen von 0.25 dpt).</source>
+        <translation>"deltaAmax_dpt" = %1 is not a step of the slider (1 to 4 D in steps of 0.25 D).</translation>
+    </message>
+    <message>
+        <source>&quot;add_dpt&quot; = %1: Eine Addition unter 0.5 dpt setzt die Anzeige auf 0.</source>
+        <translation>"add_dpt" = %1: the display sets a near addition below 0.5 D to 0.</translation>
+    </message>
+    <message>
+        <source>Verordnung, ΔAmax und &quot;rangePage&quot; gehören zur Anzeige &quot;ranges&quot; (&quot;displayMode&quot;); dieser Fall hat &quot;%1&quot;.</source>
+        <translation>The prescription, ΔAmax and "rangePage" belong to the display "ranges" ("displayMode"); this case has "%1".</translation>
+    </message>
+    <message>
+        <source>&quot;rangePage&quot; = &quot;%1&quot; gibt es nur mit einer Addition (&quot;add_dpt&quot;).</source>
+        <translation>"rangePage" = "%1" exists only with a near addition ("add_dpt").</translation>
+    </message>
+    <message>
+        <source>Der Fall kann nicht geöffnet werden:
+%1
+
+%2</source>
+        <translation>The case cannot be opened:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht lesen (%1).</source>
+        <translation>The file cannot be read (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß für einen Fall (höchstens %1 Bytes).</source>
+        <translation>The file is too large for a case (at most %1 bytes).</translation>
+    </message>
+    <message>
+        <source>Der Fall konnte nicht gespeichert werden:
+%1
+
+%2</source>
+        <translation>The case could not be saved:
+%1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>lumetra::cases::Checker</name>
+    <message>
+        <source>&quot;%1&quot; muss ein Text sein.</source>
+        <translation>"%1" must be a text.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist länger als %2 Zeichen.</source>
+        <translation>"%1" is longer than %2 characters.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; enthält ein Steuerzeichen.</source>
+        <translation>"%1" contains a control character.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; muss eine Zahl sein.</source>
+        <translation>"%1" must be a number.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; = %2 liegt nicht zwischen %3 und %4.</source>
+        <translation>"%1" = %2 is not between %3 and %4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; = %2 hat mehr Nachkommastellen, als das Feld zeigt (%3).</source>
+        <translation>"%1" = %2 has more decimals than its box shows (%3).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; muss eine ganze Zahl sein.</source>
+        <translation>"%1" must be a whole number.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; muss einer dieser Werte sein: %2.</source>
+        <translation>"%1" must be one of these values: %2.</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,10 @@
 // opening, and a file that is not a complete, valid case is refused whole with
 // a message that says what is wrong.
 
+#include "app/classroom.h"
+#include "app/language.h"
 #include "cases/case_file.h"
+#include "test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,6 +51,125 @@ Case everyFieldSet()
     c.displayMode = DisplayMode::Ranges;
     c.rangePage = RangePage::Degressive;
     return c;
+}
+
+// What a user sees of the window: every number box's text, every control's
+// visibility, the checked buttons, the sliders and the page, and the picture.
+struct Seen {
+    QMap<QString, QString> controls;
+    int page = 0;
+    QImage canvas;
+    bool operator==(const Seen &) const = default;
+};
+
+Seen seen(const TFormDidi &f)
+{
+    Seen s;
+    for (auto it = f.Controls().cbegin(); it != f.Controls().cend(); ++it) {
+        QString v = it.value()->Visible() ? QStringLiteral("shown") : QStringLiteral("hidden");
+        if (auto *box = dynamic_cast<toolkit::TNumberBox *>(it.value()))
+            v += QLatin1Char(' ') + box->Text();
+        else if (auto *rb = dynamic_cast<toolkit::TRadioButton *>(it.value()))
+            v += rb->Checked() ? QStringLiteral(" checked") : QString();
+        else if (auto *tb = dynamic_cast<toolkit::TTrackBar *>(it.value()))
+            v += QLatin1Char(' ') + QString::number(tb->Position());
+        s.controls.insert(it.key(), v);
+    }
+    s.page = f.PageControl_akkogebiete->ActivePageIndex();
+    s.canvas = picture(f);
+    return s;
+}
+
+// What shows of the controls a user reads and sets: the values of the boxes
+// on the screen, the checked buttons, the sliders and the page, and the picture.
+// (Hidden boxes keep what earlier clicks left in them, for a user as well.)
+Seen seenOnScreen(const TFormDidi &f)
+{
+    Seen s = seen(f);
+    for (auto it = s.controls.begin(); it != s.controls.end();) {
+        toolkit::TControl *c = f.FindControl(it.key());
+        const bool kept = c->widget()->isVisible() && (dynamic_cast<toolkit::TNumberBox *>(c) || dynamic_cast<toolkit::TRadioButton *>(c)
+                                           || dynamic_cast<toolkit::TTrackBar *>(c) || dynamic_cast<toolkit::TTabSheet *>(c));
+        it = kept ? std::next(it) : s.controls.erase(it);
+    }
+    if (!f.PageControl_akkogebiete->widget()->isVisible())
+        s.page = -1;
+    return s;
+}
+
+// The differences, named, for a failure message.
+QString difference(const Seen &a, const Seen &b)
+{
+    QStringList d;
+    for (auto it = a.controls.cbegin(); it != a.controls.cend(); ++it)
+        if (b.controls.value(it.key()) != it.value())
+            d << QStringLiteral("%1: %2 / %3").arg(it.key(), it.value(), b.controls.value(it.key()));
+    if (a.page != b.page)
+        d << QStringLiteral("page %1 / %2").arg(a.page).arg(b.page);
+    if (a.canvas != b.canvas)
+        d << QStringLiteral("the pictures differ");
+    return d.join(QStringLiteral("; "));
+}
+
+void enter(toolkit::TNumberBox *box, const QString &text)
+{
+    typeInto(box, text);
+    pressEnter(box);
+}
+
+// Ways a user builds a situation, by clicks, slider moves and typing.
+using Steps = std::function<void(TFormDidi &)>;
+const QList<std::pair<const char *, Steps>> &userSituations()
+{
+    static const QList<std::pair<const char *, Steps>> situations = {
+        {"start", [](TFormDidi &) {}},
+        {"myopia -2 dpt with far-point rays",
+         [](TFormDidi &f) {
+             clickRadio(f.rb_Myo);
+             slideTo(f.tb_R_Myo, 8);
+             clickRadio(f.rb_FPstrahl);
+         }},
+        {"hyperopia +7 dpt, axis-parallel rays",
+         [](TFormDidi &f) {
+             clickRadio(f.rb_Hyp);
+             slideTo(f.tb_R_Hyp, 5);
+             clickRadio(f.rb_APstrahl);
+         }},
+        {"corrected myopia at e = 12 mm",
+         [](TFormDidi &f) {
+             clickRadio(f.rb_Myo);
+             slideTo(f.tb_R_Myo, 12);
+             clickRadio(f.rb_Korr);
+             enter(f.ed_e, QStringLiteral("12"));
+         }},
+        {"typed hyperopia 3.37 dpt corrected at e = 13.7 mm, then far-point rays",
+         [](TFormDidi &f) {
+             clickRadio(f.rb_Hyp);
+             enter(f.ed_ar_dpt, QStringLiteral("3,37"));
+             clickRadio(f.rb_Korr);
+             enter(f.ed_e, QStringLiteral("13,7"));
+             clickRadio(f.rb_FPstrahl);
+         }},
+        {"astigmatism sph -2 cyl -1.5 uncorrected",
+         [](TFormDidi &f) {
+             clickRadio(f.rb_Didi);
+             enter(f.ed_sph, QStringLiteral("-2"));
+             enter(f.ed_cyl, QStringLiteral("-1,5"));
+             enter(f.ed_Achse, QStringLiteral("90"));
+             clickTab(f.PageControl_akkogebiete, 1);
+         }},
+        {"trifocals Add 2, ΔAmax 2.5, myopia -2.5 dpt",
+         [](TFormDidi &f) {
+             clickRadio(f.rb_Myo);
+             slideTo(f.tb_R_Myo, 10);
+             clickRadio(f.rb_Didi);
+             enter(f.ed_sph, QStringLiteral("-2,5"));
+             enter(f.ed_add, QStringLiteral("2"));
+             slideTo(f.tb_DAmax, 6);
+             clickTab(f.PageControl_akkogebiete, 5);
+         }},
+    };
+    return situations;
 }
 
 QByteArray withKey(const QByteArray &keyAndValue)
@@ -257,6 +379,109 @@ private Q_SLOTS:
         QVERIFY2(fromFile.error.contains(says), qPrintable(fromFile.error));
     }
 
+    // A situation saved from one window opens in a fresh one with the same boxes,
+    // controls and picture, and shows its title and note.
+    void windowRoundTrip_data()
+    {
+        QTest::addColumn<int>("situation");
+        for (int i = 0; i < userSituations().size(); ++i)
+            QTest::newRow(userSituations().at(i).first) << i;
+    }
+    void windowRoundTrip()
+    {
+        QFETCH(int, situation);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("fall.lumetra"));
+        Window saved;
+        userSituations().at(situation).second(*saved);
+        QVERIFY(saved->Classroom().SaveCaseTo(path, QStringLiteral("Ein Fall"), QStringLiteral("Was sieht man?")));
+
+        Window opened;
+        opened.messages.texts.clear();
+        QVERIFY(opened->Classroom().OpenCaseFrom(path));
+        const Seen a = seen(*saved), b = seen(*opened);
+        QVERIFY2(a == b, qPrintable(difference(a, b)));
+        QCOMPARE(opened.messages.texts, QStringList{QStringLiteral("Ein Fall\n\nWas sieht man?")});
+
+        // Over another situation the case gives the same window as in a fresh one.
+        Window over;
+        userSituations().at((situation + 3) % userSituations().size()).second(*over);
+        QVERIFY(over->Classroom().OpenCaseFrom(path));
+        const Seen onScreen = seenOnScreen(*saved), c = seenOnScreen(*over);
+        QVERIFY2(onScreen == c, qPrintable(difference(onScreen, c)));
+    }
+
+    // The version-1 file gives what the same clicks, slider moves and typing give.
+    void fixtureOpensAsTheUsersClicksGive()
+    {
+        Window user;
+        clickRadio(user->rb_Myo);
+        slideTo(user->tb_R_Myo, 12);
+        clickRadio(user->rb_Korr);
+        enter(user->ed_e, QStringLiteral("12"));
+        clickRadio(user->rb_Didi);
+        enter(user->ed_sph, QStringLiteral("-2,5"));
+        enter(user->ed_cyl, QStringLiteral("-0,75"));
+        enter(user->ed_Achse, QStringLiteral("90"));
+        enter(user->ed_add, QStringLiteral("1,25"));
+        slideTo(user->tb_DAmax, 6);
+        clickTab(user->PageControl_akkogebiete, 5);
+
+        Window opened;
+        QVERIFY(opened->Classroom().OpenCaseFrom(QFINDTESTDATA("data/case-v1.lumetra")));
+        const Seen a = seen(*user), b = seen(*opened);
+        QVERIFY2(a == b, qPrintable(difference(a, b)));
+    }
+
+    // A refused file leaves the window exactly as it was, and says why.
+    void refusedFileLeavesTheWindow()
+    {
+        Window w;
+        userSituations().at(4).second(*w);
+        const Seen before = seen(*w);
+        QTemporaryDir dir;
+        const QList<QByteArray> bad = {
+            QByteArray(),
+            withKey(R"("refraction": "myopia", "farPointSlider": 5, "vertexDistance_mm": 12, "sph_dpt": 13)"),
+            withKey(R"("refraction": "myopia", "farPointSlider": 5, "displayMode": "ranges", "add_dpt": 1e308)"),
+            QByteArray(R"({"format": "lumetra-case", "version": 2, "refraction": "myopia"})"),
+            withKey("\"note\": \"\xFF\""),
+            withKey(R"("refraction": "hyperopia", "typedAR_dpt": -1)"),
+        };
+        for (const QByteArray &bytes : bad) {
+            const QString path = dir.filePath(QStringLiteral("kaputt.lumetra"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+            file.close();
+            w.messages.texts.clear();
+            QVERIFY(!w->Classroom().OpenCaseFrom(path));
+            QCOMPARE(w.messages.texts.size(), 1);
+            QVERIFY2(w.messages.texts.first().contains(QDir::toNativeSeparators(path)), qPrintable(w.messages.texts.first()));
+            const Seen after = seen(*w);
+            QVERIFY2(after == before, qPrintable(bytes.left(80) + ": " + difference(before, after)));
+        }
+    }
+
+    // Saved in German, opened in English: the same picture.
+    void savedInGermanOpensInEnglish()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("fall.lumetra"));
+        UseLanguage(Language::German);
+        Window german;
+        userSituations().at(4).second(*german);
+        QVERIFY(german->Classroom().SaveCaseTo(path, QStringLiteral("Hyperopie"), QString()));
+        UseLanguage(Language::English);
+        Window english;
+        const bool opened = english->Classroom().OpenCaseFrom(path);
+        const QString arBox = english->ed_ar_dpt->Text();
+        UseLanguage(Language::German);
+        QVERIFY(opened);
+        QCOMPARE(arBox, QStringLiteral("3.37"));
+        QCOMPARE(picture(*english), picture(*german));
+    }
+
     void fileThatCannotBeRead()
     {
         QTemporaryDir dir;
@@ -287,5 +512,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCases)
+QTEST_MAIN(TestCases)
 #include "tst_cases.moc"

@@ -63,6 +63,10 @@ ClassroomTools::ClassroomTools(TFormDidi &form) : form_(form)
         addAction(QT_TRANSLATE_NOOP("Classroom", "Bild speichern …"), {ctrl(Qt::Key_S)}, [this] { SavePicture(); }),
         addAction(QT_TRANSLATE_NOOP("Classroom", "Drucken …"), {ctrl(Qt::Key_P)}, [this] { Print(); }),
         nullptr,
+        addAction(QT_TRANSLATE_NOOP("Classroom", "Fall speichern …"), {QKeySequence(int(Qt::CTRL | Qt::SHIFT) | Qt::Key_S)},
+                  [this] { SaveCase(); }),
+        addAction(QT_TRANSLATE_NOOP("Classroom", "Fall öffnen …"), {ctrl(Qt::Key_O)}, [this] { OpenCase(); }),
+        nullptr,
         // Ctrl+= as well: on keyboards where "+" needs Shift, Ctrl and the "=" key zoom in.
         addAction(QT_TRANSLATE_NOOP("Classroom", "Vergrößern"), {ctrl(Qt::Key_Plus), ctrl(Qt::Key_Equal)},
                   [this] { form_.ZoomIn(); }),

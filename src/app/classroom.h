@@ -33,6 +33,13 @@ public:
     // Sets the printer up; false cancels. Empty (as it starts): the print dialog asks.
     std::function<bool(QPrinter &printer)> SetUpPrinter;
 
+    // Cases: where to save one (with the suggested path) and which to open; the
+    // title and note asked when saving (false cancels). Empty where the platform
+    // has no file dialog. A test puts answers of its own in place of the dialogs.
+    std::function<QString(const QString &suggestedPath)> ChooseCaseSavePath;
+    std::function<QString(const QString &folder)> ChooseCaseOpenPath;
+    std::function<bool(QString &title, QString &note)> AskCaseTitleAndNote;
+
     // "Myopie-Fernpunktstrahlen.png": the checked refraction and display mode.
     QString SuggestedFileName() const;
 
@@ -43,6 +50,17 @@ public:
     // write renames to `path`; a failure is reported in a message box.
     bool SavePictureTo(const QString &path);
     void Print();
+    // "Fall speichern …": title and note asked, the situation written as a case.
+    void SaveCase();
+    // Writes the window's situation with `title` and `note` atomically to `path`;
+    // a failure is reported in a message box.
+    bool SaveCaseTo(const QString &path, const QString &title, const QString &note);
+    // "Fall öffnen …": a case chosen and opened.
+    void OpenCase();
+    // Reads and checks the case at `path`, then brings the window to it through
+    // its handlers and shows its title and note. A file that is not a valid case
+    // is refused with a message and the window stays as it was.
+    bool OpenCaseFrom(const QString &path);
     void ShowHelp();
     // The update button pressed from the keyboard, as a click presses it.
     void PressUpdateButton();
@@ -73,6 +91,8 @@ private:
     QDialog *help_ = nullptr;
     std::vector<QAction *> actions_;
     QString lastFolder_;
+    // The case last saved or opened: its folder for the next dialog, its title and note.
+    QString lastCase_, lastCaseTitle_, lastCaseNote_;
 };
 
 // Paints the window as it stands, fitted to the painter's page and centred across it.

@@ -2,6 +2,7 @@
 
 // Lumetra: physiological and spectacle optics on a reduced model eye.
 
+#include "app/classroom.h"
 #include "app/form_didi.h"
 #include "app/language.h"
 #include "app/start_options.h"
@@ -35,5 +36,8 @@ int main(int argc, char *argv[])
 
     TFormDidi form;
     form.Show();
+    // A case named on the command line opens in the shown window, as by its menu.
+    if (const QString path = caseFileArgument(QCoreApplication::arguments()); !path.isEmpty())
+        form.Classroom().OpenCaseFrom(path);
     return app.exec();
 }

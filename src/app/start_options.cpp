@@ -75,17 +75,27 @@ void answerInfoOptions(int argc, char *argv[])
     if (parser.isSet(help)) {
         const QString program = QFileInfo(arguments.value(0, QStringLiteral("lumetra"))).fileName();
         printForTerminal(Translate("StartOptions", QT_TRANSLATE_NOOP("StartOptions",
-                                    "Aufruf: %1 [Optionen]\n"
+                                    "Aufruf: %1 [Optionen] [Fall.lumetra]\n"
                                     "Lumetra – Lehrprogramm für physiologische Optik und Brillenoptik am reduzierten "
                                     "Modellauge.\n\n"
                                     "Optionen:\n"
                                     "  -h, --help      zeigt diese Hilfe\n"
                                     "  -v, --version   zeigt die Versionsnummer\n"
-                                    "  --lang de|en    Deutsch oder Englisch (sonst die Sprache des Desktops)\n\n"
+                                    "  --lang de|en    Deutsch oder Englisch (sonst die Sprache des Desktops)\n"
+                                    "  Fall.lumetra    öffnet diesen Fall (gespeichert mit „Fall speichern …“)\n\n"
                                     "Ohne Optionen öffnet Lumetra sein Fenster; dort zeigt F1 die Hilfe zum Programm.\n"))
                               .arg(program));
         std::exit(0);
     }
+}
+
+QString caseFileArgument(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.addOption(QCommandLineOption(QStringLiteral("lang"), QString(), QStringLiteral("de|en")));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.parse(arguments);
+    return parser.positionalArguments().value(0);
 }
 
 QIcon applicationIcon()
