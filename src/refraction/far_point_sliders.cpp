@@ -5,7 +5,9 @@
 // the current display mode. Each slider has one emmetropic end.
 
 #include "app/form_didi.h"
+#include "refraction/far_point_steps.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -17,6 +19,12 @@ constexpr std::array<double, 24> kMyopiaSteps = {
 constexpr std::array<double, 24> kHyperopiaSteps = {
     20, 15, 10, 9, 8, 7, 6, 5, 4.5, 4, 3.5, 3, 2.75, 2.5, 2.25, 2, 1.75, 1.5, 1.25, 1, 0.75, 0.5, 0.25, 0.0001};
 } // namespace
+
+double FarPointStep_dpt(bool myopia, int position)
+{
+    const auto &steps = myopia ? kMyopiaSteps : kHyperopiaSteps;
+    return steps.at(std::size_t(std::clamp(position, 0, int(steps.size()) - 1)));
+}
 
 void TFormDidi::simuliere_RB_Myo_Click()
 {
