@@ -389,6 +389,141 @@
     </message>
 </context>
 <context>
+    <name>Case</name>
+    <message>
+        <source>&quot;%1&quot; muss ein Text sein.</source>
+        <translation>&quot;%1&quot; must be a text.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist länger als %2 Zeichen.</source>
+        <translation>&quot;%1&quot; is longer than %2 characters.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; enthält ein Steuerzeichen.</source>
+        <translation>&quot;%1&quot; contains a control character.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; muss eine Zahl sein.</source>
+        <translation>&quot;%1&quot; must be a number.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; = %2 liegt nicht zwischen %3 und %4.</source>
+        <translation>&quot;%1&quot; = %2 is not between %3 and %4.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; = %2 hat mehr Nachkommastellen, als das Feld zeigt (%3).</source>
+        <translation>&quot;%1&quot; = %2 has more decimals than its box shows (%3).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; muss eine ganze Zahl sein.</source>
+        <translation>&quot;%1&quot; must be a whole number.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; muss einer dieser Werte sein: %2.</source>
+        <translation>&quot;%1&quot; must be one of these values: %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist mit %1 Bytes zu groß für einen Fall (höchstens %2 Bytes).</source>
+        <translation>At %1 bytes the file is too large for a case (at most %2 bytes).</translation>
+    </message>
+    <message>
+        <source>Die Datei ist leer.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein UTF-8-Text.</source>
+        <translation>The file is not UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist tiefer verschachtelt, als ein Fall es je ist.</source>
+        <translation>The file is nested more deeply than a case ever is.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein gültiges JSON (Fehler bei Byte %1).</source>
+        <translation>The file is not valid JSON (error at byte %1).</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Lumetra-Fall.</source>
+        <translation>The file is not a Lumetra case.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Lumetra-Fall (&quot;format&quot; ist nicht &quot;%1&quot;).</source>
+        <translation>The file is not a Lumetra case (&quot;format&quot; is not &quot;%1&quot;).</translation>
+    </message>
+    <message>
+        <source>Dem Fall fehlt seine Version (&quot;version&quot;).</source>
+        <translation>The case has no version (&quot;version&quot;).</translation>
+    </message>
+    <message>
+        <source>Der Fall hat die Version %1 des Formats; dieses Lumetra öffnet Fälle bis Version %2. Eine neuere Version von Lumetra öffnet ihn.</source>
+        <translation>The case has version %1 of the format; this Lumetra opens cases up to version %2. A newer version of Lumetra opens it.</translation>
+    </message>
+    <message>
+        <source>Ein Fall hat entweder &quot;farPointSlider&quot; oder &quot;typedAR_dpt&quot;, nicht beide.</source>
+        <translation>A case has either &quot;farPointSlider&quot; or &quot;typedAR_dpt&quot;, not both.</translation>
+    </message>
+    <message>
+        <source>&quot;farPointSlider&quot; gibt es nur bei Myopie oder Hyperopie.</source>
+        <translation>&quot;farPointSlider&quot; exists only with myopia or hyperopia.</translation>
+    </message>
+    <message>
+        <source>&quot;farPointSlider&quot; = 0 ist bei Myopie das emmetrope Ende; die Myopie reicht von 1 bis 23.</source>
+        <translation>&quot;farPointSlider&quot; = 0 is the emmetropic end in myopia; myopia goes from 1 to 23.</translation>
+    </message>
+    <message>
+        <source>&quot;farPointSlider&quot; = 23 ist bei Hyperopie das emmetrope Ende; die Hyperopie reicht von 0 bis 22.</source>
+        <translation>&quot;farPointSlider&quot; = 23 is the emmetropic end in hyperopia; hyperopia goes from 0 to 22.</translation>
+    </message>
+    <message>
+        <source>&quot;typedAR_dpt&quot; = %1 passt nicht zu &quot;refraction&quot; = &quot;%2&quot;.</source>
+        <translation>&quot;typedAR_dpt&quot; = %1 does not fit &quot;refraction&quot; = &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;deltaAmax_dpt&quot; = %1 ist keine Stufe des Schiebereglers (1 bis 4 dpt in Stufen von 0.25 dpt).</source>
+        <translation>&quot;deltaAmax_dpt&quot; = %1 is not a step of the slider (1 to 4 D in steps of 0.25 D).</translation>
+    </message>
+    <message>
+        <source>&quot;add_dpt&quot; = %1: Eine Addition unter 0.5 dpt setzt die Anzeige auf 0.</source>
+        <translation>&quot;add_dpt&quot; = %1: the display sets a near addition below 0.5 D to 0.</translation>
+    </message>
+    <message>
+        <source>Verordnung, ΔAmax und &quot;rangePage&quot; gehören zur Anzeige &quot;ranges&quot; (&quot;displayMode&quot;); dieser Fall hat &quot;%1&quot;.</source>
+        <translation>The prescription, ΔAmax and &quot;rangePage&quot; belong to the display &quot;ranges&quot; (&quot;displayMode&quot;); this case has &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;rangePage&quot; = &quot;%1&quot; gibt es nur mit einer Addition (&quot;add_dpt&quot;).</source>
+        <translation>&quot;rangePage&quot; = &quot;%1&quot; exists only with a near addition (&quot;add_dpt&quot;).</translation>
+    </message>
+    <message>
+        <source>Der Fall kann nicht geöffnet werden:
+%1
+
+%2</source>
+        <translation>The case cannot be opened:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht lesen (%1).</source>
+        <translation>The file cannot be read (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß für einen Fall (höchstens %1 Bytes).</source>
+        <translation>The file is too large for a case (at most %1 bytes).</translation>
+    </message>
+    <message>
+        <source>Der Fall konnte nicht gespeichert werden:
+%1
+
+%2</source>
+        <translation>The case could not be saved:
+%1
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>Classroom</name>
     <message>
         <source>Die Datei lässt sich dort nicht anlegen (Ordner schreibgeschützt oder nicht vorhanden).</source>
@@ -525,6 +660,16 @@
     <message>
         <source>Notiz:</source>
         <translation>Note:</translation>
+    </message>
+    <message>
+        <source>Fälle speichert und öffnet hier noch nur das Programm auf dem Desktop.</source>
+        <translation>Here cases are not yet saved or opened: the desktop program does that.</translation>
+    </message>
+    <message>
+        <source>Diese Situation lässt sich nicht als Fall speichern:
+%1</source>
+        <translation>This situation cannot be saved as a case:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1142,144 +1287,6 @@ Without options Lumetra opens its window; there F1 shows the help on the program
     <message>
         <source>aEmax in m, −4 bis −1, auf 0,01 m</source>
         <translation>aEmax in m, −4 to −1, to 0.01 m</translation>
-    </message>
-</context>
-<context>
-    <name>lumetra::cases</name>
-    <message>
-        <source>Die Datei ist mit %1 Bytes zu groß für einen Fall (höchstens %2 Bytes).</source>
-        <translation>At %1 bytes the file is too large for a case (at most %2 bytes).</translation>
-    </message>
-    <message>
-        <source>Die Datei ist leer.</source>
-        <translation>The file is empty.</translation>
-    </message>
-    <message>
-        <source>Die Datei ist kein UTF-8-Text.</source>
-        <translation>The file is not UTF-8 text.</translation>
-    </message>
-    <message>
-        <source>Die Datei ist tiefer verschachtelt, als ein Fall es je ist.</source>
-        <translation>The file is nested more deeply than a case ever is.</translation>
-    </message>
-    <message>
-        <source>Die Datei ist kein gültiges JSON (Fehler bei Byte %1).</source>
-        <translation>The file is not valid JSON (error at byte %1).</translation>
-    </message>
-    <message>
-        <source>Die Datei ist kein Lumetra-Fall.</source>
-        <translation>The file is not a Lumetra case.</translation>
-    </message>
-    <message>
-        <source>Die Datei ist kein Lumetra-Fall (&quot;format&quot; ist nicht &quot;%1&quot;).</source>
-        <translation>The file is not a Lumetra case ("format" is not "%1").</translation>
-    </message>
-    <message>
-        <source>Dem Fall fehlt seine Version (&quot;version&quot;).</source>
-        <translation>The case has no version ("version").</translation>
-    </message>
-    <message>
-        <source>Der Fall hat die Version %1 des Formats; dieses Lumetra öffnet Fälle bis Version %2. Eine neuere Version von Lumetra öffnet ihn.</source>
-        <translation>The case has version %1 of the format; this Lumetra opens cases up to version %2. A newer version of Lumetra opens it.</translation>
-    </message>
-    <message>
-        <source>Ein Fall hat entweder &quot;farPointSlider&quot; oder &quot;typedAR_dpt&quot;, nicht beide.</source>
-        <translation>A case has either "farPointSlider" or "typedAR_dpt", not both.</translation>
-    </message>
-    <message>
-        <source>&quot;farPointSlider&quot; gibt es nur bei Myopie oder Hyperopie.</source>
-        <translation>"farPointSlider" exists only with myopia or hyperopia.</translation>
-    </message>
-    <message>
-        <source>&quot;farPointSlider&quot; = 0 ist bei Myopie das emmetrope Ende; die Myopie reicht von 1 bis 23.</source>
-        <translation>"farPointSlider" = 0 is the emmetropic end in myopia; myopia goes from 1 to 23.</translation>
-    </message>
-    <message>
-        <source>&quot;farPointSlider&quot; = 23 ist bei Hyperopie das emmetrope Ende; die Hyperopie reicht von 0 bis 22.</source>
-        <translation>"farPointSlider" = 23 is the emmetropic end in hyperopia; hyperopia goes from 0 to 22.</translation>
-    </message>
-    <message>
-        <source>&quot;typedAR_dpt&quot; = %1 passt nicht zu &quot;refraction&quot; = &quot;%2&quot;.</source>
-        <translation>"typedAR_dpt" = %1 does not fit "refraction" = "%2".</translation>
-    </message>
-    <message>
-        <source>&quot;deltaAmax_dpt&quot; = %1 ist keine Stufe des Schiebereglers (1 bis 4 dpt in Stufen von 0.25 dpt).</source>
-        <translation>"deltaAmax_dpt" = %1 is not a step of the slider (1 to 4 D in steps of 0.25 D).</translation>
-    </message>
-    <message>
-        <source>&quot;add_dpt&quot; = %1: Eine Addition unter 0.5 dpt setzt die Anzeige auf 0.</source>
-        <translation>"add_dpt" = %1: the display sets a near addition below 0.5 D to 0.</translation>
-    </message>
-    <message>
-        <source>Verordnung, ΔAmax und &quot;rangePage&quot; gehören zur Anzeige &quot;ranges&quot; (&quot;displayMode&quot;); dieser Fall hat &quot;%1&quot;.</source>
-        <translation>The prescription, ΔAmax and "rangePage" belong to the display "ranges" ("displayMode"); this case has "%1".</translation>
-    </message>
-    <message>
-        <source>&quot;rangePage&quot; = &quot;%1&quot; gibt es nur mit einer Addition (&quot;add_dpt&quot;).</source>
-        <translation>"rangePage" = "%1" exists only with a near addition ("add_dpt").</translation>
-    </message>
-    <message>
-        <source>Der Fall kann nicht geöffnet werden:
-%1
-
-%2</source>
-        <translation>The case cannot be opened:
-%1
-
-%2</translation>
-    </message>
-    <message>
-        <source>Die Datei lässt sich nicht lesen (%1).</source>
-        <translation>The file cannot be read (%1).</translation>
-    </message>
-    <message>
-        <source>Die Datei ist zu groß für einen Fall (höchstens %1 Bytes).</source>
-        <translation>The file is too large for a case (at most %1 bytes).</translation>
-    </message>
-    <message>
-        <source>Der Fall konnte nicht gespeichert werden:
-%1
-
-%2</source>
-        <translation>The case could not be saved:
-%1
-
-%2</translation>
-    </message>
-</context>
-<context>
-    <name>lumetra::cases::Checker</name>
-    <message>
-        <source>&quot;%1&quot; muss ein Text sein.</source>
-        <translation>"%1" must be a text.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; ist länger als %2 Zeichen.</source>
-        <translation>"%1" is longer than %2 characters.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; enthält ein Steuerzeichen.</source>
-        <translation>"%1" contains a control character.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; muss eine Zahl sein.</source>
-        <translation>"%1" must be a number.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; = %2 liegt nicht zwischen %3 und %4.</source>
-        <translation>"%1" = %2 is not between %3 and %4.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; = %2 hat mehr Nachkommastellen, als das Feld zeigt (%3).</source>
-        <translation>"%1" = %2 has more decimals than its box shows (%3).</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; muss eine ganze Zahl sein.</source>
-        <translation>"%1" must be a whole number.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; muss einer dieser Werte sein: %2.</source>
-        <translation>"%1" must be one of these values: %2.</translation>
     </message>
 </context>
 </TS>

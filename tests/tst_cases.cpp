@@ -463,6 +463,23 @@ private Q_SLOTS:
         }
     }
 
+    // An addition below 0.5 dpt left in its box by a click elsewhere: the update
+    // button would make it 0, so no case holds it; saving says so and writes nothing.
+    void situationNoCaseHoldsIsNotSaved()
+    {
+        Window w;
+        clickRadio(w->rb_Didi);
+        typeInto(w->ed_add, QStringLiteral("0,25"));
+        QTest::mouseClick(w->ed_sph->widget(), Qt::LeftButton); // the focus leaves the box
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("fall.lumetra"));
+        w.messages.texts.clear();
+        QVERIFY(!w->Classroom().SaveCaseTo(path, QString(), QString()));
+        QCOMPARE(w.messages.texts.size(), 1);
+        QVERIFY2(w.messages.texts.first().contains(QStringLiteral("add_dpt")), qPrintable(w.messages.texts.first()));
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
     // Saved in German, opened in English: the same picture.
     void savedInGermanOpensInEnglish()
     {
@@ -476,7 +493,12 @@ private Q_SLOTS:
         Window english;
         const bool opened = english->Classroom().OpenCaseFrom(path);
         const QString arBox = english->ed_ar_dpt->Text();
+        // A refusal is in the language in use.
+        const QString refusal = parseCase(withKey(R"("sph_dpt": 13)")).error;
+        const QString newer = parseCase(R"({"format": "lumetra-case", "version": 2})").error;
         UseLanguage(Language::German);
+        QCOMPARE(refusal, QStringLiteral("\"sph_dpt\" = 13 is not between -12 and 12."));
+        QVERIFY2(newer.startsWith(QStringLiteral("The case has version 2 of the format")), qPrintable(newer));
         QVERIFY(opened);
         QCOMPARE(arBox, QStringLiteral("3.37"));
         QCOMPARE(picture(*english), picture(*german));

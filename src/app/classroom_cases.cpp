@@ -22,12 +22,20 @@ QString caseFolder(const QString &lastCase)
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
+
+// Where the platform has no file dialog for cases yet (the browser), the entry says so.
+void sayCasesNeedTheDesktop()
+{
+    toolkit::ShowMessagePos(QCoreApplication::translate(
+                                "Classroom", "Fälle speichert und öffnet hier noch nur das Programm auf dem Desktop."),
+                            -1, -1);
+}
 } // namespace
 
 void ClassroomTools::SaveCase()
 {
     if (!ChooseCaseSavePath || !AskCaseTitleAndNote)
-        return;
+        return sayCasesNeedTheDesktop();
     QString title = lastCaseTitle_;
     QString note = lastCaseNote_;
     if (!AskCaseTitleAndNote(title, note))
@@ -48,6 +56,16 @@ bool ClassroomTools::SaveCaseTo(const QString &path, const QString &title, const
     // What the dialog took is what a case holds: one line of title, the note's length.
     c.title = title.simplified().left(kMaxTitleCharacters);
     c.note = note.left(kMaxNoteCharacters);
+    // Only what opens again is written: a value left unapplied in a box (an
+    // addition below 0.5 dpt, say) is named instead.
+    const CaseReadResult check = parseCase(serializeCase(c));
+    if (!check.value) {
+        toolkit::ShowMessagePos(QCoreApplication::translate("Classroom", "Diese Situation lässt sich nicht als Fall "
+                                                                         "speichern:\n%1")
+                                    .arg(check.error),
+                                -1, -1);
+        return false;
+    }
     const QString failure = writeCaseFile(path, c);
     if (!failure.isEmpty()) {
         toolkit::ShowMessagePos(failure, -1, -1);
@@ -62,7 +80,7 @@ bool ClassroomTools::SaveCaseTo(const QString &path, const QString &title, const
 void ClassroomTools::OpenCase()
 {
     if (!ChooseCaseOpenPath)
-        return;
+        return sayCasesNeedTheDesktop();
     const QString path = ChooseCaseOpenPath(caseFolder(lastCase_));
     if (!path.isEmpty())
         OpenCaseFrom(path);

@@ -19,11 +19,6 @@ namespace lumetra::cases {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Case", text);
-}
-
 const QString kFormatName = QStringLiteral("lumetra-case");
 
 // The names the file uses for the choices, in the order of the enumerations.
@@ -89,15 +84,15 @@ public:
     {
         const QJsonValue v = object_.value(key);
         if (!v.isString())
-            return fail(tr("\"%1\" muss ein Text sein.").arg(key));
+            return fail(QCoreApplication::translate("Case", "\"%1\" muss ein Text sein.").arg(key));
         const QString s = v.toString();
         if (s.size() > maxCharacters)
-            return fail(tr("\"%1\" ist länger als %2 Zeichen.").arg(key).arg(maxCharacters));
+            return fail(QCoreApplication::translate("Case", "\"%1\" ist länger als %2 Zeichen.").arg(key).arg(maxCharacters));
         for (const QChar ch : s) {
             const bool lineBreak = ch == u'\n';
             if ((ch.category() == QChar::Other_Control && !(lineBreak && !singleLine) && ch != u'\t')
                 || ch.isNull())
-                return fail(tr("\"%1\" enthält ein Steuerzeichen.").arg(key));
+                return fail(QCoreApplication::translate("Case", "\"%1\" enthält ein Steuerzeichen.").arg(key));
         }
         return s;
     }
@@ -108,14 +103,14 @@ public:
     {
         const QJsonValue v = object_.value(key);
         if (!v.isDouble())
-            return fail(tr("\"%1\" muss eine Zahl sein.").arg(key));
+            return fail(QCoreApplication::translate("Case", "\"%1\" muss eine Zahl sein.").arg(key));
         const double x = v.toDouble();
         if (!std::isfinite(x) || x < minimum || x > maximum)
-            return fail(tr("\"%1\" = %2 liegt nicht zwischen %3 und %4.")
+            return fail(QCoreApplication::translate("Case", "\"%1\" = %2 liegt nicht zwischen %3 und %4.")
                             .arg(key, fileNumber(x), fileNumber(minimum), fileNumber(maximum)));
         const double scaled = x * std::pow(10.0, decimals);
         if (std::abs(scaled - std::round(scaled)) > 1e-6)
-            return fail(tr("\"%1\" = %2 hat mehr Nachkommastellen, als das Feld zeigt (%3).")
+            return fail(QCoreApplication::translate("Case", "\"%1\" = %2 hat mehr Nachkommastellen, als das Feld zeigt (%3).")
                             .arg(key, fileNumber(x))
                             .arg(decimals));
         return x == 0 ? 0.0 : x;
@@ -125,12 +120,12 @@ public:
     {
         const QJsonValue v = object_.value(key);
         if (!v.isDouble())
-            return fail(tr("\"%1\" muss eine ganze Zahl sein.").arg(key));
+            return fail(QCoreApplication::translate("Case", "\"%1\" muss eine ganze Zahl sein.").arg(key));
         const double x = v.toDouble();
         if (!std::isfinite(x) || x != std::floor(x))
-            return fail(tr("\"%1\" muss eine ganze Zahl sein.").arg(key));
+            return fail(QCoreApplication::translate("Case", "\"%1\" muss eine ganze Zahl sein.").arg(key));
         if (x < minimum || x > maximum)
-            return fail(tr("\"%1\" = %2 liegt nicht zwischen %3 und %4.")
+            return fail(QCoreApplication::translate("Case", "\"%1\" = %2 liegt nicht zwischen %3 und %4.")
                             .arg(key, fileNumber(x))
                             .arg(minimum)
                             .arg(maximum));
@@ -147,7 +142,7 @@ public:
                 return int(i);
             allowed << QStringLiteral("\"%1\"").arg(QLatin1String(names[i]));
         }
-        return fail(tr("\"%1\" muss einer dieser Werte sein: %2.").arg(key, allowed.join(QStringLiteral(", "))));
+        return fail(QCoreApplication::translate("Case", "\"%1\" muss einer dieser Werte sein: %2.").arg(key, allowed.join(QStringLiteral(", "))));
     }
 
 private:
@@ -173,11 +168,11 @@ CaseReadResult refused(const QString &message)
 CaseReadResult parseCase(const QByteArray &input)
 {
     if (input.size() > kMaxFileBytes)
-        return refused(tr("Die Datei ist mit %1 Bytes zu groß für einen Fall (höchstens %2 Bytes).")
+        return refused(QCoreApplication::translate("Case", "Die Datei ist mit %1 Bytes zu groß für einen Fall (höchstens %2 Bytes).")
                            .arg(input.size())
                            .arg(kMaxFileBytes));
     if (input.trimmed().isEmpty())
-        return refused(tr("Die Datei ist leer."));
+        return refused(QCoreApplication::translate("Case", "Die Datei ist leer."));
     QByteArray bytes = input;
     if (bytes.startsWith("\xEF\xBB\xBF")) // a byte-order mark some editors write
         bytes.remove(0, 3);
@@ -185,29 +180,29 @@ CaseReadResult parseCase(const QByteArray &input)
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString decoded = utf8(bytes);
         if (utf8.hasError())
-            return refused(tr("Die Datei ist kein UTF-8-Text."));
+            return refused(QCoreApplication::translate("Case", "Die Datei ist kein UTF-8-Text."));
     }
     if (nestsTooDeeply(bytes))
-        return refused(tr("Die Datei ist tiefer verschachtelt, als ein Fall es je ist."));
+        return refused(QCoreApplication::translate("Case", "Die Datei ist tiefer verschachtelt, als ein Fall es je ist."));
 
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return refused(tr("Die Datei ist kein gültiges JSON (Fehler bei Byte %1).").arg(parseError.offset));
+        return refused(QCoreApplication::translate("Case", "Die Datei ist kein gültiges JSON (Fehler bei Byte %1).").arg(parseError.offset));
     if (!document.isObject())
-        return refused(tr("Die Datei ist kein Lumetra-Fall."));
+        return refused(QCoreApplication::translate("Case", "Die Datei ist kein Lumetra-Fall."));
     const QJsonObject object = document.object();
     if (object.value(QStringLiteral("format")) != QJsonValue(kFormatName))
-        return refused(tr("Die Datei ist kein Lumetra-Fall (\"format\" ist nicht \"%1\").").arg(kFormatName));
+        return refused(QCoreApplication::translate("Case", "Die Datei ist kein Lumetra-Fall (\"format\" ist nicht \"%1\").").arg(kFormatName));
 
     Checker check(object);
     Case c;
     const std::optional<int> version = check.integer(QStringLiteral("version"), 1, 1'000'000);
     if (!version)
         return refused(check.has(QStringLiteral("version")) ? check.error
-                                                            : tr("Dem Fall fehlt seine Version (\"version\")."));
+                                                            : QCoreApplication::translate("Case", "Dem Fall fehlt seine Version (\"version\")."));
     if (*version > kFormatVersion)
-        return refused(tr("Der Fall hat die Version %1 des Formats; dieses Lumetra öffnet Fälle bis Version %2. "
+        return refused(QCoreApplication::translate("Case", "Der Fall hat die Version %1 des Formats; dieses Lumetra öffnet Fälle bis Version %2. "
                           "Eine neuere Version von Lumetra öffnet ihn.")
                            .arg(*version)
                            .arg(kFormatVersion));
@@ -250,15 +245,15 @@ CaseReadResult parseCase(const QByteArray &input)
 
     // The far point: a slider position or a typed value, each for its refraction.
     if (c.farPointSlider && c.typedAR_dpt)
-        return refused(tr("Ein Fall hat entweder \"farPointSlider\" oder \"typedAR_dpt\", nicht beide."));
+        return refused(QCoreApplication::translate("Case", "Ein Fall hat entweder \"farPointSlider\" oder \"typedAR_dpt\", nicht beide."));
     if (c.farPointSlider && c.refraction == Refraction::Emmetropia)
-        return refused(tr("\"farPointSlider\" gibt es nur bei Myopie oder Hyperopie."));
+        return refused(QCoreApplication::translate("Case", "\"farPointSlider\" gibt es nur bei Myopie oder Hyperopie."));
     // Each slider has one end that stands for the emmetropic eye: position 0 of
     // the myopia slider, position 23 of the hyperopia slider.
     if (c.farPointSlider && c.refraction == Refraction::Myopia && *c.farPointSlider == 0)
-        return refused(tr("\"farPointSlider\" = 0 ist bei Myopie das emmetrope Ende; die Myopie reicht von 1 bis 23."));
+        return refused(QCoreApplication::translate("Case", "\"farPointSlider\" = 0 ist bei Myopie das emmetrope Ende; die Myopie reicht von 1 bis 23."));
     if (c.farPointSlider && c.refraction == Refraction::Hyperopia && *c.farPointSlider == kSliderMaxPosition)
-        return refused(tr("\"farPointSlider\" = 23 ist bei Hyperopie das emmetrope Ende; die Hyperopie reicht von 0 bis 22."));
+        return refused(QCoreApplication::translate("Case", "\"farPointSlider\" = 23 ist bei Hyperopie das emmetrope Ende; die Hyperopie reicht von 0 bis 22."));
     if (c.typedAR_dpt) {
         const Refraction bySign = *c.typedAR_dpt < 0   ? Refraction::Myopia
                                   : *c.typedAR_dpt > 0 ? Refraction::Hyperopia
@@ -266,17 +261,17 @@ CaseReadResult parseCase(const QByteArray &input)
         if (!check.has(QStringLiteral("refraction")))
             c.refraction = bySign;
         else if (c.refraction != bySign)
-            return refused(tr("\"typedAR_dpt\" = %1 passt nicht zu \"refraction\" = \"%2\".")
+            return refused(QCoreApplication::translate("Case", "\"typedAR_dpt\" = %1 passt nicht zu \"refraction\" = \"%2\".")
                                .arg(fileNumber(*c.typedAR_dpt), QLatin1String(kRefractionNames[int(c.refraction)])));
     }
 
     // ΔAmax is a step of its slider; an addition below 0.5 dpt the update button makes 0.
     const double steps = (c.deltaAmax_dpt - 1) / kDeltaAmaxStep_dpt;
     if (std::abs(steps - std::round(steps)) > 1e-9)
-        return refused(tr("\"deltaAmax_dpt\" = %1 ist keine Stufe des Schiebereglers (1 bis 4 dpt in Stufen von 0.25 dpt).")
+        return refused(QCoreApplication::translate("Case", "\"deltaAmax_dpt\" = %1 ist keine Stufe des Schiebereglers (1 bis 4 dpt in Stufen von 0.25 dpt).")
                            .arg(fileNumber(c.deltaAmax_dpt)));
     if (c.add_dpt > 0 && c.add_dpt < kSmallestAddition_dpt)
-        return refused(tr("\"add_dpt\" = %1: Eine Addition unter 0.5 dpt setzt die Anzeige auf 0.").arg(fileNumber(c.add_dpt)));
+        return refused(QCoreApplication::translate("Case", "\"add_dpt\" = %1: Eine Addition unter 0.5 dpt setzt die Anzeige auf 0.").arg(fileNumber(c.add_dpt)));
     // The prescription, ΔAmax and the page exist only in the range display, which
     // starts them afresh: elsewhere they would be silently lost.
     if (c.displayMode != DisplayMode::Ranges) {
@@ -285,13 +280,13 @@ CaseReadResult parseCase(const QByteArray &input)
                              && c.add_dpt == start.add_dpt && c.deltaAmax_dpt == start.deltaAmax_dpt
                              && c.rangePage == start.rangePage;
         if (!atStart)
-            return refused(tr("Verordnung, ΔAmax und \"rangePage\" gehören zur Anzeige \"ranges\" "
+            return refused(QCoreApplication::translate("Case", "Verordnung, ΔAmax und \"rangePage\" gehören zur Anzeige \"ranges\" "
                               "(\"displayMode\"); dieser Fall hat \"%1\".")
                                .arg(QLatin1String(kDisplayModeNames[int(c.displayMode)])));
     }
     // The pages of the glasses with an addition are there only with an addition.
     if (c.add_dpt == 0 && c.rangePage >= RangePage::ReadingGlasses)
-        return refused(tr("\"rangePage\" = \"%1\" gibt es nur mit einer Addition (\"add_dpt\").")
+        return refused(QCoreApplication::translate("Case", "\"rangePage\" = \"%1\" gibt es nur mit einer Addition (\"add_dpt\").")
                            .arg(QLatin1String(kRangePageNames[int(c.rangePage)])));
 
     CaseReadResult result;
@@ -306,17 +301,17 @@ CaseReadResult parseCase(const QByteArray &input)
 CaseReadResult readCaseFile(const QString &path)
 {
     const auto named = [&](const QString &reason) {
-        return refused(tr("Der Fall kann nicht geöffnet werden:\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
+        return refused(QCoreApplication::translate("Case", "Der Fall kann nicht geöffnet werden:\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return named(tr("Die Datei lässt sich nicht lesen (%1).").arg(file.errorString()));
+        return named(QCoreApplication::translate("Case", "Die Datei lässt sich nicht lesen (%1).").arg(file.errorString()));
     // One byte more than the cap tells a file that is too large without reading it all.
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return named(tr("Die Datei lässt sich nicht lesen (%1).").arg(file.errorString()));
+        return named(QCoreApplication::translate("Case", "Die Datei lässt sich nicht lesen (%1).").arg(file.errorString()));
     if (bytes.size() > kMaxFileBytes)
-        return named(tr("Die Datei ist zu groß für einen Fall (höchstens %1 Bytes).").arg(kMaxFileBytes));
+        return named(QCoreApplication::translate("Case", "Die Datei ist zu groß für einen Fall (höchstens %1 Bytes).").arg(kMaxFileBytes));
     CaseReadResult result = parseCase(bytes);
     if (!result.value)
         return named(result.error);
@@ -367,7 +362,7 @@ QString writeCaseFile(const QString &path, const Case &c)
         return {};
     const QString reason = file.errorString();
     file.cancelWriting(); // the temporary file goes; `path` is left as it was
-    return tr("Der Fall konnte nicht gespeichert werden:\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("Case", "Der Fall konnte nicht gespeichert werden:\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 } // namespace lumetra::cases

@@ -24,7 +24,8 @@ struct Case {
     QString note;
     Refraction refraction = Refraction::Emmetropia;
     // The far point as the user set it: the position of the refraction's slider,
-    // or a refraction typed into the AR box. Neither: the refraction button alone.
+    // or a refraction typed into the AR box. Neither: the step a click on the
+    // refraction button gives.
     std::optional<int> farPointSlider;
     std::optional<double> typedAR_dpt;
     double vertexDistance_mm = 0;
