@@ -433,6 +433,23 @@ private Q_SLOTS:
         QVERIFY2(a == b, qPrintable(difference(a, b)));
     }
 
+    // A case opened before the window is the active one (on the command line, at
+    // start) types as into an active window: the addition's exit brings its pages.
+    void openedIntoAnInactiveWindow()
+    {
+        Window reference;
+        QVERIFY(reference->Classroom().OpenCaseFrom(QFINDTESTDATA("data/case-v1.lumetra")));
+        Window w;
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(!w->widget()->isActiveWindow());
+        QVERIFY(w->Classroom().OpenCaseFrom(QFINDTESTDATA("data/case-v1.lumetra")));
+        QCOMPARE(w->PageControl_akkogebiete->ActivePageIndex(), 5);
+        const Seen a = seen(*reference), b = seen(*w);
+        QVERIFY2(a == b, qPrintable(difference(a, b)));
+    }
+
     // A refused file leaves the window exactly as it was, and says why.
     void refusedFileLeavesTheWindow()
     {

@@ -69,7 +69,11 @@ void UserSlide(TTrackBar &slider, int position)
 void UserEnter(TNumberBox &box, const QString &text)
 {
     QWidget *edit = box.widget();
-    // A click gives the box the focus: the box the focus leaves runs its exit handler.
+    // A click into a window makes it the active one (a case opened at start
+    // comes before the window system has activated it); then the click gives the
+    // box the focus, and the box the focus leaves runs its exit handler.
+    if (!edit->isActiveWindow())
+        QApplication::setActiveWindow(edit->window());
     edit->setFocus(Qt::MouseFocusReason);
     sendClick(edit, edit->rect().center());
     static_cast<QLineEdit *>(edit)->selectAll(); // what a double click or Ctrl+A does
