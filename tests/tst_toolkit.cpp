@@ -13,6 +13,9 @@
 #include <QLabel>
 #include <QFontInfo>
 #include <QRawFont>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QWheelEvent>
 #include <array>
 #include <limits>
 
@@ -68,6 +71,7 @@ private Q_SLOTS:
     void pageControlCodeChangesRaiseNoEvent();
     void pageControlHidingActiveTab();
     void pageControlTabsInTheAccessibilityTree();
+    void pageControlKeysAndWheelSkipHiddenTabs();
     void canvasNotXorTwiceRestores_data();
     void canvasNotXorTwiceRestores();
     void canvasLineToExcludesEndPixel();
@@ -509,6 +513,47 @@ void TestToolkit::pageControlTabsInTheAccessibilityTree()
     QCOMPARE(pc->ActivePageIndex(), 4);
     QCOMPARE(changes, 1);
     QVERIFY(found->state().selected);
+}
+
+// The arrow keys and the mouse wheel on the tab list go from tab to tab on the
+// screen: a hidden tab's page is never reached, and each step is a user's change.
+void TestToolkit::pageControlKeysAndWheelSkipHiddenTabs()
+{
+    Bench b;
+    auto *pc = new TPageControl(b.panel);
+    pc->SetBounds(0, 0, 700, 200);
+    for (const char *c : {"a", "b", "c", "d", "e"})
+        new TTabSheet(pc, QString::fromLatin1(c));
+    for (int hidden : {1, 3, 4})
+        pc->Pages(hidden)->SetTabVisible(false);
+    int changes = 0;
+    pc->OnChange = [&] { ++changes; };
+    b.show();
+    QTabBar *bar = pc->tabs()->tabBar();
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(pc->ActivePageIndex(), 2);
+    QTest::keyClick(bar, Qt::Key_Right); // no visible tab beyond "c"
+    QCOMPARE(pc->ActivePageIndex(), 2);
+    QTest::keyClick(bar, Qt::Key_Left);
+    QCOMPARE(pc->ActivePageIndex(), 0);
+    QCOMPARE(changes, 2);
+
+    pc->Pages(3)->SetTabVisible(true); // shown again, it is reached again
+    pc->SetActivePageIndex(2);
+    QTest::keyClick(bar, Qt::Key_Right);
+    QCOMPARE(pc->ActivePageIndex(), 3);
+
+    pc->Pages(3)->SetTabVisible(false);
+    QCOMPARE(pc->ActivePageIndex(), 2);
+    const QPoint at = bar->tabRect(2).center();
+    for (int step = 0; step < 4; ++step) {
+        QWheelEvent down(at, bar->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &down);
+        QVERIFY2(pc->tabs()->isTabVisible(pc->ActivePageIndex()),
+                 qPrintable(QStringLiteral("the wheel reached hidden tab %1").arg(pc->ActivePageIndex())));
+    }
 }
 
 void TestToolkit::canvasNotXorTwiceRestores_data()

@@ -259,6 +259,9 @@ void TPageControl::setTabVisible(int index, bool visible)
     const int active = tabs_->currentIndex();
     const bool changed = tabs_->isTabVisible(index) != visible;
     tabs_->setTabVisible(index, visible);
+    // The tab list's arrow keys and wheel pass over disabled tabs only: a hidden tab
+    // is disabled too, so that its page cannot be reached from the keyboard.
+    tabs_->tabBar()->setTabEnabled(index, visible);
     if (changed)
         announceTab(tabs_->tabBar(), index, visible);
     if (visible || index != active) {
