@@ -15,7 +15,7 @@ run_tests=no
 
 needed=(cmake ninja-build g++-mingw-w64-x86-64-posix mingw-w64-tools nsis zip fonts-open-sans fonttools
         qt6-translations-l10n qt6-base-dev)
-[ "$run_tests" = yes ] && needed+=(wine wine64 xvfb xauth xdotool imagemagick)
+[ "$run_tests" = yes ] && needed+=(wine wine64 xvfb xauth xdotool xclip imagemagick)
 bash tools/deps.sh "${needed[@]}"
 
 qt="$(bash tools/build-qt.sh windows)"
