@@ -287,6 +287,21 @@ private Q_SLOTS:
         QCOMPARE(typed.value->refraction, Refraction::Myopia);
     }
 
+    // A byte-order mark inside a text (U+FEFF, invisible) is dropped wherever it
+    // stands and however it is written, so that a case reads back as itself.
+    void byteOrderMarkInTexts()
+    {
+        for (const QByteArray &title : {QByteArray("\"\xEF\xBB\xBFMyopie \\u1615\""), QByteArray("\"\xEF\xBB\xBFMyopie\""),
+                                        QByteArray("\"\\ufeffMy\xEF\xBB\xBFopie\"")}) {
+            const CaseReadResult read = parseCase(withKey("\"title\": " + title));
+            QVERIFY2(read.value.has_value(), qPrintable(read.error));
+            QVERIFY2(!read.value->title.contains(QChar(0xFEFF)), title.constData());
+            QVERIFY(read.value->title.startsWith(QStringLiteral("Myopie")));
+            const CaseReadResult again = parseCase(serializeCase(*read.value));
+            QVERIFY(again.value && *again.value == *read.value);
+        }
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QByteArray>("bytes");

@@ -85,7 +85,11 @@ public:
         const QJsonValue v = object_.value(key);
         if (!v.isString())
             return fail(QCoreApplication::translate("Case", "\"%1\" muss ein Text sein.").arg(key));
-        const QString s = v.toString();
+        // A byte-order mark inside a text is invisible; the JSON reader drops it at
+        // the start of a plain string but keeps it after an escape, so it is
+        // dropped everywhere to read every text the same way.
+        QString s = v.toString();
+        s.remove(QChar(0xFEFF));
         if (s.size() > maxCharacters)
             return fail(QCoreApplication::translate("Case", "\"%1\" ist länger als %2 Zeichen.").arg(key).arg(maxCharacters));
         for (const QChar ch : s) {
