@@ -522,6 +522,18 @@
 
 %2</translation>
     </message>
+    <message>
+        <source>Der Link enthält keinen Fall (&quot;#case=…&quot;).</source>
+        <translation>The link holds no case (&quot;#case=…&quot;).</translation>
+    </message>
+    <message>
+        <source>Der Fall im Link ist zu groß für einen Fall (höchstens %1 Bytes).</source>
+        <translation>The case in the link is too large for a case (at most %1 bytes).</translation>
+    </message>
+    <message>
+        <source>Der Link ist unvollständig oder beschädigt: Der Fall darin lässt sich nicht lesen.</source>
+        <translation>The link is incomplete or damaged: the case in it cannot be read.</translation>
+    </message>
 </context>
 <context>
     <name>Classroom</name>
@@ -662,14 +674,113 @@
         <translation>Note:</translation>
     </message>
     <message>
-        <source>Fälle speichert und öffnet hier noch nur das Programm auf dem Desktop.</source>
-        <translation>Here cases are not yet saved or opened: the desktop program does that.</translation>
-    </message>
-    <message>
         <source>Diese Situation lässt sich nicht als Fall speichern:
 %1</source>
         <translation>This situation cannot be saved as a case:
 %1</translation>
+    </message>
+    <message>
+        <source>Link kopieren</source>
+        <translation>Copy link</translation>
+    </message>
+    <message>
+        <source>Menü des Bildes</source>
+        <translation>Menu of the picture</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Der Link öffnet keinen Fall:
+%1</source>
+        <translation>The link opens no case:
+%1</translation>
+    </message>
+    <message>
+        <source>Diese Situation lässt sich nicht als Link weitergeben:
+%1</source>
+        <translation>This situation cannot be passed on as a link:
+%1</translation>
+    </message>
+    <message>
+        <source>Beispiele</source>
+        <translation>Examples</translation>
+    </message>
+</context>
+<context>
+    <name>Examples</name>
+    <message>
+        <source>Myopie −2 dpt mit Fernpunktstrahlen</source>
+        <translation>Myopia −2 D with far-point rays</translation>
+    </message>
+    <message>
+        <source>Ein myopes Auge mit der Fernpunktrefraktion AR = −2 dpt: Sein Fernpunkt R liegt 50 cm vor dem Auge. Die Fernpunktstrahlen gehen von R aus und werden auf der Netzhaut vereinigt; was weiter entfernt ist, bildet das entspannte Auge vor der Netzhaut ab und sieht es unscharf.</source>
+        <translation>A myopic eye with the ocular refraction AR = −2 D: its far point R lies 50 cm in front of the eye. The far-point rays start from R and meet on the retina; the relaxed eye images anything farther away in front of the retina and sees it blurred.</translation>
+    </message>
+    <message>
+        <source>Hyperopie +7 dpt</source>
+        <translation>Hyperopia +7 D</translation>
+    </message>
+    <message>
+        <source>Ein hyperopes Auge mit AR = +7 dpt: Achsparallele Strahlen werden erst hinter der Netzhaut vereinigt, der bildseitige Brennpunkt F&apos; liegt hinter ihr. Der Fernpunkt R ist virtuell und liegt 14,3 cm hinter dem Auge; ohne Akkommodation sieht dieses Auge nichts scharf.</source>
+        <translation>A hyperopic eye with AR = +7 D: rays parallel to the axis meet only behind the retina; the second focal point F&apos; lies behind it. The far point R is virtual and lies 14.3 cm behind the eye; without accommodation this eye sees nothing sharply.</translation>
+    </message>
+    <message>
+        <source>Korrigierte Myopie, e = 12 mm</source>
+        <translation>Corrected myopia, e = 12 mm</translation>
+    </message>
+    <message>
+        <source>Ein myopes Auge mit AR = −5 dpt und ein Brillenglas im Hornhautscheitelabstand e = 12 mm. Das Glas bildet ein fernes Objekt in den Fernpunkt R des Auges ab; weil es vor dem Auge steht, braucht es mehr Minus als AR: Vergleichen Sie S&apos; mit AR und ändern Sie e.</source>
+        <translation>A myopic eye with AR = −5 D and a spectacle lens at the vertex distance e = 12 mm. The lens images a distant object into the far point R of the eye; because it stands in front of the eye it needs more minus than AR: compare S&apos; with AR and change e.</translation>
+    </message>
+    <message>
+        <source>Korrigierte Hyperopie, e = 12 mm</source>
+        <translation>Corrected hyperopia, e = 12 mm</translation>
+    </message>
+    <message>
+        <source>Ein hyperopes Auge mit AR = +4 dpt und ein Sammelglas im Hornhautscheitelabstand e = 12 mm. Der Fernpunkt R liegt hinter dem Auge; das Glas bildet ein fernes Objekt dorthin ab und braucht dafür weniger Plus als AR: Vergleichen Sie S&apos; mit AR und ändern Sie e.</source>
+        <translation>A hyperopic eye with AR = +4 D and a plus lens at the vertex distance e = 12 mm. The far point R lies behind the eye; the lens images a distant object there and needs less plus than AR to do so: compare S&apos; with AR and change e.</translation>
+    </message>
+    <message>
+        <source>Astigmatismus ohne Korrektur: sph −2,00 cyl −1,50</source>
+        <translation>Uncorrected astigmatism: sph −2.00 cyl −1.50</translation>
+    </message>
+    <message>
+        <source>Ein junges astigmatisches Auge (ΔAmax = 4 dpt) ohne Brille. Die beiden Hauptschnitte haben −2,00 dpt und −3,50 dpt: Jeder hat seinen eigenen Fern- und Nahpunkt, und nur wo sich ihre Bereiche überdecken, sieht das Auge in beiden Hauptschnitten scharf.</source>
+        <translation>A young astigmatic eye (ΔAmax = 4 D) without spectacles. The two principal meridians have −2.00 D and −3.50 D: each has its own far and near point, and only where their ranges overlap does the eye see sharply in both principal meridians.</translation>
+    </message>
+    <message>
+        <source>Presbyopie mit Lesebrille</source>
+        <translation>Presbyopia with reading glasses</translation>
+    </message>
+    <message>
+        <source>Ein emmetropes Auge mit nur noch 1 dpt Akkommodationsbreite: Ohne Brille liegt sein Nahpunkt 1 m vor dem Auge. Die Lesebrille mit der Addition 2 dpt bringt den Bereich deutlichen Sehens auf 50 cm bis 33 cm, dafür ist die Ferne mit ihr unscharf.</source>
+        <translation>An emmetropic eye with an amplitude of accommodation of only 1 D: without spectacles its near point lies 1 m in front of the eye. Reading glasses with a near addition of 2 D bring the range of clear vision to 50 cm to 33 cm; through them, the distance is blurred.</translation>
+    </message>
+    <message>
+        <source>Trifokalglas, Add 2 dpt</source>
+        <translation>Trifocal lens, Add 2 D</translation>
+    </message>
+    <message>
+        <source>Dasselbe presbyope Auge (ΔAmax = 1 dpt, Add = 2 dpt) mit einem Trifokalglas: Fernteil, Zwischenteil und Nahteil haben je ihren Bereich deutlichen Sehens. Prüfen Sie, ob zwischen den Bereichen Lücken bleiben.</source>
+        <translation>The same presbyopic eye (ΔAmax = 1 D, Add = 2 D) with a trifocal lens: the distance, intermediate and near portions each have their own range of clear vision. Check whether gaps remain between the ranges.</translation>
+    </message>
+    <message>
+        <source>Gleitsichtglas</source>
+        <translation>Progressive lens</translation>
+    </message>
+    <message>
+        <source>Ein leicht myopes presbyopes Auge (sph −1,00, ΔAmax = 1,25 dpt, Add = 2 dpt) mit einem Gleitsichtglas: Die Wirkung nimmt vom Fernteil zum Nahteil stetig zu, so dass jede Entfernung von der Ferne bis zum Nahpunkt des Nahteils in einem Teil des Glases scharf ist.</source>
+        <translation>A slightly myopic presbyopic eye (sph −1.00, ΔAmax = 1.25 D, Add = 2 D) with a progressive lens: the power rises steadily from the distance portion to the near portion, so that every distance from far away to the near point of the near portion is sharp in some part of the lens.</translation>
+    </message>
+    <message>
+        <source>Nahkomfortglas, Add 2 dpt</source>
+        <translation>Degressive-power lens, Add 2 D</translation>
+    </message>
+    <message>
+        <source>Ein presbyopes Auge (ΔAmax = 1 dpt, Add = 2 dpt) mit einem Nahkomfortglas für den Arbeitsplatz: Es korrigiert die Nähe voll und nimmt nach oben um die Degression ab, so dass alles von der Ferngrenze aEmax (2 m) bis zum Nahpunkt scharf ist, der Bildschirm wie das Buch, nicht aber die Ferne.</source>
+        <translation>A presbyopic eye (ΔAmax = 1 D, Add = 2 D) with a degressive-power lens for the workplace: it corrects the near range fully and its power falls by the degression towards the top, so that everything from the far limit aEmax (2 m) to the near point is sharp, the screen as well as the book, but not the distance.</translation>
     </message>
 </context>
 <context>
@@ -699,9 +810,12 @@ Darstellungsart oder Refraktion und drückt eine Schaltfläche.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;F5&lt;/b&gt; – Anzeige aktualisieren (wie ein Klick auf die Leiste oben)&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Strg+C&lt;/b&gt; – Bild kopieren (in einem Eingabefeld: dessen Text), &lt;b&gt;Strg+Umschalt+C&lt;/b&gt; – Fenster
 kopieren, &lt;b&gt;Strg+S&lt;/b&gt; – Bild speichern, &lt;b&gt;Strg+P&lt;/b&gt; – Drucken&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Strg+Umschalt+S&lt;/b&gt; – Fall speichern (die Situation mit Titel und Notiz), &lt;b&gt;Strg+O&lt;/b&gt; – Fall
+öffnen; eine Falldatei, die auf das Fenster gezogen wird, öffnet sich ebenso.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Strg+Plus&lt;/b&gt;, &lt;b&gt;Strg+Minus&lt;/b&gt; – Fenster vergrößern oder verkleinern (50 % bis 200 %),
 &lt;b&gt;Strg+0&lt;/b&gt; – zurück zur Größe beim Start, die zum Bildschirm passt&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; – diese Hilfe. Ein Rechtsklick auf die Zeichnung öffnet ein Menü mit diesen Befehlen und der
+&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; – diese Hilfe. Ein Rechtsklick auf die Zeichnung, &lt;b&gt;Umschalt+F10&lt;/b&gt; oder die Menütaste
+öffnen ein Menü mit diesen Befehlen, den Beispielen (fertige Fälle mit Titel und Beschreibung) und der
 Sprache (Deutsch / English).&lt;/li&gt;
 &lt;/ul&gt;
 
@@ -716,9 +830,12 @@ display mode or refraction and presses a button.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;F5&lt;/b&gt; – update display (as a click on the bar at the top)&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Ctrl+C&lt;/b&gt; – copy picture (in a box: its text), &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; – copy
 window, &lt;b&gt;Ctrl+S&lt;/b&gt; – save picture, &lt;b&gt;Ctrl+P&lt;/b&gt; – print&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Ctrl+Shift+S&lt;/b&gt; – save case (the situation with a title and a note), &lt;b&gt;Ctrl+O&lt;/b&gt; – open
+case; a case file dragged onto the window opens as well.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Ctrl+Plus&lt;/b&gt;, &lt;b&gt;Ctrl+Minus&lt;/b&gt; – zoom the window in or out (50 % to 200 %),
 &lt;b&gt;Ctrl+0&lt;/b&gt; – back to the size at start, the one that fits the screen&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; – this help. A right click on the drawing opens a menu with these commands and the
+&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; – this help. A right click on the drawing, &lt;b&gt;Shift+F10&lt;/b&gt; or the menu key
+open a menu with these commands, the examples (ready cases with a title and a description) and the
 language (Deutsch / English).&lt;/li&gt;
 &lt;/ul&gt;
 
@@ -994,7 +1111,7 @@ shows aR = 1 / sph = −0.125 m, that is 12.5 cm.&lt;/li&gt;
 </translation>
     </message>
     <message>
-        <source>Aufruf: %1 [Optionen] [Fall.lumetra]
+        <source>Aufruf: %1 [Optionen] [Fall.lumetra | Link]
 Lumetra – Lehrprogramm für physiologische Optik und Brillenoptik am reduzierten Modellauge.
 
 Optionen:
@@ -1002,10 +1119,11 @@ Optionen:
   -v, --version   zeigt die Versionsnummer
   --lang de|en    Deutsch oder Englisch (sonst die Sprache des Desktops)
   Fall.lumetra    öffnet diesen Fall (gespeichert mit „Fall speichern …“)
+  Link            öffnet den Fall einer Adresse mit „#case=…“ (aus „Link kopieren“)
 
 Ohne Optionen öffnet Lumetra sein Fenster; dort zeigt F1 die Hilfe zum Programm.
 </source>
-        <translation>Usage: %1 [options] [case.lumetra]
+        <translation>Usage: %1 [options] [case.lumetra | link]
 Lumetra – teaching program for physiological and spectacle optics on a reduced model eye.
 
 Options:
@@ -1013,6 +1131,7 @@ Options:
   -v, --version   shows the version number
   --lang de|en    German or English (else the language of the desktop)
   case.lumetra    opens this case (saved with “Save case …”)
+  link            opens the case of an address with “#case=…” (from “Copy link”)
 
 Without options Lumetra opens its window; there F1 shows the help on the program.
 </translation>

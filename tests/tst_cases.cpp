@@ -6,9 +6,16 @@
 #include "app/classroom.h"
 #include "app/language.h"
 #include "cases/case_file.h"
+#include "cases/case_link.h"
+#include "cases/examples.h"
+#include "cases/window_case.h"
 #include "test_support.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -534,6 +541,223 @@ private Q_SLOTS:
         QVERIFY(opened);
         QCOMPARE(arBox, QStringLiteral("3.37"));
         QCOMPARE(picture(*english), picture(*german));
+    }
+
+    // Each example opens from its menu entry as a case does: the situation it
+    // describes, its title and paragraph as the message, and the numbers the
+    // paragraph speaks of in the boxes.
+    void examplesFromTheMenu_data()
+    {
+        QTest::addColumn<int>("example");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("shows");
+        // AR −2 dpt: R 50 cm in front of H.
+        QTest::newRow("myopia -2") << 0 << "ed_arM_cm" << "-50,0";
+        // AR +7 dpt: a virtual R 1/7 m = 14.3 cm behind H.
+        QTest::newRow("hyperopia +7") << 1 << "ed_arH_cm" << "14,3";
+        // S' = 1/(1/AR + 0.0135 m): −5 dpt → −5.36 dpt (more minus), +4 dpt → +3.80 dpt (less plus).
+        QTest::newRow("corrected myopia") << 2 << "ed_S_" << "-5,36";
+        QTest::newRow("corrected hyperopia") << 3 << "ed_S_" << "3,80";
+        // Principal meridians −2 and −3.5 dpt with ΔAmax 4: aP = −1/7.5 m in the stronger one.
+        QTest::newRow("astigmatism") << 4 << "ed_aPHS1" << "-0,133";
+        // Reading glasses +2 with ΔAmax 1: from −1/2 m to −1/3 m.
+        QTest::newRow("reading glasses, far end") << 5 << "ed_arccN_Lesebrille" << "-0,50";
+        QTest::newRow("reading glasses, near end") << 5 << "ed_apccN_lesebrille" << "-0,33";
+        // Intermediate portion with Add/2 = 1 dpt: from −1 m to −1/2 m, so no gap.
+        QTest::newRow("trifocals, intermediate") << 6 << "ed_tri_aPccZ" << "-0,50";
+        // Near point through the near portion: −1/(2 + 1.25) m.
+        QTest::newRow("progressive") << 7 << "ed_Gl_aPccN" << "-0,31";
+        // The far limit aEmax is 2 m in front of the eye.
+        QTest::newRow("degressive") << 8 << "ed_aEmax_deg" << "-2,00";
+    }
+    void examplesFromTheMenu()
+    {
+        QFETCH(int, example);
+        QFETCH(QString, box);
+        QFETCH(QString, shows);
+        Window w;
+        userSituations().at(5).second(*w); // opened over another situation
+        w.messages.texts.clear();
+        QMenu *menu = w->Classroom().ExamplesMenu();
+        QCOMPARE(menu->title(), QStringLiteral("Beispiele"));
+        QCOMPARE(menu->actions().size(), int(examples().size()));
+        const Example &e = examples()[std::size_t(example)];
+        QAction *entry = menu->actions().at(example);
+        QCOMPARE(entry->text(), QString::fromUtf8(e.title));
+        entry->trigger();
+
+        QVERIFY(caseOfWindow(*w) == e.situation);
+        QCOMPARE(w.messages.texts, QStringList{QString::fromUtf8(e.title) + QStringLiteral("\n\n") + QString::fromUtf8(e.description)});
+        auto *number = dynamic_cast<toolkit::TNumberBox *>(w->FindControl(box));
+        QVERIFY(number && number->widget()->isVisible());
+        QCOMPARE(number->Text(), shows);
+
+        // The same as a fresh window that opens the example's case as a file.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("beispiel.lumetra"));
+        QCOMPARE(writeCaseFile(path, exampleCase(e)), QString());
+        Window fromFile;
+        QVERIFY(fromFile->Classroom().OpenCaseFrom(path));
+        const Seen a = seenOnScreen(*fromFile), b = seenOnScreen(*w);
+        QVERIFY2(a == b, qPrintable(difference(a, b)));
+    }
+
+    // In English the menu, its entries and the message are English; the picture is the same.
+    void examplesInEnglish()
+    {
+        Window german;
+        german->Classroom().ExamplesMenu()->actions().at(2)->trigger();
+        UseLanguage(Language::English);
+        Window english;
+        QMenu *menu = english->Classroom().ExamplesMenu();
+        const QString title = menu->title(), entry = menu->actions().at(2)->text();
+        english.messages.texts.clear();
+        menu->actions().at(2)->trigger();
+        const QStringList messages = english.messages.texts;
+        const QString lensPower = english->ed_S_->Text();
+        UseLanguage(Language::German);
+        QCOMPARE(title, QStringLiteral("Examples"));
+        QCOMPARE(entry, QStringLiteral("Corrected myopia, e = 12 mm"));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().startsWith(QStringLiteral("Corrected myopia, e = 12 mm\n\nA myopic eye with AR = −5 D")),
+                 qPrintable(messages.first()));
+        QCOMPARE(lensPower, QStringLiteral("-5.36"));
+        QCOMPARE(picture(*english), picture(*german));
+    }
+
+    // "Link kopieren" puts the page's address with the situation on the clipboard;
+    // the link opens the same situation in a fresh window.
+    void linkCopiedAndOpened_data()
+    {
+        QTest::addColumn<int>("situation");
+        for (int i = 0; i < userSituations().size(); ++i)
+            QTest::newRow(userSituations().at(i).first) << i;
+    }
+    void linkCopiedAndOpened()
+    {
+        QFETCH(int, situation);
+        const QString page = QStringLiteral("https://schule.example/optik/lumetra.html");
+        Window w;
+        userSituations().at(situation).second(*w);
+        // Only a page has an address to hand out: the desktop offers no link.
+        QMenu *menu = w->Classroom().PictureMenu();
+        const auto copyLink = [menu] {
+            for (QAction *a : menu->actions())
+                if (a->text() == QStringLiteral("Link kopieren"))
+                    return a;
+            return static_cast<QAction *>(nullptr);
+        }();
+        QVERIFY(copyLink);
+        menu->popup(QPoint(0, 0));
+        QVERIFY(!copyLink->isVisible());
+        menu->hide();
+        w->Classroom().PageAddress = [page] { return page + QStringLiteral("#case=alt"); };
+        menu->popup(QPoint(0, 0));
+        QVERIFY(copyLink->isVisible());
+        menu->hide();
+
+        QGuiApplication::clipboard()->clear();
+        copyLink->trigger();
+        const QString link = QGuiApplication::clipboard()->text();
+        QVERIFY2(link.startsWith(page + QStringLiteral("#case=")) && !link.contains(QStringLiteral("alt")), qPrintable(link));
+        QVERIFY(looksLikeCaseLink(link));
+
+        Window opened;
+        QVERIFY(opened->Classroom().OpenCaseLink(link));
+        const Seen a = seen(*w), b = seen(*opened);
+        QVERIFY2(a == b, qPrintable(difference(a, b)));
+    }
+
+    // A link that holds no case, or a damaged one, is refused with one message
+    // and the window stays as it was.
+    void refusedLinks_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("says");
+        const QString good = caseLink(QStringLiteral("https://x.example/l.html"), everyFieldSet());
+        QTest::newRow("no fragment") << "https://x.example/l.html" << "keinen Fall";
+        QTest::newRow("another fragment") << "https://x.example/l.html#hilfe" << "keinen Fall";
+        QTest::newRow("cut short") << good.left(good.size() - 7) << "lässt sich nicht lesen";
+        QTest::newRow("a character changed") << QString(good).replace(good.size() - 20, 1, u'*') << "unvollständig";
+        QTest::newRow("percent-encoded") << QString(good).replace(good.size() - 20, 1, QStringLiteral("%41")) << "unvollständig";
+        QTest::newRow("empty") << "#case=" << "unvollständig";
+        QTest::newRow("not a case")
+            << QStringLiteral("#case=") + QString::fromLatin1(QByteArray(R"({"a": 1})").toBase64(QByteArray::Base64UrlEncoding))
+            << "kein Lumetra-Fall";
+        QTest::newRow("a refused value")
+            << QStringLiteral("#case=") + QString::fromLatin1(withKey(R"("sph_dpt": 13)").toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals))
+            << "zwischen -12 und 12";
+        QTest::newRow("larger than any case") << QStringLiteral("#case=") + QString(int(kMaxFileBytes) * 2, u'A') << "zu groß";
+    }
+    void refusedLinks()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, says);
+        Window w;
+        userSituations().at(4).second(*w);
+        const Seen before = seen(*w);
+        w.messages.texts.clear();
+        QVERIFY(!w->Classroom().OpenCaseLink(link));
+        QCOMPARE(w.messages.texts.size(), 1);
+        QVERIFY2(w.messages.texts.first().startsWith(QStringLiteral("Der Link öffnet keinen Fall:")), qPrintable(w.messages.texts.first()));
+        QVERIFY2(w.messages.texts.first().contains(says), qPrintable(w.messages.texts.first()));
+        const Seen after = seen(*w);
+        QVERIFY2(after == before, qPrintable(difference(before, after)));
+    }
+
+    // One case file dropped onto the window opens as by "Fall öffnen …"; a drag of
+    // several files or of text is not taken.
+    void droppedFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("fall.lumetra"));
+        Window saved;
+        userSituations().at(6).second(*saved);
+        QVERIFY(saved->Classroom().SaveCaseTo(path, QStringLiteral("Trifokal"), QString()));
+
+        Window w;
+        QWidget *target = w->widget();
+        QVERIFY(target->acceptDrops());
+        const auto drag = [target](QMimeData *data) {
+            QDragEnterEvent enter(QPoint(400, 300), Qt::CopyAction, data, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(target, &enter);
+            return enter.isAccepted();
+        };
+        QMimeData two, text, one;
+        two.setUrls({QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)});
+        text.setText(QStringLiteral("fall.lumetra"));
+        one.setUrls({QUrl::fromLocalFile(path)});
+        QVERIFY(!drag(&two));
+        QVERIFY(!drag(&text));
+        QVERIFY(drag(&one));
+        w.messages.texts.clear();
+        QDropEvent drop(QPointF(400, 300), Qt::CopyAction, &one, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(target, &drop);
+        QVERIFY(drop.isAccepted());
+        QTRY_COMPARE(w.messages.texts, QStringList{QStringLiteral("Trifokal")});
+        const Seen a = seen(*saved), b = seen(*w);
+        QVERIFY2(a == b, qPrintable(difference(a, b)));
+    }
+
+    // Shift+F10 and the menu key open the picture's menu, with the examples in it.
+    void pictureMenuFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+        QTest::newRow("menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    }
+    void pictureMenuFromTheKeyboard()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Window w;
+        QMenu *menu = w->Classroom().PictureMenu();
+        QVERIFY(!menu->isVisible());
+        QTest::keyClick(w->widget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(menu->actions().contains(w->Classroom().ExamplesMenu()->menuAction()));
+        menu->hide();
     }
 
     void fileThatCannotBeRead()

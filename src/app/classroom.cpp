@@ -4,6 +4,7 @@
 
 #include "app/form_didi.h"
 #include "app/language.h"
+#include "cases/examples.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,6 +67,7 @@ ClassroomTools::ClassroomTools(TFormDidi &form) : form_(form)
         addAction(QT_TRANSLATE_NOOP("Classroom", "Fall speichern …"), {QKeySequence(int(Qt::CTRL | Qt::SHIFT) | Qt::Key_S)},
                   [this] { SaveCase(); }),
         addAction(QT_TRANSLATE_NOOP("Classroom", "Fall öffnen …"), {ctrl(Qt::Key_O)}, [this] { OpenCase(); }),
+        copyLink_ = addAction(QT_TRANSLATE_NOOP("Classroom", "Link kopieren"), {}, [this] { CopyLink(); }),
         nullptr,
         // Ctrl+= as well: on keyboards where "+" needs Shift, Ctrl and the "=" key zoom in.
         addAction(QT_TRANSLATE_NOOP("Classroom", "Vergrößern"), {ctrl(Qt::Key_Plus), ctrl(Qt::Key_Equal)},
@@ -78,7 +80,12 @@ ClassroomTools::ClassroomTools(TFormDidi &form) : form_(form)
     // Skipped by the Tab key, the update button has a key of its own.
     addAction(QT_TRANSLATE_NOOP("Classroom", "Anzeige aktualisieren"), {QKeySequence(Qt::Key_F5)},
               [this] { PressUpdateButton(); });
+    // The picture's menu from the keyboard, with the keys every desktop opens a menu with.
+    addAction(QT_TRANSLATE_NOOP("Classroom", "Menü des Bildes"),
+              {QKeySequence(Qt::Key_Menu), QKeySequence(int(Qt::SHIFT) | Qt::Key_F10)},
+              [this] { ShowPictureMenuFromKeyboard(); });
     Retranslate();
+    setUpCaseDialogs();
 
     // The drawing surface takes the right mouse button for its menu; every other
     // mouse event goes on to the window beneath, as before.
@@ -91,6 +98,7 @@ ClassroomTools::ClassroomTools(TFormDidi &form) : form_(form)
         // window of its own, which takes no font from the menu it opens from.
         menu->setFont(WindowFont(22));
         LanguageMenu()->setFont(menu->font());
+        ExamplesMenu()->setFont(menu->font());
         menu->popup(surface->mapToGlobal(at));
     });
 
@@ -113,11 +121,21 @@ QMenu *ClassroomTools::PictureMenu()
         return menu_;
     menu_ = new QMenu(form_.widget());
     for (QAction *entry : menuEntries_) {
-        if (entry)
-            menu_->addAction(entry);
-        else
+        if (!entry) {
             menu_->addSeparator();
+            continue;
+        }
+        menu_->addAction(entry);
+        // The ready examples follow the entries of cases.
+        if (entry == copyLink_) {
+            examplesMenu_ = menu_->addMenu(QString());
+            for (int i = 0; i < int(lumetra::cases::examples().size()); ++i)
+                QObject::connect(examplesMenu_->addAction(QString()), &QAction::triggered, examplesMenu_,
+                                 [this, i] { OpenExample(i); });
+        }
     }
+    // A link needs the address of a page: only the browser has one.
+    QObject::connect(menu_, &QMenu::aboutToShow, menu_, [this] { copyLink_->setVisible(bool(PageAddress)); });
     // The language: each language is named in its own words, in either language.
     languageMenu_ = menu_->addMenu(QString());
     auto *languages = new QActionGroup(languageMenu_);
@@ -129,6 +147,7 @@ QMenu *ClassroomTools::PictureMenu()
         QObject::connect(a, &QAction::triggered, a, [this, chosen = language] { SetLanguage(chosen); });
     }
     retranslateLanguageMenu();
+    retranslateExamplesMenu();
     return menu_;
 }
 
@@ -272,6 +291,7 @@ void ClassroomTools::Retranslate()
     for (QAction *a : actions_)
         a->setText(QCoreApplication::translate("Classroom", a->property("sourceText").toByteArray().constData()));
     retranslateLanguageMenu();
+    retranslateExamplesMenu();
     retranslateHelp();
     nameControlsForAssistiveTechnology(form_);
 }

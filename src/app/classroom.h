@@ -19,6 +19,9 @@ class QPrinter;
 class QWidget;
 class TFormDidi;
 enum class Language;
+namespace lumetra::cases {
+struct CaseReadResult;
+}
 
 class ClassroomTools {
 public:
@@ -33,12 +36,19 @@ public:
     // Sets the printer up; false cancels. Empty (as it starts): the print dialog asks.
     std::function<bool(QPrinter &printer)> SetUpPrinter;
 
-    // Cases: where to save one (with the suggested path) and which to open; the
-    // title and note asked when saving (false cancels). Empty where the platform
-    // has no file dialog. A test puts answers of its own in place of the dialogs.
+    // Cases on the desktop: where to save one (with the suggested path) and which
+    // to open; empty answers cancel. The browser has its own file picker and
+    // downloads instead. A test puts answers of its own in place of the dialogs.
     std::function<QString(const QString &suggestedPath)> ChooseCaseSavePath;
     std::function<QString(const QString &folder)> ChooseCaseOpenPath;
-    std::function<bool(QString &title, QString &note)> AskCaseTitleAndNote;
+    // The title and note asked when saving; `accepted` runs with what was typed
+    // once the dialog is confirmed (never when it is cancelled).
+    std::function<void(const QString &title, const QString &note,
+                        std::function<void(const QString &title, const QString &note)> accepted)>
+        AskCaseTitleAndNote;
+    // The address of the page the program runs in (the browser); empty on the
+    // desktop, which has no address to hand out, so "Link kopieren" is not offered.
+    std::function<QString()> PageAddress;
 
     // "Myopie-Fernpunktstrahlen.png": the checked refraction and display mode.
     QString SuggestedFileName() const;
@@ -61,6 +71,18 @@ public:
     // its handlers and shows its title and note. A file that is not a valid case
     // is refused with a message and the window stays as it was.
     bool OpenCaseFrom(const QString &path);
+    // The same for a case's bytes (the browser's file picker), named `fileName`.
+    bool OpenCaseBytes(const QByteArray &bytes, const QString &fileName);
+    // The same for a link with the case in its fragment ("…#case=…").
+    bool OpenCaseLink(const QString &link);
+    // "Link kopieren": the page's address with the window's situation in its
+    // fragment, on the clipboard; a situation that opens as no case is named instead.
+    void CopyLink();
+    // An entry of "Beispiele": opened as a case, with its title and description.
+    void OpenExample(int index);
+    // The picture's menu opened from the keyboard (menu key, Shift+F10), at the
+    // middle of the picture.
+    void ShowPictureMenuFromKeyboard();
     void ShowHelp();
     // The update button pressed from the keyboard, as a click presses it.
     void PressUpdateButton();
@@ -73,12 +95,26 @@ public:
     // The picture's menu, made when it is first wanted.
     QMenu *PictureMenu();
     QMenu *LanguageMenu();
+    QMenu *ExamplesMenu();
     // The help window once it has been opened, else nullptr.
     QDialog *HelpWindow() const { return help_; }
 
 private:
     // The save and print dialogs, where the platform has them.
     void setUpFileDialogs();
+    // The case, checked, handed to the platform: a file where a dialog says, or a download.
+    void deliverCase(const QByteArray &bytes, const QString &suggestedName);
+    // Asks for a case and opens it: a file dialog, or the browser's file picker.
+    void chooseCaseToOpen();
+    // The window brought to a case that has been read and checked, its title and
+    // note shown; a refusal is shown instead and changes nothing. `path` is the
+    // case's file, if it has one. Returns whether it opened.
+    bool openCase(const lumetra::cases::CaseReadResult &read, const QString &path);
+    // The title-and-note dialog, and cases dropped onto the window.
+    void setUpCaseDialogs();
+    // Files dropped onto the window: one case file opens as by "Fall öffnen …".
+    void acceptDroppedCases();
+    void retranslateExamplesMenu();
     // `text` is the German source text; the action shows it in the language in use.
     QAction *addAction(const char *text, const std::vector<QKeySequence> &keys, std::function<void()> run);
     void retranslateHelp();
@@ -88,12 +124,18 @@ private:
     std::vector<QAction *> menuEntries_; // in the menu's order, nullptr a separator
     QMenu *menu_ = nullptr;
     QMenu *languageMenu_ = nullptr;
+    QMenu *examplesMenu_ = nullptr;
+    QAction *copyLink_ = nullptr;
     QDialog *help_ = nullptr;
     std::vector<QAction *> actions_;
     QString lastFolder_;
     // The case last saved or opened: its folder for the next dialog, its title and note.
     QString lastCase_, lastCaseTitle_, lastCaseNote_;
 };
+
+// The folder a case dialog starts in: that of the case last saved or opened,
+// else the documents folder.
+QString caseFolder(const QString &lastCase);
 
 // Paints the window as it stands, fitted to the painter's page and centred across it.
 void paintWindowFitted(QPainter &painter, QWidget *window);

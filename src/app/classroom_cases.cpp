@@ -1,20 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Cases from the picture's menu: the window's situation saved with a title and a
-// note, and a case opened through the window's own handlers.
+// note, a case opened from a file, a dropped file, a link or the examples, each
+// through the window's own handlers.
 
 #include "app/classroom.h"
 
 #include "app/form_didi.h"
+#include "cases/case_link.h"
+#include "cases/examples.h"
 #include "cases/window_case.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
 
 using namespace lumetra::cases;
 
-namespace {
 QString caseFolder(const QString &lastCase)
 {
     if (!lastCase.isEmpty())
@@ -23,41 +41,97 @@ QString caseFolder(const QString &lastCase)
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
-// Where the platform has no file dialog for cases yet (the browser), the entry says so.
-void sayCasesNeedTheDesktop()
-{
-    toolkit::ShowMessagePos(QCoreApplication::translate(
-                                "Classroom", "Fälle speichert und öffnet hier noch nur das Programm auf dem Desktop."),
-                            -1, -1);
-}
-} // namespace
+namespace {
 
-void ClassroomTools::SaveCase()
+// A file name from the case's title: letters, digits, "-" and "_" only.
+QString fileNameFor(const QString &title)
 {
-    if (!ChooseCaseSavePath || !AskCaseTitleAndNote)
-        return sayCasesNeedTheDesktop();
-    QString title = lastCaseTitle_;
-    QString note = lastCaseNote_;
-    if (!AskCaseTitleAndNote(title, note))
-        return;
     const QString name = title.trimmed().isEmpty() ? QStringLiteral("Lumetra") : title.trimmed();
     QString safe;
     for (const QChar ch : name)
         safe += (ch.isLetterOrNumber() || ch == u'-' || ch == u'_') ? ch : QChar(u'-');
-    const QString path = ChooseCaseSavePath(QDir(caseFolder(lastCase_)).filePath(safe + QStringLiteral(".lumetra")));
-    if (path.isEmpty())
-        return;
-    SaveCaseTo(path, title, note);
+    return safe + QStringLiteral(".lumetra");
+}
+
+// The one local file a drag carries, if it carries exactly one.
+QString droppedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+        return QString();
+    return data->urls().first().toLocalFile();
+}
+
+// What students read when the case opens, asked in a small window-modal dialog.
+void askTitleAndNote(QWidget *window, const QString &title, const QString &note,
+                     const std::function<void(const QString &, const QString &)> &accepted)
+{
+    auto *dialog = new QDialog(window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(QCoreApplication::translate("Classroom", "Fall speichern"));
+    auto *titleEdit = new QLineEdit(title);
+    titleEdit->setMaxLength(kMaxTitleCharacters);
+    auto *noteEdit = new QPlainTextEdit(note);
+    noteEdit->setTabChangesFocus(true); // Tab leads on to the buttons, as in every form
+    noteEdit->setPlaceholderText(
+        QCoreApplication::translate("Classroom", "z. B.: Welches Glas korrigiert dieses Auge bei e = 14 mm?"));
+    auto *form = new QFormLayout;
+    form->addRow(QCoreApplication::translate("Classroom", "Titel:"), titleEdit);
+    form->addRow(QCoreApplication::translate("Classroom", "Notiz:"), noteEdit);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("Classroom", "Abbrechen"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    QObject::connect(dialog, &QDialog::accepted, dialog, [titleEdit, noteEdit, accepted] {
+        accepted(titleEdit->text(), noteEdit->toPlainText().left(kMaxNoteCharacters));
+    });
+    auto *layout = new QVBoxLayout(dialog);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->open(); // the handler returns at once: the browser cannot wait in it
+}
+} // namespace
+
+void ClassroomTools::setUpCaseDialogs()
+{
+    QWidget *window = form_.widget();
+    AskCaseTitleAndNote = [window](const QString &title, const QString &note,
+                                   std::function<void(const QString &, const QString &)> accepted) {
+        askTitleAndNote(window, title, note, accepted);
+    };
+    acceptDroppedCases();
+}
+
+void ClassroomTools::SaveCase()
+{
+    AskCaseTitleAndNote(lastCaseTitle_, lastCaseNote_, [this](const QString &title, const QString &note) {
+        Case c = caseOfWindow(form_);
+        // What the dialog took is what a case holds: one line of title, the note's length.
+        c.title = title.simplified().left(kMaxTitleCharacters);
+        c.note = note.left(kMaxNoteCharacters);
+        // Only what opens again is handed out: a value left unapplied in a box (an
+        // addition below 0.5 dpt, say) is named instead.
+        const QByteArray bytes = serializeCase(c);
+        const CaseReadResult check = parseCase(bytes);
+        if (!check.value) {
+            toolkit::ShowMessagePos(QCoreApplication::translate("Classroom", "Diese Situation lässt sich nicht als Fall "
+                                                                             "speichern:\n%1")
+                                        .arg(check.error),
+                                    -1, -1);
+            return;
+        }
+        lastCaseTitle_ = c.title;
+        lastCaseNote_ = c.note;
+        deliverCase(bytes, fileNameFor(c.title));
+    });
 }
 
 bool ClassroomTools::SaveCaseTo(const QString &path, const QString &title, const QString &note)
 {
     Case c = caseOfWindow(form_);
-    // What the dialog took is what a case holds: one line of title, the note's length.
     c.title = title.simplified().left(kMaxTitleCharacters);
     c.note = note.left(kMaxNoteCharacters);
-    // Only what opens again is written: a value left unapplied in a box (an
-    // addition below 0.5 dpt, say) is named instead.
     const CaseReadResult check = parseCase(serializeCase(c));
     if (!check.value) {
         toolkit::ShowMessagePos(QCoreApplication::translate("Classroom", "Diese Situation lässt sich nicht als Fall "
@@ -79,23 +153,40 @@ bool ClassroomTools::SaveCaseTo(const QString &path, const QString &title, const
 
 void ClassroomTools::OpenCase()
 {
-    if (!ChooseCaseOpenPath)
-        return sayCasesNeedTheDesktop();
-    const QString path = ChooseCaseOpenPath(caseFolder(lastCase_));
-    if (!path.isEmpty())
-        OpenCaseFrom(path);
+    chooseCaseToOpen();
 }
 
 bool ClassroomTools::OpenCaseFrom(const QString &path)
 {
-    // Everything is checked before the first click: a refused file changes nothing.
-    const CaseReadResult read = readCaseFile(path);
+    return openCase(readCaseFile(path), path);
+}
+
+bool ClassroomTools::OpenCaseBytes(const QByteArray &bytes, const QString &fileName)
+{
+    CaseReadResult read = parseCase(bytes);
+    if (!read.value)
+        read.error = QCoreApplication::translate("Case", "Der Fall kann nicht geöffnet werden:\n%1\n\n%2").arg(fileName, read.error);
+    return openCase(read, QString());
+}
+
+bool ClassroomTools::OpenCaseLink(const QString &link)
+{
+    CaseReadResult read = parseCaseLink(link);
+    if (!read.value)
+        read.error = QCoreApplication::translate("Classroom", "Der Link öffnet keinen Fall:\n%1").arg(read.error);
+    return openCase(read, QString());
+}
+
+bool ClassroomTools::openCase(const CaseReadResult &read, const QString &path)
+{
+    // Everything is checked before the first click: a refused case changes nothing.
     if (!read.value) {
         toolkit::ShowMessagePos(read.error, -1, -1);
         return false;
     }
     applyCase(form_, *read.value);
-    lastCase_ = path;
+    if (!path.isEmpty())
+        lastCase_ = path;
     lastCaseTitle_ = read.value->title;
     lastCaseNote_ = read.value->note;
 
@@ -111,4 +202,90 @@ bool ClassroomTools::OpenCaseFrom(const QString &path)
     if (!parts.isEmpty())
         toolkit::ShowMessagePos(parts.join(QStringLiteral("\n\n")), -1, -1);
     return true;
+}
+
+void ClassroomTools::CopyLink()
+{
+    if (!PageAddress)
+        return;
+    const Case c = caseOfWindow(form_);
+    const CaseReadResult check = parseCase(serializeCase(c));
+    if (!check.value) {
+        toolkit::ShowMessagePos(QCoreApplication::translate("Classroom", "Diese Situation lässt sich nicht als Link "
+                                                                         "weitergeben:\n%1")
+                                    .arg(check.error),
+                                -1, -1);
+        return;
+    }
+    QGuiApplication::clipboard()->setText(caseLink(PageAddress(), c));
+}
+
+void ClassroomTools::OpenExample(int index)
+{
+    if (index < 0 || index >= int(examples().size()))
+        return;
+    CaseReadResult read;
+    read.value = exampleCase(examples()[std::size_t(index)]);
+    openCase(read, QString());
+}
+
+QMenu *ClassroomTools::ExamplesMenu()
+{
+    PictureMenu();
+    return examplesMenu_;
+}
+
+void ClassroomTools::retranslateExamplesMenu()
+{
+    if (!examplesMenu_)
+        return;
+    examplesMenu_->setTitle(QCoreApplication::translate("Classroom", "Beispiele"));
+    const QList<QAction *> entries = examplesMenu_->actions();
+    for (int i = 0; i < int(entries.size()) && i < int(examples().size()); ++i)
+        entries[i]->setText(QCoreApplication::translate("Examples", examples()[std::size_t(i)].title));
+}
+
+void ClassroomTools::acceptDroppedCases()
+{
+    QWidget *window = form_.widget();
+    window->setAcceptDrops(true);
+    struct DropFilter : QObject {
+        explicit DropFilter(ClassroomTools *tools, QObject *parent) : QObject(parent), tools_(tools) {}
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
+                auto *drag = static_cast<QDropEvent *>(e);
+                if (droppedFile(drag->mimeData()).isEmpty())
+                    drag->ignore();
+                else
+                    drag->acceptProposedAction();
+                return true;
+            }
+            if (e->type() == QEvent::Drop) {
+                auto *drop = static_cast<QDropEvent *>(e);
+                const QString path = droppedFile(drop->mimeData());
+                if (path.isEmpty())
+                    return false;
+                drop->acceptProposedAction();
+                // Opened once the drop has ended, so that a message it shows does not
+                // stand inside the drag of the other program.
+                QTimer::singleShot(0, tools_->form_.widget(), [tools = tools_, path] { tools->OpenCaseFrom(path); });
+                return true;
+            }
+            return false;
+        }
+        ClassroomTools *tools_;
+    };
+    window->installEventFilter(new DropFilter(this, window));
+}
+
+void ClassroomTools::ShowPictureMenuFromKeyboard()
+{
+    QWidget *surface = form_.Image_Auge->widget();
+    QMenu *menu = PictureMenu();
+    menu->setFont(WindowFont(22));
+    LanguageMenu()->setFont(menu->font());
+    ExamplesMenu()->setFont(menu->font());
+    menu->popup(surface->mapToGlobal(surface->rect().center()));
+    menu->setActiveAction(menu->actions().value(0));
 }

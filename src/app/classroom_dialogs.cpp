@@ -6,19 +6,12 @@
 
 #include "app/form_didi.h"
 #include "app/printing.h"
-#include "cases/case_file.h"
 
 #include <QCoreApplication>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
-#include <QLineEdit>
 #include <QLibrary>
-#include <QPlainTextEdit>
-#include <QVBoxLayout>
 
 void ClassroomTools::setUpFileDialogs()
 {
@@ -42,32 +35,20 @@ void ClassroomTools::setUpFileDialogs()
         return QFileDialog::getOpenFileName(window, QCoreApplication::translate("Classroom", "Fall öffnen"), folder,
                                             caseFilter());
     };
-    // A small dialog for what the students read when the case opens.
-    AskCaseTitleAndNote = [window](QString &title, QString &note) {
-        QDialog dialog(window);
-        dialog.setWindowTitle(QCoreApplication::translate("Classroom", "Fall speichern"));
-        auto *titleEdit = new QLineEdit(title);
-        titleEdit->setMaxLength(lumetra::cases::kMaxTitleCharacters);
-        auto *noteEdit = new QPlainTextEdit(note);
-        noteEdit->setPlaceholderText(QCoreApplication::translate(
-            "Classroom", "z. B.: Welches Glas korrigiert dieses Auge bei e = 14 mm?"));
-        auto *form = new QFormLayout;
-        form->addRow(QCoreApplication::translate("Classroom", "Titel:"), titleEdit);
-        form->addRow(QCoreApplication::translate("Classroom", "Notiz:"), noteEdit);
-        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-        auto *layout = new QVBoxLayout(&dialog);
-        layout->addLayout(form);
-        layout->addWidget(buttons);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        title = titleEdit->text();
-        note = noteEdit->toPlainText();
-        if (note.size() > lumetra::cases::kMaxNoteCharacters)
-            note.truncate(lumetra::cases::kMaxNoteCharacters);
-        return true;
-    };
+}
+
+void ClassroomTools::deliverCase(const QByteArray &, const QString &suggestedName)
+{
+    const QString path = ChooseCaseSavePath(QDir(caseFolder(lastCase_)).filePath(suggestedName));
+    if (!path.isEmpty())
+        SaveCaseTo(path, lastCaseTitle_, lastCaseNote_);
+}
+
+void ClassroomTools::chooseCaseToOpen()
+{
+    const QString path = ChooseCaseOpenPath(caseFolder(lastCase_));
+    if (!path.isEmpty())
+        OpenCaseFrom(path);
 }
 
 namespace {

@@ -8,14 +8,38 @@
 #include "app/form_didi.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPdfWriter>
 
-// Nothing to choose beforehand: the browser asks where downloads go.
-void ClassroomTools::setUpFileDialogs() {}
+// Nothing to choose beforehand: the browser asks where downloads go. The page's
+// address makes the links.
+void ClassroomTools::setUpFileDialogs()
+{
+    PageAddress = [] { return toolkit::PageAddress(); };
+}
+
+// A case saved is a download under the name from its title.
+void ClassroomTools::deliverCase(const QByteArray &bytes, const QString &suggestedName)
+{
+    QFileDialog::saveFileContent(bytes, suggestedName);
+}
+
+// The browser's file picker; its file is read by the page and checked as a file is.
+void ClassroomTools::chooseCaseToOpen()
+{
+    QWidget *window = form_.widget();
+    QFileDialog::getOpenFileContent(QCoreApplication::translate("Classroom", "Lumetra-Fall (*.lumetra)"),
+                                    [this, window](const QString &fileName, const QByteArray &content) {
+                                        if (fileName.isEmpty())
+                                            return; // nothing chosen
+                                        window->activateWindow();
+                                        OpenCaseBytes(content, fileName);
+                                    });
+}
 
 void ClassroomTools::SavePicture()
 {

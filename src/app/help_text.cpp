@@ -129,9 +129,12 @@ QString helpText()
                           "<li><b>F5</b> – Anzeige aktualisieren (wie ein Klick auf die Leiste oben)</li>\n"
                           "<li><b>Strg+C</b> – Bild kopieren (in einem Eingabefeld: dessen Text), <b>Strg+Umschalt+C</b> – Fenster\n"
                           "kopieren, <b>Strg+S</b> – Bild speichern, <b>Strg+P</b> – Drucken</li>\n"
+                          "<li><b>Strg+Umschalt+S</b> – Fall speichern (die Situation mit Titel und Notiz), <b>Strg+O</b> – Fall\n"
+                          "öffnen; eine Falldatei, die auf das Fenster gezogen wird, öffnet sich ebenso.</li>\n"
                           "<li><b>Strg+Plus</b>, <b>Strg+Minus</b> – Fenster vergrößern oder verkleinern (50 % bis 200 %),\n"
                           "<b>Strg+0</b> – zurück zur Größe beim Start, die zum Bildschirm passt</li>\n"
-                          "<li><b>F1</b> – diese Hilfe. Ein Rechtsklick auf die Zeichnung öffnet ein Menü mit diesen Befehlen und der\n"
+                          "<li><b>F1</b> – diese Hilfe. Ein Rechtsklick auf die Zeichnung, <b>Umschalt+F10</b> oder die Menütaste\n"
+                          "öffnen ein Menü mit diesen Befehlen, den Beispielen (fertige Fälle mit Titel und Beschreibung) und der\n"
                           "Sprache (Deutsch / English).</li>\n"
                           "</ul>\n"
                           "\n"),

@@ -6,8 +6,10 @@
 #include "app/form_didi.h"
 #include "app/language.h"
 #include "app/start_options.h"
+#include "cases/case_link.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QScreen>
 #include <algorithm>
 
@@ -36,8 +38,16 @@ int main(int argc, char *argv[])
 
     TFormDidi form;
     form.Show();
-    // A case named on the command line opens in the shown window, as by its menu.
-    if (const QString path = caseFileArgument(QCoreApplication::arguments()); !path.isEmpty())
-        form.Classroom().OpenCaseFrom(path);
+    // A case named on the command line (a file, or a link to the page with a case)
+    // opens in the shown window, as by its menu; in the browser, a case in the
+    // page's address.
+    const QString argument = caseFileArgument(QCoreApplication::arguments());
+    const QString page = toolkit::PageAddress();
+    if (!argument.isEmpty() && !QFileInfo::exists(argument) && lumetra::cases::looksLikeCaseLink(argument))
+        form.Classroom().OpenCaseLink(argument);
+    else if (!argument.isEmpty())
+        form.Classroom().OpenCaseFrom(argument);
+    else if (lumetra::cases::looksLikeCaseLink(page))
+        form.Classroom().OpenCaseLink(page);
     return app.exec();
 }

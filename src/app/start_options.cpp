@@ -75,14 +75,15 @@ void answerInfoOptions(int argc, char *argv[])
     if (parser.isSet(help)) {
         const QString program = QFileInfo(arguments.value(0, QStringLiteral("lumetra"))).fileName();
         printForTerminal(Translate("StartOptions", QT_TRANSLATE_NOOP("StartOptions",
-                                    "Aufruf: %1 [Optionen] [Fall.lumetra]\n"
+                                    "Aufruf: %1 [Optionen] [Fall.lumetra | Link]\n"
                                     "Lumetra – Lehrprogramm für physiologische Optik und Brillenoptik am reduzierten "
                                     "Modellauge.\n\n"
                                     "Optionen:\n"
                                     "  -h, --help      zeigt diese Hilfe\n"
                                     "  -v, --version   zeigt die Versionsnummer\n"
                                     "  --lang de|en    Deutsch oder Englisch (sonst die Sprache des Desktops)\n"
-                                    "  Fall.lumetra    öffnet diesen Fall (gespeichert mit „Fall speichern …“)\n\n"
+                                    "  Fall.lumetra    öffnet diesen Fall (gespeichert mit „Fall speichern …“)\n"
+                                    "  Link            öffnet den Fall einer Adresse mit „#case=…“ (aus „Link kopieren“)\n\n"
                                     "Ohne Optionen öffnet Lumetra sein Fenster; dort zeigt F1 die Hilfe zum Programm.\n"))
                               .arg(program));
         std::exit(0);

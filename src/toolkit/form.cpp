@@ -349,6 +349,15 @@ bool ClipboardTakesPictures()
 #endif
 }
 
+QString PageAddress()
+{
+#ifdef Q_OS_WASM
+    return QString::fromUtf8(emscripten_run_script_string("String(window.location.href)"));
+#else
+    return QString();
+#endif
+}
+
 MessagePresenter SetMessagePresenter(MessagePresenter p)
 {
     MessagePresenter old = presenter();

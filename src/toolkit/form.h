@@ -70,6 +70,10 @@ MessagePresenter SetMessagePresenter(MessagePresenter presenter);
 // only on a secure page whose browser lets pages write images.
 bool ClipboardTakesPictures();
 
+// The address of the page the program runs in, as the browser shows it; empty
+// on the desktop.
+QString PageAddress();
+
 // The window font: Open Sans, built into the program and registered on first use.
 QString WindowFontFamily();
 // The window font at a pixel height given in the program's pixels.

@@ -2,8 +2,10 @@
 // libFuzzer target for the case reader: any input is either a complete, valid
 // case that writes back and reads again as the same case, or it is refused
 // with a message. A crash, a sanitizer report or a half-read case is a fault.
+// The same input read as a link (the address with "#case=…") holds to the same.
 
 #include "cases/case_file.h"
+#include "cases/case_link.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +15,14 @@ using namespace lumetra::cases;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    const CaseReadResult link = parseCaseLink(QString::fromUtf8(bytes));
+    if (link.value.has_value() == link.error.isEmpty())
+        std::abort(); // a link either opens or says why not
+    if (link.value) {
+        const CaseReadResult again = parseCaseLink(caseLink(QStringLiteral("https://x.example/l.html"), *link.value));
+        if (!again.value || !(*again.value == *link.value))
+            std::abort(); // the link of what was opened opens something else
+    }
     const CaseReadResult read = parseCase(bytes);
     if (!read.value) {
         if (read.error.isEmpty())
