@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     const CaseReadResult link = parseCaseLink(QString::fromUtf8(bytes));
-    if (link.value.has_value() == link.error.isEmpty())
+    if (link.value.has_value() != link.error.isEmpty())
         std::abort(); // a link either opens or says why not
     if (link.value) {
         const CaseReadResult again = parseCaseLink(caseLink(QStringLiteral("https://x.example/l.html"), *link.value));

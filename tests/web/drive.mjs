@@ -8,8 +8,8 @@
 // actions.json (clicks, slider keys, typing, Enter, F5) give pictures equal to the
 // Linux ones, pixel for pixel, saved through "Bild speichern" as downloads under the
 // suggested name; the picture's menu, help (F1), printing as a PDF download and the
-// clipboard; a tap and a finger on a touch screen; a page served with a wrong type for
-// the .wasm or without it says so.
+// clipboard; a tap and a finger on a touch screen; cases (links, saving, opening, the
+// examples); a page served with a wrong type for the .wasm or without it says so.
 // With --bench N it instead loads the page N times, each in a new browser, and prints
 // the median time from opening the page (the start of its navigation) to the start
 // message on the screen.
@@ -233,6 +233,121 @@ async function download(page, press) {
   return { name: dl.suggestedFilename(), data: fs.readFileSync(file) };
 }
 
+// The case a link holds, decoded; null when there is none.
+function caseOfLink(link) {
+  const m = /#case=([A-Za-z0-9_-]+)/.exec(link || "");
+  return m ? JSON.parse(Buffer.from(m[1], "base64url").toString("utf8")) : null;
+}
+
+function linkTo(url, situation) {
+  const json = JSON.stringify({ format: "lumetra-case", version: 1, ...situation });
+  return `${url}#case=${Buffer.from(json, "utf8").toString("base64url")}`;
+}
+
+// Opens `link` in a page of its own, waits for the window and closes the start
+// message and the case's message with Enter.
+async function openAt(browser, link) {
+  const opened = await openPage(browser, link);
+  await waitForStartMessage(opened.page);
+  for (let i = 0; i < 2; i++) {
+    await opened.page.keyboard.press("Enter");
+    await opened.page.waitForTimeout(500);
+  }
+  return opened;
+}
+
+// "Link kopieren" from the picture's menu, opened from the keyboard: the link read
+// back from the clipboard.
+async function copyLink(page) {
+  await page.context().grantPermissions(["clipboard-read", "clipboard-write"], { origin: new URL(page.url()).origin });
+  await page.keyboard.press("Shift+F10");
+  await page.waitForTimeout(400);
+  // Bild kopieren, Fenster kopieren, Bild speichern, Drucken, Fall speichern, Fall öffnen, Link kopieren.
+  for (let i = 0; i < 6; i++) await page.keyboard.press("ArrowDown", { delay: 40 });
+  await page.keyboard.press("Enter");
+  await page.waitForTimeout(500);
+  return page.evaluate(async () => {
+    try { return await navigator.clipboard.readText(); } catch (e) { return String(e); }
+  });
+}
+
+// Cases in the page: a link opens its situation, with the same picture as the Linux
+// program; "Link kopieren" hands out the situation; "Fall speichern" downloads it,
+// "Fall öffnen" takes a file from the browser's picker, and the examples open.
+async function cases(browser, url) {
+  const reference = decode(fs.readFileSync(path.join(referenceDir, "far-point-rays.png")));
+  const situation = { title: "Myopie −1,5 dpt", refraction: "myopia", farPointSlider: 6, displayMode: "farPointRays" };
+  const { context, page, errors } = await openAt(browser, linkTo(url, situation));
+  const shown = await download(page, () => page.keyboard.press("Control+s"));
+  let differing = differingPixels(decode(shown.data), reference);
+  check(differing === 0, "a link with a case opens its situation, the Linux picture", `${differing} pixels differ`);
+
+  const link = await copyLink(page);
+  const copied = caseOfLink(link);
+  check(link.startsWith(url + "#case=") && copied && copied.farPointSlider === 6 && copied.displayMode === "farPointRays"
+        && copied.refraction === "myopia", "Link kopieren puts the address with the situation on the clipboard",
+        link.slice(0, 120));
+  const again = await openAt(browser, link);
+  differing = differingPixels(decode((await download(again.page, () => again.page.keyboard.press("Control+s"))).data),
+                              reference);
+  check(differing === 0, "the copied link opens the same picture", `${differing} pixels differ`);
+  await again.context.close();
+
+  // A damaged link: one message, then the start situation.
+  const broken = await openPage(browser, url + "#case=eyJmb3JtYXQiOi");
+  await waitForStartMessage(broken.page);
+  for (let i = 0; i < 2; i++) {
+    await broken.page.keyboard.press("Enter");
+    await broken.page.waitForTimeout(500);
+  }
+  const start = decode(fs.readFileSync(path.join(referenceDir, "start.png")));
+  differing = differingPixels(decode((await download(broken.page, () => broken.page.keyboard.press("Control+s"))).data), start);
+  check(differing === 0, "a damaged link leaves the start picture", `${differing} pixels differ`);
+  check(broken.errors.length === 0, "no uncaught error with a damaged link", broken.errors.join(" | "));
+  await broken.context.close();
+
+  // Fall speichern: title asked, the case downloaded under it.
+  await page.keyboard.press("Control+Shift+S");
+  await page.waitForTimeout(600);
+  await page.keyboard.press("Control+a");
+  await page.keyboard.type("Kurs 7", { delay: 40 });
+  const saved = await download(page, () => page.keyboard.press("Enter"));
+  let savedCase = null;
+  try { savedCase = JSON.parse(saved.data.toString("utf8")); } catch { /* checked below */ }
+  check(saved.name === "Kurs-7.lumetra" && savedCase && savedCase.title === "Kurs 7" && savedCase.farPointSlider === 6,
+        "Fall speichern downloads the case under its title", `${saved.name}: ${saved.data.toString("utf8").slice(0, 160)}`);
+
+  // Fall öffnen: the browser's file picker gives the version-1 fixture.
+  const fixture = path.join(here, "..", "data", "case-v1.lumetra");
+  const [chooser] = await Promise.all([page.waitForEvent("filechooser", { timeout: 20000 }),
+                                       page.keyboard.press("Control+o")]);
+  await chooser.setFiles(fixture);
+  await page.waitForTimeout(1500);
+  await page.keyboard.press("Enter"); // the case's title and note
+  await page.waitForTimeout(500);
+  const fromFile = caseOfLink(await copyLink(page));
+  const expected = JSON.parse(fs.readFileSync(fixture, "utf8"));
+  const same = fromFile && ["refraction", "farPointSlider", "vertexDistance_mm", "sph_dpt", "cyl_dpt", "axis_deg",
+                            "add_dpt", "deltaAmax_dpt", "displayMode", "rangePage"].every((k) => fromFile[k] === expected[k]);
+  check(same, "Fall öffnen takes a file from the browser's picker", JSON.stringify(fromFile));
+
+  // An example from the keyboard: the menu, "Beispiele", its first entry.
+  await page.keyboard.press("Shift+F10");
+  await page.waitForTimeout(400);
+  for (let i = 0; i < 7; i++) await page.keyboard.press("ArrowDown", { delay: 40 });
+  await page.keyboard.press("ArrowRight");
+  await page.waitForTimeout(300);
+  await page.keyboard.press("Enter");
+  await page.waitForTimeout(1000);
+  await page.keyboard.press("Enter"); // its title and paragraph
+  await page.waitForTimeout(500);
+  const example = caseOfLink(await copyLink(page));
+  check(example && example.refraction === "myopia" && example.farPointSlider === 8 && example.displayMode === "farPointRays",
+        "the first example opens from the keyboard (myopia −2 dpt, far-point rays)", JSON.stringify(example));
+  check(errors.length === 0, "no uncaught error with cases", errors.join(" | "));
+  await context.close();
+}
+
 async function bench(url) {
   const times = [];
   for (let i = 0; i < benchRuns; i++) {
@@ -335,6 +450,7 @@ async function main() {
   }
   check(errors.length === 0, "no uncaught error in the page", errors.join(" | "));
   await touch(browser, url, startReference);
+  await cases(browser, url);
   await browser.close();
   server.close();
 
