@@ -113,6 +113,9 @@ case "$target" in
     ln -sfn /usr/share/emscripten/cmake "$emsdk/root/cmake"
     export EMSDK="$emsdk"
     export NODE_PATH=/usr/share/nodejs
+    # Debian's Emscripten under Debian's Python: a python3 found earlier on PATH (a
+    # version manager's shim) costs about a second for every compiler call.
+    [ -x /usr/bin/python3 ] && export EMSDK_PYTHON=/usr/bin/python3
     configure_tail+=(-DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
     ;;
 esac

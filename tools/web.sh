@@ -24,6 +24,8 @@ bash tools/deps.sh "${needed[@]}"
 
 qt="$(bash tools/build-qt.sh wasm)"
 export EMSDK="${XDG_CACHE_HOME:-$HOME/.cache}/lumetra/emsdk"
+# Debian's Emscripten under Debian's Python (a shim earlier on PATH costs a second a call).
+[ -x /usr/bin/python3 ] && export EMSDK_PYTHON=/usr/bin/python3
 export NODE_PATH=/usr/share/nodejs
 build="${BUILD_DIR:-build-web}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
