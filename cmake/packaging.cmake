@@ -37,6 +37,23 @@ if(UNIX AND NOT APPLE AND NOT EMSCRIPTEN)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME lumetra.png)
   endforeach()
+  # Case files (*.lumetra): their MIME type, application/x-lumetra-case, for the
+  # desktop's file managers, shown with the program's icon under the type's own
+  # name. The desktop entry opens them (MimeType=, Exec=lumetra %f). Debian's
+  # triggers of shared-mime-info, desktop-file-utils and the icon caches update
+  # their databases; after a plain install `update-mime-database <prefix>/share/mime`
+  # does (docs/platforms.md).
+  install(FILES ${CMAKE_SOURCE_DIR}/data/de.lumetra.Lumetra.mime.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+          RENAME de.lumetra.Lumetra.xml)
+  install(FILES ${CMAKE_SOURCE_DIR}/data/icons/lumetra.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes
+          RENAME application-x-lumetra-case.svg)
+  foreach(size 16 32 48 64 128 256)
+    install(FILES ${CMAKE_SOURCE_DIR}/data/icons/lumetra-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/mimetypes
+            RENAME application-x-lumetra-case.png)
+  endforeach()
 
   # A stripped program (`cpack`, `cmake --install --strip`) loses the compiler's
   # notes too, as Debian strips its programs; so does the print module.
