@@ -8,19 +8,27 @@ installs silently (/S), checks the installed files, the Start menu entry and the
 in "Apps & Features"; starts the installed program and drives it through the steps of
 actions.json (tests/steps/drive_window.py): the start message shows, a click on
 "Myopie" moves the far-point marker R, and every picture equals the Linux program's
-picture in REFERENCE_DIR; then uninstalls silently and checks that nothing is left.
+picture in REFERENCE_DIR. Case files: the installer registers *.lumetra for the
+program, and opening a case as Explorer does (a double click: `start` on the file)
+shows what the program shows with the case named on its command line. Then it
+uninstalls silently and checks that nothing is left, the file type included. Last, an
+installation for the current user registers the type there, and its uninstaller
+leaves the extension alone once another program has taken it over.
 Prints one line per check and "N passed, N failed"; exits non-zero on a failure.
 """
 import json
 import os
+import shutil
 import subprocess
 import sys
+import time
 
 setup, reference, out = sys.argv[1], sys.argv[2], sys.argv[3]
 here = os.path.dirname(os.path.abspath(__file__))
 prefix = os.environ["WINEPREFIX"]
 install_dir = os.path.join(prefix, "drive_c", "Program Files", "Lumetra")
 uninstall_key = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lumetra"
+case_source = os.path.join(here, "..", "data", "case-v1.lumetra")
 os.makedirs(out, exist_ok=True)
 passed = failed = 0
 
@@ -65,6 +73,89 @@ def differing_pixels(a, b, region=None):
         return -1
 
 
+def reg_default(key):
+    """The default value of a registry key; None when the key is missing."""
+    result = wine("reg", "query", key, "/ve")
+    if result.returncode != 0:
+        return None
+    for line in result.stdout.splitlines():
+        parts = line.strip().split("    ")
+        if len(parts) >= 2 and parts[1].startswith("REG_"):
+            return parts[2] if len(parts) > 2 else ""
+    return ""
+
+
+def reg_key_exists(key):
+    return wine("reg", "query", key).returncode == 0
+
+
+def lumetra_windows():
+    """The visible windows of the Lumetra processes: (window, geometry)."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "lumetra"],
+                           capture_output=True, text=True).stdout.split()
+    windows = []
+    for win in found:
+        result = subprocess.run(["xdotool", "getwindowgeometry", "--shell", win], capture_output=True, text=True)
+        if result.returncode == 0:
+            windows.append((win, {k: int(v) for k, v in (line.split("=") for line in result.stdout.split())
+                                  if k != "WINDOW"}))
+    return windows
+
+
+def wait_for_window(wanted, timeout=60):
+    until = time.time() + timeout
+    while time.time() < until:
+        for win, geometry in lumetra_windows():
+            if wanted(win, geometry):
+                return win, geometry
+        time.sleep(0.3)
+    return None, None
+
+
+def press_return_in(geometry):
+    # Without a window manager the keyboard follows the pointer.
+    subprocess.run(["xdotool", "mousemove", str(geometry["X"] + geometry["WIDTH"] // 2),
+                    str(geometry["Y"] + geometry["HEIGHT"] // 2)], check=True)
+    time.sleep(0.8)
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+
+
+def open_case_and_look(launch, name):
+    """Starts the program by `launch` with a case and goes through what a user sees:
+    the start message, then the case's title and note in a message, then the window
+    with the case. Returns the screenshots (the case's message on the whole screen,
+    the window's client area), or None where the program did not get that far."""
+    launcher = subprocess.Popen(["wine", *launch], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    start_message, geometry = wait_for_window(lambda w, g: g["WIDTH"] < 1000)
+    message_shot = window_shot = None
+    if start_message:
+        time.sleep(1.5)
+        press_return_in(geometry)
+        case_message, geometry = wait_for_window(lambda w, g: w != start_message and g["WIDTH"] < 1000, 30)
+        if case_message:
+            time.sleep(1.5)
+            message_shot = os.path.join(out, "case-message-%s.png" % name)
+            subprocess.run(["import", "-window", "root", message_shot], check=True)
+            press_return_in(geometry)
+            until = time.time() + 15
+            while time.time() < until and any(w == case_message for w, _ in lumetra_windows()):
+                time.sleep(0.3)
+            main, geometry = wait_for_window(lambda w, g: g["WIDTH"] >= 1000, 30)
+            if main:
+                time.sleep(1.5)
+                window_shot = os.path.join(out, "case-window-%s.png" % name)
+                subprocess.run(["import", "-window", "root", "-crop", "1608x850+%d+%d" % (geometry["X"], geometry["Y"]),
+                                "+repage", window_shot], check=True)
+    # The program is ended by the process id its windows carry.
+    for win, _ in lumetra_windows():
+        pid = subprocess.run(["xdotool", "getwindowpid", win], capture_output=True, text=True).stdout.strip()
+        if pid.isdigit():
+            subprocess.run(["kill", pid])
+    launcher.wait(timeout=60)
+    subprocess.run(["wineserver", "-w"], timeout=120)
+    return message_shot, window_shot
+
+
 # Silent installation, as school IT does it.
 wine(setup, "/S")
 files = installed_files()
@@ -104,6 +195,45 @@ for name in pictures:
     n = differing_pixels(mine, os.path.join(reference, name)) if os.path.exists(mine) else -1
     check(n == 0, 'picture "%s" equals the Linux picture' % name[:-4], "%d pixels differ" % n)
 
+# Case files: the installer registers *.lumetra for the installed program (for all
+# users here: HKLM), and a double click on a case opens it.
+classes = r"HKLM\Software\Classes"
+exe = r"C:\Program Files\Lumetra\lumetra.exe"
+extension = reg_default(classes + r"\.lumetra")
+check(extension == "Lumetra.Case", "*.lumetra is registered as the file type Lumetra.Case", repr(extension))
+command = reg_default(classes + r"\Lumetra.Case\shell\open\command")
+check(command == '"%s" "%%1"' % exe, "Lumetra.Case opens with the installed lumetra.exe", repr(command))
+icon = reg_default(classes + r"\Lumetra.Case\DefaultIcon")
+check(icon == exe + ",0", "Lumetra.Case shows the program's icon", repr(icon))
+type_name = reg_default(classes + r"\Lumetra.Case")
+check(type_name in ("Lumetra case", "Lumetra-Fall"), "Explorer names the type", repr(type_name))
+check(reg_key_exists(classes + r"\.lumetra\OpenWithProgids"), 'Lumetra is offered under "Open with" for cases')
+
+# A case in a folder whose name has a space, opened as Explorer opens it: `start`
+# on the file, which goes through the file type alone.
+folder = os.path.join(prefix, "drive_c", "Unterricht Optik")
+os.makedirs(folder, exist_ok=True)
+case_path = os.path.join(folder, "Myopie korrigiert.lumetra")
+shutil.copy(case_source, case_path)
+by_file = open_case_and_look(["start", "/unix", case_path], "opened")
+check(by_file[0] is not None and by_file[1] is not None,
+      "opening the case starts Lumetra: its start message, then the case's title and note, then the window")
+# The same case named on the program's command line is the picture to compare with.
+by_command_line = open_case_and_look([os.path.join(install_dir, "lumetra.exe"),
+                                      r"C:\Unterricht Optik\Myopie korrigiert.lumetra"], "command-line")
+start_screen = os.path.join(shots, "screen-start.png")
+if by_file[1] and by_command_line[1]:
+    n = differing_pixels(by_file[1], start_screen)
+    check(n > 5000, "the window opened with the case no longer shows the start picture", "%d pixels differ" % n)
+    n = differing_pixels(by_file[1], by_command_line[1])
+    check(n == 0, "the window opened with the case equals the window of `lumetra.exe CASE`",
+          "%d pixels differ" % n)
+    n = differing_pixels(by_file[0], by_command_line[0])
+    check(n == 0, "the case's title and note show as with `lumetra.exe CASE`", "%d pixels differ" % n)
+else:
+    check(False, "the window opened with the case, compared with that of `lumetra.exe CASE`",
+          "the program started from its command line: %s" % (by_command_line,))
+
 # Silent uninstallation: nothing of Lumetra is left.
 wine(os.path.join(install_dir, "Uninstall.exe"), "/S")
 subprocess.run(["wineserver", "-w"])
@@ -112,5 +242,27 @@ check(not os.path.exists(install_dir) and not left, "the uninstaller removes eve
       ", ".join(left[:10]))
 check(not start_menu_links(), "the uninstaller removes the Start menu entry")
 check(wine("reg", "query", uninstall_key).returncode != 0, 'the uninstaller removes the entry in "Apps & Features"')
+check(not reg_key_exists(classes + r"\.lumetra") and not reg_key_exists(classes + r"\Lumetra.Case"),
+      "the uninstaller removes the file type of cases")
+
+# For the current user alone: the file type in that user's classes. Once another
+# program has taken *.lumetra over, the uninstaller leaves the extension to it and
+# takes away only Lumetra's own type.
+user_classes = r"HKCU\Software\Classes"
+user_uninstall_key = uninstall_key.replace("HKLM", "HKCU", 1)
+wine(setup, "/S", "/CurrentUser")
+user_command = reg_default(user_classes + r"\Lumetra.Case\shell\open\command") or ""
+check(reg_default(user_classes + r"\.lumetra") == "Lumetra.Case" and user_command.endswith(r'\lumetra.exe" "%1"')
+      and not reg_key_exists(classes + r"\.lumetra"),
+      "installed for the current user, *.lumetra is registered for that user alone", repr(user_command))
+wine("reg", "add", user_classes + r"\.lumetra", "/ve", "/d", "Other.Case", "/f")
+uninstaller = user_command.split('"')[1].rsplit("\\", 1)[0] + r"\Uninstall.exe" if '"' in user_command else ""
+uninstaller_unix = subprocess.run(["winepath", "-u", uninstaller], capture_output=True, text=True).stdout.strip()
+wine(uninstaller_unix, "/CurrentUser", "/S")
+subprocess.run(["wineserver", "-w"])
+check(not reg_key_exists(user_uninstall_key), "the current user's uninstaller ran", uninstaller)
+check(reg_default(user_classes + r"\.lumetra") == "Other.Case" and not reg_key_exists(user_classes + r"\Lumetra.Case"),
+      "the uninstaller leaves *.lumetra to the program that took it over and removes Lumetra.Case",
+      repr(reg_default(user_classes + r"\.lumetra")))
 print("%d passed, %d failed" % (passed, failed))
 sys.exit(1 if failed else 0)
