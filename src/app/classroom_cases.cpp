@@ -103,51 +103,48 @@ void ClassroomTools::setUpCaseDialogs()
     acceptDroppedCases();
 }
 
+// The window's situation with `title` and `note` as the dialog takes them (one line
+// of title, the note's length). Only what opens again is handed out: a value left
+// unapplied in a box (an addition below 0.5 dpt, say) is named instead.
+static std::optional<Case> caseToHandOut(const TFormDidi &form, const QString &title, const QString &note)
+{
+    Case c = caseOfWindow(form);
+    c.title = title.simplified().left(kMaxTitleCharacters);
+    c.note = note.left(kMaxNoteCharacters);
+    const CaseReadResult check = parseCase(serializeCase(c));
+    if (check.value)
+        return c;
+    toolkit::ShowMessagePos(
+        QCoreApplication::translate("Classroom", "Diese Situation lässt sich nicht als Fall speichern:\n%1").arg(check.error),
+        -1, -1);
+    return std::nullopt;
+}
+
 void ClassroomTools::SaveCase()
 {
     AskCaseTitleAndNote(lastCaseTitle_, lastCaseNote_, [this](const QString &title, const QString &note) {
-        Case c = caseOfWindow(form_);
-        // What the dialog took is what a case holds: one line of title, the note's length.
-        c.title = title.simplified().left(kMaxTitleCharacters);
-        c.note = note.left(kMaxNoteCharacters);
-        // Only what opens again is handed out: a value left unapplied in a box (an
-        // addition below 0.5 dpt, say) is named instead.
-        const QByteArray bytes = serializeCase(c);
-        const CaseReadResult check = parseCase(bytes);
-        if (!check.value) {
-            toolkit::ShowMessagePos(QCoreApplication::translate("Classroom", "Diese Situation lässt sich nicht als Fall "
-                                                                             "speichern:\n%1")
-                                        .arg(check.error),
-                                    -1, -1);
+        const std::optional<Case> c = caseToHandOut(form_, title, note);
+        if (!c)
             return;
-        }
-        lastCaseTitle_ = c.title;
-        lastCaseNote_ = c.note;
-        deliverCase(bytes, fileNameFor(c.title));
+        lastCaseTitle_ = c->title;
+        lastCaseNote_ = c->note;
+        deliverCase(serializeCase(*c), fileNameFor(c->title));
     });
 }
 
 bool ClassroomTools::SaveCaseTo(const QString &path, const QString &title, const QString &note)
 {
-    Case c = caseOfWindow(form_);
-    c.title = title.simplified().left(kMaxTitleCharacters);
-    c.note = note.left(kMaxNoteCharacters);
-    const CaseReadResult check = parseCase(serializeCase(c));
-    if (!check.value) {
-        toolkit::ShowMessagePos(QCoreApplication::translate("Classroom", "Diese Situation lässt sich nicht als Fall "
-                                                                         "speichern:\n%1")
-                                    .arg(check.error),
-                                -1, -1);
+    const std::optional<Case> c = caseToHandOut(form_, title, note);
+    if (!c)
         return false;
-    }
-    const QString failure = writeCaseFile(path, c);
+    const QString failure = writeCaseFile(path, *c);
     if (!failure.isEmpty()) {
         toolkit::ShowMessagePos(failure, -1, -1);
         return false;
     }
     lastCase_ = path;
-    lastCaseTitle_ = c.title;
-    lastCaseNote_ = c.note;
+    lastCaseTitle_ = c->title;
+    lastCaseNote_ = c->note;
     return true;
 }
 
