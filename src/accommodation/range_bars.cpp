@@ -11,6 +11,7 @@
 // kinds with a single bar use y1 + 8.
 
 #include "app/form_didi.h"
+#include "optics/optics.h"
 
 namespace {
 
@@ -34,17 +35,21 @@ void meridianBar(TCanvas &cv, TColor colour, double AR, double DAmax, int xR, in
                  int xRight)
 {
     cv.Pen.Color = colour;
-    if (AR == 0) {
+    switch (optics::uncorrectedRangeShape(AR, DAmax)) {
+    case optics::UncorrectedRangeShape::FarPointAtInfinity:
         stroke(cv, xLeft, xP, row);
-    } else if (AR < 0) {
+        break;
+    case optics::UncorrectedRangeShape::InFront:
+    case optics::UncorrectedRangeShape::BehindTheEye:
         stroke(cv, xR, xP, row);
-    } else if (AR > DAmax) {
-        stroke(cv, xR, xP, row);
-    } else if (AR == DAmax) {
+        break;
+    case optics::UncorrectedRangeShape::NearPointAtInfinity:
         stroke(cv, xR, xRight, row);
-    } else {
+        break;
+    case optics::UncorrectedRangeShape::ThroughInfinity:
         stroke(cv, xR, xRight, row);
         stroke(cv, xLeft, xP, row);
+        break;
     }
 }
 

@@ -10,32 +10,18 @@
 // at infinity, which is never divided by: its infinity label stands in its place.
 
 #include "app/form_didi.h"
-
-#include <cmath>
-
-namespace {
+#include "optics/optics.h"
 
 // The prescription comes in hundredths of a dioptre, but the sum of two such
 // values can miss the decimal result by the last binary digit (−1.99 + 2.99 gives
-// 1.0000000000000002). Rounded to a millionth of a dioptre the sum is the decimal
-// value again, so that a meridian of exactly 0 dpt or exactly ΔAmax is recognised
-// and its far or near point shown at infinity instead of some 10^15 m.
-double withoutResidue(double dpt)
-{
-    return std::nearbyint(dpt * 1e6) / 1e6;
-}
-
-} // namespace
-
+// 1.0000000000000002). The principal meridians come without that residue, so that
+// a meridian of exactly 0 dpt or exactly ΔAmax is recognised and its far or near
+// point shown at infinity instead of some 10^15 m.
 void TFormDidi::Berechne_HSW(double sph_, double cyl_)
 {
-    HS1 = sph_;
-    HS2 = withoutResidue(sph_ + cyl_);
-    if (HS1 > HS2) {
-        const double weaker = HS2;
-        HS2 = HS1;
-        HS1 = weaker;
-    }
+    const optics::PrincipalMeridians meridians = optics::principalMeridians(sph_, cyl_);
+    HS1 = meridians.hs1_dpt;
+    HS2 = meridians.hs2_dpt;
 }
 
 void TFormDidi::akkogebiete_berechnen()
@@ -53,47 +39,49 @@ void TFormDidi::akkogebiete_berechnen()
     AR2 = HS2;
     ed_HS1->SetValue(HS1);
     ed_HS2->SetValue(HS2);
+    const optics::ClearRange sc1 = optics::uncorrectedRange(HS1, DAmax);
+    const optics::ClearRange sc2 = optics::uncorrectedRange(HS2, DAmax);
 
     // 3. Far points without correction; 0 dpt is infinitely far in front.
-    if (HS1 == 0) {
+    if (!sc1.farLimit.distance_m) {
         ed_arHS1->Hide();
         lab_unendlich_arHS1->Show();
     } else {
         lab_unendlich_arHS1->Hide();
         ed_arHS1->Show();
-        ed_arHS1->SetValue(1 / HS1);
+        ed_arHS1->SetValue(*sc1.farLimit.distance_m);
     }
-    if (HS2 == 0) {
+    if (!sc2.farLimit.distance_m) {
         ed_arHS2->Hide();
         lab_unendlich_arHS2->Show();
     } else {
         lab_unendlich_arHS2->Hide();
         ed_arHS2->Show();
-        ed_arHS2->SetValue(1 / HS2);
+        ed_arHS2->SetValue(*sc2.farLimit.distance_m);
     }
 
     // 4. Near points: the far-point refraction less the whole amplitude. A
     //    hyperopic meridian of exactly ΔAmax has its near point at infinity.
-    AP1 = HS1 - DAmax;
-    if (AP1 == 0) {
+    AP1 = sc1.nearLimit.vergence_dpt;
+    if (!sc1.nearLimit.distance_m) {
         ed_aPHS1->Hide();
         lab_unendlich_apHS1->Show();
         apsc1 = 0;
     } else {
         ed_aPHS1->Show();
         lab_unendlich_apHS1->Hide();
-        apsc1 = 1 / AP1;
+        apsc1 = *sc1.nearLimit.distance_m;
         ed_aPHS1->SetValue(apsc1);
     }
-    AP2 = HS2 - DAmax;
-    if (AP2 == 0) {
+    AP2 = sc2.nearLimit.vergence_dpt;
+    if (!sc2.nearLimit.distance_m) {
         ed_aPHS2->Hide();
         lab_unendlich_apHS2->Show();
         apsc2 = 0;
     } else {
         ed_aPHS2->Show();
         lab_unendlich_apHS2->Hide();
-        apsc2 = 1 / AP2;
+        apsc2 = *sc2.nearLimit.distance_m;
         ed_aPHS2->SetValue(apsc2);
     }
 
@@ -101,11 +89,12 @@ void TFormDidi::akkogebiete_berechnen()
     //    point of its full amplitude. ΔAmax is at least 1 dpt once the window is
     //    up; a record not yet started (ΔAmax 0) has no near point to show.
     lab_unendlich_cc->Show();
-    if (DAmax != 0) {
-        apccF = -1 / DAmax;
+    const optics::ClearRange cc = optics::distanceCorrectionRange(DAmax);
+    if (cc.nearLimit.distance_m) {
+        apccF = *cc.nearLimit.distance_m;
         ed_apcc->SetValue(apccF);
     }
-    APcF = -DAmax;
+    APcF = cc.nearLimit.vergence_dpt;
 
     // 6. Without an addition there is no near part: the values of the multifocal
     //    lenses keep what the last computation left, and so do the order values.
@@ -114,15 +103,19 @@ void TFormDidi::akkogebiete_berechnen()
     //    below are always positive.
     if (!(add > 0))
         return;
+    // With an addition both limits of the near and of the intermediate part lie
+    // at a finite distance in front of the eye.
+    const optics::TrifocalRanges parts = optics::trifocalRanges(add, DAmax);
 
     // 7. Reading glasses: the near part alone, from the far point of the
     //    addition to the near point of addition plus amplitude.
-    arccN = -1 / add;
+    const optics::ClearRange reading = optics::readingGlassesRange(add, DAmax);
+    arccN = reading.farLimit.distance_m.value_or(0);
     ed_arccN_Lesebrille->SetValue(arccN);
-    ARcN = -add;
-    apccN = -1 / (add + DAmax);
+    ARcN = reading.farLimit.vergence_dpt;
+    apccN = reading.nearLimit.distance_m.value_or(0);
     ed_apccN_lesebrille->SetValue(apccN);
-    APcN = -(add + DAmax);
+    APcN = reading.nearLimit.vergence_dpt;
 
     // 8. Bifocals: distance part and near part.
     lab_unendlich_bi->Show();
@@ -133,12 +126,12 @@ void TFormDidi::akkogebiete_berechnen()
     // 9. Trifocals: the intermediate part carries half the addition.
     lab_unendlich_tri->Show();
     ed_tri_aPccF->SetValue(apccF);
-    arccZ = -1 / (add / 2);
+    arccZ = parts.intermediatePart.farLimit.distance_m.value_or(0);
     ed_tri_aRccZ->SetValue(arccZ);
-    ARcZ = -add / 2;
-    apccZ = -1 / (add / 2 + DAmax);
+    ARcZ = parts.intermediatePart.farLimit.vergence_dpt;
+    apccZ = parts.intermediatePart.nearLimit.distance_m.value_or(0);
     ed_tri_aPccZ->SetValue(apccZ);
-    APcZ = -add / 2 - DAmax;
+    APcZ = parts.intermediatePart.nearLimit.vergence_dpt;
     ed_tri_aRccN->SetValue(arccN);
     ed_tri_aPccN->SetValue(apccN);
 
@@ -150,10 +143,8 @@ void TFormDidi::akkogebiete_berechnen()
     //     none is given) to the near point of the full addition.
     ed_deg_min->SetValue(apccN);
     ed_deg_max->SetValue(ed_aEmax_deg->Value());
-    aEmax = ed_aEmax_deg->Value();
-    if (aEmax == 0)
-        aEmax = -2.0;
-    ARcE = 1 / aEmax;
+    aEmax = optics::nearComfortFarLimit_m(ed_aEmax_deg->Value());
+    ARcE = optics::nearComfortRange(add, DAmax, aEmax).farLimit.vergence_dpt;
 
     // 12. Order values of the near-comfort lens.
     deg_verordnung_berechnen();
@@ -164,21 +155,20 @@ void TFormDidi::deg_verordnung_berechnen()
     // 1. The far limit as it stands in its box (−4 … −1 m). A 0 typed there and
     //    not yet limited by the box is read as the default −2 m, as in the range
     //    computation, so that the degression never divides by zero.
-    aEmax = ed_aEmax_deg->Value();
-    if (aEmax == 0)
-        aEmax = -2.0;
+    aEmax = optics::nearComfortFarLimit_m(ed_aEmax_deg->Value());
+    const optics::NearComfortOrder order = optics::nearComfortOrder(sph, cyl, achse, add, aEmax);
 
     // 2. Degression: the addition less the vergence of the far limit.
-    deg = 1 / aEmax + add;
+    deg = order.degression_dpt;
     ed_deg->SetValue(deg);
 
     // 3. The lens is ordered by its near power.
-    ed_sph_deg->SetValue(sph + add);
-    ed_cyl_deg->SetValue(cyl);
-    ed_achse_deg->SetValue(achse);
+    ed_sph_deg->SetValue(order.sphere_dpt);
+    ed_cyl_deg->SetValue(order.cylinder_dpt);
+    ed_achse_deg->SetValue(order.axis_deg);
 
     // 4. Its range, from aEmax to the near point of the full addition.
-    ed_deg_max->SetValue(aEmax);
+    ed_deg_max->SetValue(order.farLimit_m);
     ed_deg_min->SetValue(ed_Gl_aPccN->Value());
 }
 

@@ -4,9 +4,11 @@
 // the window-size message.
 
 #include "app/form_didi.h"
+#include "optics/optics.h"
 
 #include <QCoreApplication>
 #include <cmath>
+#include <optional>
 
 void TFormDidi::FormCreate()
 {
@@ -29,10 +31,12 @@ void TFormDidi::FormCreate()
         p->Y = row3;
 
     // 4. Power and focal length of the emmetropic eye.
-    D_Auge = 59.74;
+    D_Auge = optics::kEmmetropicEyePower_dpt;
     ed_D->SetValue(D_Auge);
-    f_Auge = 1.336 / D_Auge;
-    ed_f_->SetValue(f_Auge * 1000);
+    if (const std::optional<double> f = optics::secondFocalLength_m(D_Auge)) {
+        f_Auge = *f;
+        ed_f_->SetValue(f_Auge * 1000);
+    }
 
     // 5. The surface becomes the window's colour.
     TCanvas &cv = Image_Auge->Canvas();

@@ -6,8 +6,9 @@
 // lens power S' for the vertex distance e.
 
 #include "app/form_didi.h"
+#include "optics/optics.h"
 
-#include <cmath>
+#include <optional>
 
 namespace {
 constexpr int kLensDistance = 100; // pixels between the lens plane and H
@@ -159,20 +160,17 @@ void TFormDidi::BG_aus()
 
 void TFormDidi::Berechne_S_()
 {
-    const double e_m = ed_e->Value() * 0.001;
-    const double hasa_m = 0.0015; // corneal vertex to the eye's principal point H
-    // A far point within 0.1 dpt of infinity counts as 1000 m away for the lens;
-    // the far point itself stays as it is (a typed +0.05 dpt stays 20 m).
-    double ar_m = AR_Meter;
-    if ((-0.1 < AR_dpt && AR_dpt < 0.1) || ar_m == 0)
-        ar_m = 1000;
-    const double s_m = e_m + hasa_m + ar_m; // the far point R seen from the lens
-    if (std::abs(s_m) < 1e-12) {
+    // The thin lens stands e + 1.5 mm in front of H. A far point within 0.1 dpt
+    // of infinity counts as 1000 m away for the lens; the far point itself stays
+    // as it is (a typed +0.05 dpt stays 20 m).
+    const double ar_m = optics::lensFarPointDistance_m(AR_Meter, AR_dpt);
+    const std::optional<double> power = optics::backVertexPower_dpt(ar_m, ed_e->Value());
+    if (!power) {
         // The far point lies in the lens plane: a lens of unlimited power.
         ed_S_->ShowSymbol(QStringLiteral("\u221E"));
         return;
     }
-    S_ = 1 / s_m; // the focal point of the lens falls on R
+    S_ = *power; // the focal point of the lens falls on R
     ed_S_->SetValue(S_);
 }
 

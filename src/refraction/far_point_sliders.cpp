@@ -5,10 +5,12 @@
 // the current display mode. Each slider has one emmetropic end.
 
 #include "app/form_didi.h"
+#include "optics/optics.h"
 #include "refraction/far_point_steps.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 // Far-point refraction in dpt by slider position. The steps are 0.25 dpt up to
@@ -39,27 +41,29 @@ void TFormDidi::simuliere_RB_Hyp_Click()
 void TFormDidi::Berechnungen_mit_AR_Myo()
 {
     ed_ar_dpt->SetValue(AR_dpt);
-    if (AR_dpt != 0)
-        AR_Meter = 1 / AR_dpt;
+    if (const std::optional<double> aR = optics::farPointDistance_m(AR_dpt))
+        AR_Meter = *aR;
     ed_arM_m->Show();
     ed_arM_cm->Show();
     ed_arM_m->SetValue(AR_Meter);
     ed_arM_cm->SetValue(AR_Meter * 100);
-    ed_D->SetValue(D_Emm - AR_dpt);
-    ed_f_->SetValue(1.336 / ed_D->Value() * 1000);
+    ed_D->SetValue(optics::eyePower_dpt(AR_dpt));
+    if (const std::optional<double> f_mm = optics::secondFocalLength_mm(ed_D->Value()))
+        ed_f_->SetValue(*f_mm);
 }
 
 void TFormDidi::berechnungen_mit_AR_Hyp()
 {
     ed_ar_dpt->SetValue(AR_dpt);
-    if (AR_dpt != 0)
-        AR_Meter = 1 / AR_dpt;
+    if (const std::optional<double> aR = optics::farPointDistance_m(AR_dpt))
+        AR_Meter = *aR;
     ed_arH_m->Show();
     ed_arH_cm->Show();
     ed_arH_m->SetValue(AR_Meter);
     ed_arH_cm->SetValue(AR_Meter * 100);
-    ed_D->SetValue(D_Emm - AR_dpt);
-    ed_f_->SetValue(1.336 / ed_D->Value() * 1000);
+    ed_D->SetValue(optics::eyePower_dpt(AR_dpt));
+    if (const std::optional<double> f_mm = optics::secondFocalLength_mm(ed_D->Value()))
+        ed_f_->SetValue(*f_mm);
 }
 
 void TFormDidi::tb_R_MyoChange()

@@ -6,6 +6,9 @@
 // at once, so every step reads the slider again.
 
 #include "app/form_didi.h"
+#include "optics/optics.h"
+
+#include <optional>
 
 void TFormDidi::placeFocalMarker(int x)
 {
@@ -17,10 +20,13 @@ void TFormDidi::placeFocalMarker(int x)
 void TFormDidi::showEyeData()
 {
     ed_ar_dpt->SetValue(AR_dpt);
-    D_Auge = 59.74 - AR_dpt; // the eye's power grows with myopia
+    D_Auge = optics::eyePower_dpt(AR_dpt); // the eye's power grows with myopia
     ed_D->SetValue(D_Auge);
-    f_Auge = 1.336 / D_Auge; // image-side focal length in the eye's medium, n' = 1.336
-    ed_f_->SetValue(f_Auge * 1000);
+    // image-side focal length in the eye's medium, n' = 1.336
+    if (const std::optional<double> f = optics::secondFocalLength_m(D_Auge)) {
+        f_Auge = *f;
+        ed_f_->SetValue(f_Auge * 1000);
+    }
 }
 
 void TFormDidi::rb_emmClick()
@@ -34,13 +40,16 @@ void TFormDidi::rb_emmClick()
     // emmetropic eye takes the slider's emmetropic end (a typed 0 stays 0).
     if (!manuelle_Eingabe) {
         AR_dpt = -0.00001;
-        AR_Meter = 1 / AR_dpt;
+        if (const std::optional<double> aR = optics::farPointDistance_m(AR_dpt))
+            AR_Meter = *aR;
     }
     ed_ar_dpt->SetValue(0);
-    D_Auge = 59.74;
+    D_Auge = optics::kEmmetropicEyePower_dpt;
     ed_D->SetValue(D_Auge);
-    f_Auge = 1.336 / 59.74;
-    ed_f_->SetValue(f_Auge * 1000);
+    if (const std::optional<double> f = optics::secondFocalLength_m(D_Auge)) {
+        f_Auge = *f;
+        ed_f_->SetValue(f_Auge * 1000);
+    }
     placeFocalMarker(PtNH.X - tb_R_Myo->Position());
     if (rb_Korr->Checked()) {
         Korr_aus();

@@ -5,8 +5,10 @@
 
 #include "app/entry.h"
 #include "app/form_didi.h"
+#include "optics/optics.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 void TFormDidi::ed_ar_dptClick()
 {
@@ -62,15 +64,18 @@ void TFormDidi::btn_okClick()
     manuelle_Eingabe = true;
     // Shows D and f' of the eye whose far-point refraction is AR_dpt.
     auto showPower = [this] {
-        ed_D->SetValue(D_Emm - AR_dpt);
-        ed_f_->SetValue(1.336 / ed_D->Value() * 1000);
+        ed_D->SetValue(optics::eyePower_dpt(AR_dpt));
+        if (const std::optional<double> f_mm = optics::secondFocalLength_mm(ed_D->Value()))
+            ed_f_->SetValue(*f_mm);
     };
     // A far-point distance typed in m: the refraction is held within the limits
     // of the refraction box, and the distance boxes show the distance it gives.
     auto applyDistance = [this, &showPower](TNumberBox *metres, TNumberBox *centimetres) {
-        ed_ar_dpt->SetValue(1 / AR_Meter);
+        if (const std::optional<double> AR = optics::ocularRefraction_dpt(AR_Meter))
+            ed_ar_dpt->SetValue(*AR);
         AR_dpt = ed_ar_dpt->Value();
-        AR_Meter = 1 / AR_dpt;
+        if (const std::optional<double> aR = optics::farPointDistance_m(AR_dpt))
+            AR_Meter = *aR;
         metres->SetValue(AR_Meter);
         centimetres->SetValue(AR_Meter * 100);
         showPower();
@@ -87,8 +92,9 @@ void TFormDidi::btn_okClick()
     if (ist_geg_AR_dpt) {
         AR_dpt = ed_ar_dpt->Value();
         if (AR_dpt == 0) { // emmetropia
-            ed_D->SetValue(D_Emm);
-            ed_f_->SetValue(1.336 / ed_D->Value() * 1000);
+            ed_D->SetValue(optics::kEmmetropicEyePower_dpt);
+            if (const std::optional<double> f_mm = optics::secondFocalLength_mm(ed_D->Value()))
+                ed_f_->SetValue(*f_mm);
             Myopie_unsichtbar();
             Hyperopie_unsichtbar();
             rb_emm->SetChecked(true);
@@ -100,12 +106,14 @@ void TFormDidi::btn_okClick()
             regler_myo_sichtbar();
             mache_unendlich_sichtbar();
         } else {
-            AR_Meter = 1 / AR_dpt;
+            if (const std::optional<double> aR = optics::farPointDistance_m(AR_dpt))
+                AR_Meter = *aR;
             if (ed_ar_dpt->Value() < 0) { // myopia
                 Hyperopie_unsichtbar();
                 Myopie_sichtbar();
                 ed_arM_m->SetValue(AR_Meter);
-                AR_dpt = 1 / AR_Meter;
+                if (const std::optional<double> AR = optics::ocularRefraction_dpt(AR_Meter))
+                    AR_dpt = *AR;
                 ed_ar_dpt->SetValue(AR_dpt);
                 ed_arM_cm->SetValue(AR_Meter * 100);
                 showPower();
@@ -114,7 +122,8 @@ void TFormDidi::btn_okClick()
                 Hyperopie_sichtbar();
                 Myopie_unsichtbar();
                 ed_arH_m->SetValue(AR_Meter);
-                AR_dpt = 1 / AR_Meter;
+                if (const std::optional<double> AR = optics::ocularRefraction_dpt(AR_Meter))
+                    AR_dpt = *AR;
                 ed_ar_dpt->SetValue(AR_dpt);
                 ed_arH_cm->SetValue(AR_Meter * 100);
                 showPower();

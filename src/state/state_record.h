@@ -5,6 +5,7 @@
 // under the names the routines use. A new record holds zero or false everywhere;
 // start-up then sets the start values.
 
+#include "optics/optics.h"
 #include "toolkit/canvas.h"
 
 #include <cstdint>
@@ -16,7 +17,7 @@ struct TPoint {
 };
 
 // Power of the emmetropic reduced eye, dpt.
-constexpr double D_Emm = 59.74;
+constexpr double D_Emm = optics::kEmmetropicEyePower_dpt;
 
 // Colours of the range bars (0x00BBGGRR).
 constexpr toolkit::TColor HS1Farbe = 0x0000FF;        // red: principal meridian 1, uncorrected
