@@ -124,7 +124,7 @@ def open_case_and_look(launch, name):
     """Starts the program by `launch` with a case and goes through what a user sees:
     the start message, then the case's title and note in a message, then the window
     with the case. Returns the screenshots (the case's message on the whole screen,
-    the window's client area), or None where the program did not get that far."""
+    shots of the window's client area), or None where the program did not get that far."""
     launcher = subprocess.Popen(["wine", *launch], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     start_message, geometry = wait_for_window(lambda w, g: g["WIDTH"] < 1000)
     message_shot = window_shot = None
@@ -143,9 +143,15 @@ def open_case_and_look(launch, name):
             main, geometry = wait_for_window(lambda w, g: g["WIDTH"] >= 1000, 30)
             if main:
                 time.sleep(1.5)
-                window_shot = os.path.join(out, "case-window-%s.png" % name)
-                subprocess.run(["import", "-window", "root", "-crop", "1608x850+%d+%d" % (geometry["X"], geometry["Y"]),
-                                "+repage", window_shot], check=True)
+                # Four shots over more than one blink of the text cursor in the box
+                # that has the focus: two runs have a pair in the same phase.
+                window_shot = []
+                for i in range(4):
+                    window_shot.append(os.path.join(out, "case-window-%s-%d.png" % (name, i)))
+                    subprocess.run(["import", "-window", "root", "-crop",
+                                    "1608x850+%d+%d" % (geometry["X"], geometry["Y"]), "+repage", window_shot[-1]],
+                                   check=True)
+                    time.sleep(0.3)
     # The program is ended by the process id its windows carry.
     for win, _ in lumetra_windows():
         pid = subprocess.run(["xdotool", "getwindowpid", win], capture_output=True, text=True).stdout.strip()
@@ -223,9 +229,9 @@ by_command_line = open_case_and_look([os.path.join(install_dir, "lumetra.exe"),
                                       r"C:\Unterricht Optik\Myopie korrigiert.lumetra"], "command-line")
 start_screen = os.path.join(shots, "screen-start.png")
 if by_file[1] and by_command_line[1]:
-    n = differing_pixels(by_file[1], start_screen)
+    n = min(differing_pixels(shot, start_screen) for shot in by_file[1])
     check(n > 5000, "the window opened with the case no longer shows the start picture", "%d pixels differ" % n)
-    n = differing_pixels(by_file[1], by_command_line[1])
+    n = min(differing_pixels(a, b) for a in by_file[1] for b in by_command_line[1])
     check(n == 0, "the window opened with the case equals the window of `lumetra.exe CASE`",
           "%d pixels differ" % n)
     n = differing_pixels(by_file[0], by_command_line[0])
