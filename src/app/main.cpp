@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 int main(int argc, char *argv[])
@@ -41,13 +42,17 @@ int main(int argc, char *argv[])
     // A case named on the command line (a file, or a link to the page with a case)
     // opens in the shown window, as by its menu; in the browser, a case in the
     // page's address.
+    // Opened once the event loop runs, when the window has its place and size on the
+    // screen (in the browser that comes only then).
     const QString argument = caseFileArgument(QCoreApplication::arguments());
     const QString page = toolkit::PageAddress();
-    if (!argument.isEmpty() && !QFileInfo::exists(argument) && lumetra::cases::looksLikeCaseLink(argument))
-        form.Classroom().OpenCaseLink(argument);
-    else if (!argument.isEmpty())
-        form.Classroom().OpenCaseFrom(argument);
-    else if (lumetra::cases::looksLikeCaseLink(page))
-        form.Classroom().OpenCaseLink(page);
+    QTimer::singleShot(0, &app, [&form, argument, page] {
+        if (!argument.isEmpty() && !QFileInfo::exists(argument) && lumetra::cases::looksLikeCaseLink(argument))
+            form.Classroom().OpenCaseLink(argument);
+        else if (!argument.isEmpty())
+            form.Classroom().OpenCaseFrom(argument);
+        else if (lumetra::cases::looksLikeCaseLink(page))
+            form.Classroom().OpenCaseLink(page);
+    });
     return app.exec();
 }
