@@ -6,6 +6,9 @@
 # 2. The installer: silent install into a fresh Wine prefix; the installed program starts
 #    and shows its window with the start message; a click on "Myopie" moves the far-point
 #    marker R; the pictures equal the Linux program's; the uninstaller removes every file.
+# 3. The MSI, in another fresh prefix: msiexec /i /qn installs it for the machine, the
+#    program starts and draws its pictures, a newer package upgrades it in place and
+#    msiexec /x /qn removes every file and key (tests/windows/msi.py).
 set -euo pipefail
 build="$(realpath "$1")"
 qt="$(realpath "$2")"
@@ -22,12 +25,13 @@ printf '[Paths]\nPrefix=Z:%s\n' "$qt" > "$build/qt.conf"
 
 # One new Wine prefix, copied fresh for the tests and for the installation.
 template="$build/wine-new"
-rm -rf "$template" "$build/wine-tests" "$build/wine-install"
+rm -rf "$template" "$build/wine-tests" "$build/wine-install" "$build/wine-msi"
 echo "Wine: preparing a new prefix"
 WINEPREFIX="$template" xvfb-run -a wineboot --init >/dev/null 2>&1
 WINEPREFIX="$template" wineserver -w
 cp -a "$template" "$build/wine-tests"
 cp -a "$template" "$build/wine-install"
+cp -a "$template" "$build/wine-msi"
 
 # The test programs run in a Wine desktop of their own, which activates and focuses
 # windows as Windows does (an X server without a window manager does not); one after
@@ -46,3 +50,7 @@ if [ -x "$here/build/lumetra" ]; then
 fi
 xvfb-run -a -s "-screen 0 1920x1080x24" python3 "$here/tests/windows/installed.py" \
   "$(ls "$build"/Lumetra-*-win64-setup.exe)" "$reference" "$build/windows-shots"
+
+export WINEPREFIX="$build/wine-msi"
+xvfb-run -a -s "-screen 0 1920x1080x24" python3 "$here/tests/windows/msi.py" \
+  "$(ls "$build"/Lumetra-*-win64.msi)" "$reference" "$build/windows-msi-shots"
