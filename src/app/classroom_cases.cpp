@@ -88,6 +88,8 @@ void askTitleAndNote(QWidget *window, const QString &title, const QString &note,
     auto *layout = new QVBoxLayout(dialog);
     layout->addLayout(form);
     layout->addWidget(buttons);
+    // Closed, it gives the keyboard back to the window, as a message does in the browser.
+    QObject::connect(dialog, &QDialog::finished, window, [window] { window->activateWindow(); });
     dialog->setWindowModality(Qt::WindowModal);
     dialog->open(); // the handler returns at once: the browser cannot wait in it
 }
