@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The browser: lumetra.html with lumetra.js, lumetra.wasm, Qt's loader and the icon,
-# a folder that any static web server serves.
+# The browser: lumetra.html with lumetra.js, lumetra.wasm, Qt's loader, the icon, the web
+# app manifest and the service worker that keeps the page offline: a folder that any
+# static web server serves.
 
 set(LUMETRA_WEB_LINK_OPTIONS -Oz CACHE STRING "Further link options of the page (optimisation)")
 # No asyncify: the page never waits inside a handler (a message box shows when its
@@ -12,6 +13,13 @@ target_link_options(lumetra PRIVATE ${LUMETRA_WEB_LINK_OPTIONS})
 add_custom_target(lumetra_page ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/web/lumetra.html $<TARGET_FILE_DIR:lumetra>/lumetra.html
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/icons/lumetra.svg $<TARGET_FILE_DIR:lumetra>/lumetra.svg
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/icons/lumetra-256.png $<TARGET_FILE_DIR:lumetra>/lumetra-256.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/web/manifest.webmanifest
+          $<TARGET_FILE_DIR:lumetra>/manifest.webmanifest
+  # Offline: the service worker, stamped with this build.
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/data/web/service-worker.js
+          -DOUTPUT=$<TARGET_FILE_DIR:lumetra>/service-worker.js -DFOLDER=$<TARGET_FILE_DIR:lumetra>
+          -P ${CMAKE_SOURCE_DIR}/cmake/stamp_service_worker.cmake
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/third-party-notices.txt
           $<TARGET_FILE_DIR:lumetra>/third-party-notices.txt
   COMMAND ${CMAKE_COMMAND} -E copy /usr/share/common-licenses/Apache-2.0 $<TARGET_FILE_DIR:lumetra>/Apache-2.0.txt

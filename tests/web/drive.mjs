@@ -9,7 +9,8 @@
 // Linux ones, pixel for pixel, saved through "Bild speichern" as downloads under the
 // suggested name; the picture's menu, help (F1), printing as a PDF download and the
 // clipboard; a tap and a finger on a touch screen; cases (links, saving, opening, the
-// examples); a page served with a wrong type for the .wasm or without it says so.
+// examples); the page offline and its update; the page in a frame of a learning
+// platform; a page served with a wrong type for the .wasm or without it says so.
 // With --bench N it instead loads the page N times, each in a new browser, and prints
 // the median time from opening the page (the start of its navigation) to the start
 // message on the screen.
@@ -36,11 +37,29 @@ function check(ok, what, detail = "") {
 }
 
 const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".svg": "image/svg+xml", ".txt": "text/plain; charset=utf-8" };
+                ".svg": "image/svg+xml", ".txt": "text/plain; charset=utf-8", ".png": "image/png",
+                ".webmanifest": "application/manifest+json" };
+// A page of a learning platform with Lumetra in a frame of 1024 × 600.
+const hostPage = `<!doctype html><html><head><meta charset="utf-8"><title>Kurs</title></head>
+<body style="margin:0;background:#fff"><h1 style="font:20px sans-serif;margin:8px">Kurs Augenoptik</h1>
+<iframe id="lumetra" src="lumetra.html" title="Lumetra" width="1024" height="600" style="border:0;margin:0 8px"></iframe>
+</body></html>`;
+// What the server does: `down` drops every request as an unreachable server does;
+// `build` marks a newer build of the page (its page and service worker change).
+const serverState = { down: false, build: "" };
 // A static server; `fault` serves the .wasm with a wrong type or not at all.
 function serve(fault) {
   const server = http.createServer((req, res) => {
+    if (serverState.down) {
+      req.socket.destroy();
+      return;
+    }
     const name = decodeURIComponent(new URL(req.url, "http://x").pathname).replace(/^\/+/, "") || "lumetra.html";
+    if (name === "host.html") {
+      res.writeHead(200, { "Content-Type": types[".html"] });
+      res.end(hostPage);
+      return;
+    }
     const root = path.resolve(pageDir);
     const file = path.join(root, path.normalize(name));
     const ext = path.extname(file);
@@ -50,7 +69,15 @@ function serve(fault) {
       return;
     }
     const type = fault === "wrong-type" && ext === ".wasm" ? "text/plain" : types[ext] || "application/octet-stream";
-    res.writeHead(200, { "Content-Type": type });
+    res.writeHead(200, { "Content-Type": type, "Cache-Control": "no-cache" });
+    if (serverState.build && (name === "lumetra.html" || name === "service-worker.js")) {
+      let text = fs.readFileSync(file, "utf8");
+      text = name === "lumetra.html"
+        ? text.replace("<head>", `<head><meta name="lumetra-build" content="${serverState.build}">`)
+        : text.replace(/const BUILD = "([^"]*)"/, `const BUILD = "$1-${serverState.build}"`);
+      res.end(text);
+      return;
+    }
     fs.createReadStream(file).pipe(res);
   });
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
@@ -317,10 +344,14 @@ async function cases(browser, url) {
   check(saved.name === "Kurs-7.lumetra" && savedCase && savedCase.title === "Kurs 7" && savedCase.farPointSlider === 6,
         "Fall speichern downloads the case under its title", `${saved.name}: ${saved.data.toString("utf8").slice(0, 160)}`);
 
-  // Fall öffnen: the browser's file picker gives the version-1 fixture.
+  // Fall öffnen from the picture's menu (the browser keeps Ctrl+O for itself): the
+  // browser's file picker gives the version-1 fixture.
   const fixture = path.join(here, "..", "data", "case-v1.lumetra");
+  await page.keyboard.press("Shift+F10");
+  await page.waitForTimeout(400);
+  for (let i = 0; i < 5; i++) await page.keyboard.press("ArrowDown", { delay: 40 });
   const [chooser] = await Promise.all([page.waitForEvent("filechooser", { timeout: 20000 }),
-                                       page.keyboard.press("Control+o")]);
+                                       page.keyboard.press("Enter")]);
   await chooser.setFiles(fixture);
   await page.waitForTimeout(1500);
   await page.keyboard.press("Enter"); // the case's title and note
@@ -345,6 +376,105 @@ async function cases(browser, url) {
   check(example && example.refraction === "myopia" && example.farPointSlider === 8 && example.displayMode === "farPointRays",
         "the first example opens from the keyboard (myopia −2 dpt, far-point rays)", JSON.stringify(example));
   check(errors.length === 0, "no uncaught error with cases", errors.join(" | "));
+  await context.close();
+}
+
+// The page offline: once loaded, it starts again with the server unreachable; a newer
+// build on the server replaces the kept one at the next load online.
+async function offline(browser, url, startReference) {
+  const { context, page, errors } = await openPage(browser, url);
+  await waitForStartMessage(page);
+  const controlled = await page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    for (let i = 0; i < 100 && !navigator.serviceWorker.controller; i++) await new Promise((r) => setTimeout(r, 100));
+    return Boolean(registration.active && navigator.serviceWorker.controller);
+  });
+  check(controlled, "the page installs its service worker");
+  const manifest = await page.evaluate(async () => {
+    const link = document.querySelector("link[rel=manifest]");
+    return link ? (await fetch(link.href)).json() : null;
+  });
+  check(manifest && manifest.name && manifest.icons && manifest.icons.length >= 2 && manifest.display === "standalone",
+        "the page has a web app manifest with name and icons", JSON.stringify(manifest).slice(0, 120));
+
+  const startsAgain = async (what) => {
+    await page.reload();
+    await waitForStartMessage(page);
+    await page.keyboard.press("Enter");
+    await page.waitForTimeout(500);
+    const at = findWindow(decode(await page.screenshot()), startReference);
+    check(at !== null, what);
+  };
+  serverState.down = true;
+  await startsAgain("without a server the page starts from what it kept, and draws");
+  serverState.down = false;
+  serverState.build = "2";
+  await page.reload();
+  await waitForStartMessage(page);
+  const online = await page.evaluate(() => document.querySelector("meta[name=lumetra-build]")?.content || "");
+  // The newer service worker takes over once it has kept the newer files.
+  const updated = await page.evaluate(async () => {
+    for (let i = 0; i < 100; i++) {
+      const worker = navigator.serviceWorker.controller;
+      const response = worker && await fetch("service-worker.js", { cache: "no-store" }).then((r) => r.text());
+      const registration = await navigator.serviceWorker.getRegistration();
+      if (registration && registration.active && !registration.installing && !registration.waiting
+          && response && response.includes("-2\"")) return true;
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    return false;
+  });
+  serverState.down = true;
+  await page.reload();
+  await waitForStartMessage(page);
+  const offlineBuild = await page.evaluate(() => document.querySelector("meta[name=lumetra-build]")?.content || "");
+  check(online === "2" && updated && offlineBuild === "2", "a newer build replaces the kept one at the next load online",
+        `online ${online}, worker updated ${updated}, offline afterwards ${offlineBuild || "the older page"}`);
+  serverState.down = false;
+  serverState.build = "";
+  check(errors.length === 0, "no uncaught error offline", errors.join(" | "));
+  await context.close();
+}
+
+// Inside a learning platform: the page in a frame of 1024 × 600 shows the whole window,
+// scaled to fit, and clicks reach it.
+async function framed(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, locale: "de-DE" });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(String(e)));
+  await page.goto(new URL("host.html", url).href);
+  const frame = page.frameLocator("#lumetra");
+  await frame.locator("body[data-lumetra=running]").waitFor({ state: "attached", timeout: 180000 });
+  const box = await page.locator("#lumetra").boundingBox();
+  await page.waitForTimeout(3000);
+  await page.mouse.click(box.x + 5, box.y + 590); // into the frame, away from the window's controls
+  await page.keyboard.press("Enter"); // the start message
+  await page.waitForTimeout(800);
+  const shot = decode(await page.screenshot({ path: path.join(outDir, "framed.png"), clip: box }));
+  // The window's grey fills the frame's width and reaches no edge of the frame cut off:
+  // the rows and columns it covers, found by its colour.
+  let left = shot.width, right = -1, top = shot.height, bottom = -1;
+  for (let y = 0; y < shot.height; y++)
+    for (let x = 0; x < shot.width; x++) {
+      const i = (y * shot.width + x) * 4;
+      if (shot.data[i] === 240 && shot.data[i + 1] === 240 && shot.data[i + 2] === 240) {
+        left = Math.min(left, x); right = Math.max(right, x); top = Math.min(top, y); bottom = Math.max(bottom, y);
+      }
+    }
+  const width = right - left + 1, height = bottom - top + 1;
+  const scale = width / 1608;
+  check(width > 900 && width <= 1024 && height <= 600 && Math.abs(height / scale - 850) < 60,
+        "in a frame of 1024 × 600 the whole window shows, scaled to fit",
+        `window ${width} × ${height} at ${left},${top}, scale ${scale.toFixed(3)}`);
+  // "Myopie", at its place in the scaled window.
+  const before = shot;
+  await page.mouse.click(box.x + left + 526 * scale, box.y + top + 145 * scale);
+  await page.waitForTimeout(800);
+  const after = decode(await page.screenshot({ clip: box }));
+  check(differingPixels(before, after) > 200, "a click in the frame reaches the window (Myopie)",
+        `${differingPixels(before, after)} pixels changed`);
+  check(errors.length === 0, "no uncaught error in the frame", errors.join(" | "));
   await context.close();
 }
 
@@ -451,6 +581,8 @@ async function main() {
   check(errors.length === 0, "no uncaught error in the page", errors.join(" | "));
   await touch(browser, url, startReference);
   await cases(browser, url);
+  await offline(browser, url, startReference);
+  await framed(browser, url);
   await browser.close();
   server.close();
 
