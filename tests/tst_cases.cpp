@@ -186,6 +186,8 @@ QByteArray withKey(const QByteArray &keyAndValue)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Steps)
+
 class TestCases : public QObject {
     Q_OBJECT
 
@@ -599,6 +601,67 @@ private Q_SLOTS:
         Window fromFile;
         QVERIFY(fromFile->Classroom().OpenCaseFrom(path));
         const Seen a = seenOnScreen(*fromFile), b = seenOnScreen(*w);
+        QVERIFY2(a == b, qPrintable(difference(a, b)));
+    }
+
+    // Each example gives what a user's clicks, slider moves and typing to its
+    // situation give: the same boxes on the screen and the same picture.
+    void examplesGiveTheUsersPicture_data()
+    {
+        QTest::addColumn<int>("example");
+        QTest::addColumn<Steps>("steps");
+        QTest::newRow("myopia -2, far-point rays") << 0 << Steps([](TFormDidi &f) {
+            clickRadio(f.rb_Myo);
+            slideTo(f.tb_R_Myo, 8);
+            clickRadio(f.rb_FPstrahl);
+        });
+        QTest::newRow("hyperopia +7, axis-parallel rays") << 1 << Steps([](TFormDidi &f) {
+            clickRadio(f.rb_Hyp);
+            slideTo(f.tb_R_Hyp, 5);
+            clickRadio(f.rb_APstrahl);
+        });
+        QTest::newRow("corrected myopia -5 at 12 mm") << 2 << Steps([](TFormDidi &f) {
+            clickRadio(f.rb_Myo);
+            slideTo(f.tb_R_Myo, 16);
+            clickRadio(f.rb_Korr);
+            enter(f.ed_e, QStringLiteral("12"));
+        });
+        QTest::newRow("corrected hyperopia +4 at 12 mm") << 3 << Steps([](TFormDidi &f) {
+            clickRadio(f.rb_Hyp);
+            slideTo(f.tb_R_Hyp, 9);
+            clickRadio(f.rb_Korr);
+            enter(f.ed_e, QStringLiteral("12"));
+        });
+        QTest::newRow("astigmatism, s. c.") << 4 << Steps([](TFormDidi &f) {
+            clickRadio(f.rb_Didi);
+            enter(f.ed_sph, QStringLiteral("-2"));
+            enter(f.ed_cyl, QStringLiteral("-1,5"));
+            slideTo(f.tb_DAmax, 12); // 4 dpt
+            clickTab(f.PageControl_akkogebiete, 1);
+        });
+        const auto presbyope = [](const char *sph, int deltaAmaxSteps, int page) {
+            return Steps([=](TFormDidi &f) {
+                clickRadio(f.rb_Didi);
+                enter(f.ed_sph, QString::fromLatin1(sph));
+                enter(f.ed_add, QStringLiteral("2"));
+                slideTo(f.tb_DAmax, deltaAmaxSteps);
+                clickTab(f.PageControl_akkogebiete, page);
+            });
+        };
+        QTest::newRow("reading glasses") << 5 << presbyope("0", 0, 3);
+        QTest::newRow("trifocals") << 6 << presbyope("0", 0, 5);
+        QTest::newRow("progressive") << 7 << presbyope("-1", 1, 6);
+        QTest::newRow("degressive") << 8 << presbyope("0", 0, 7);
+    }
+    void examplesGiveTheUsersPicture()
+    {
+        QFETCH(int, example);
+        QFETCH(Steps, steps);
+        Window user;
+        steps(*user);
+        Window opened;
+        opened->Classroom().OpenExample(example);
+        const Seen a = seenOnScreen(*user), b = seenOnScreen(*opened);
         QVERIFY2(a == b, qPrintable(difference(a, b)));
     }
 
