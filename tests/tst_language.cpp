@@ -9,12 +9,14 @@
 #include "app/language.h"
 
 #include <QAccessible>
+#include <QCursor>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QCursor>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -74,13 +76,24 @@ void chooseLanguage(TFormDidi &f, const QString &languageName)
 {
     QWidget *surface = f.Image_Auge->widget();
     const QPoint at = surface->mapTo(f.widget(), QPoint(surface->width() / 3, surface->height() / 2));
+    // The pointer is where the click is: the menu opens at it, not under wherever an
+    // earlier test left the pointer (over another submenu's entry, say).
+    QCursor::setPos(f.widget()->mapToGlobal(at));
     QTest::mouseClick(f.widget()->windowHandle(), Qt::RightButton, {}, at);
     QMenu *menu = f.Classroom().PictureMenu();
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     QMenu *languages = f.Classroom().LanguageMenu();
-    // The pointer comes to rest on the entry, and its menu opens.
-    QTest::mouseMove(menu, menu->actionGeometry(menu->actions().first()).center());
-    QTest::mouseMove(menu, menu->actionGeometry(languages->menuAction()).center());
+    // The pointer goes down the entries to the language, as a hand moves it (a jump
+    // across the examples' submenu entry leaves that submenu to the menu's
+    // judgement of where the pointer is heading), comes to rest, and its menu opens.
+    for (QAction *a : menu->actions()) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        QTest::mouseMove(menu, menu->actionGeometry(a).center());
+        if (a == languages->menuAction())
+            break;
+        QTest::qWait(20);
+    }
     QTRY_VERIFY(languages->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(languages));
     QAction *entry = nullptr;
