@@ -23,6 +23,9 @@ import subprocess
 import sys
 import time
 
+from wine_support import (check, differing_pixels, files_under, finish, reg_default, reg_key_exists,
+                          start_menu_links, wine)
+
 setup, reference, out = sys.argv[1], sys.argv[2], sys.argv[3]
 here = os.path.dirname(os.path.abspath(__file__))
 prefix = os.environ["WINEPREFIX"]
@@ -30,63 +33,6 @@ install_dir = os.path.join(prefix, "drive_c", "Program Files", "Lumetra")
 uninstall_key = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Lumetra"
 case_source = os.path.join(here, "..", "data", "case-v1.lumetra")
 os.makedirs(out, exist_ok=True)
-passed = failed = 0
-
-
-def check(ok, what, detail=""):
-    global passed, failed
-    if ok:
-        passed += 1
-    else:
-        failed += 1
-    print("%s: %s%s" % ("PASS" if ok else "FAIL", what, " — " + detail if detail else ""), flush=True)
-
-
-def wine(*args, timeout=300):
-    result = subprocess.run(["wine", *args], capture_output=True, text=True, timeout=timeout)
-    subprocess.run(["wineserver", "-w"], timeout=timeout)
-    return result
-
-
-def installed_files():
-    found = []
-    for root, _, files in os.walk(install_dir):
-        found += [os.path.relpath(os.path.join(root, f), install_dir).replace(os.sep, "/") for f in files]
-    return sorted(found)
-
-
-def start_menu_links():
-    links = []
-    for root, _, files in os.walk(os.path.join(prefix, "drive_c")):
-        links += [os.path.join(root, f) for f in files if f == "Lumetra.lnk"]
-    return links
-
-
-def differing_pixels(a, b, region=None):
-    crop = ["-crop", region, "+repage"] if region else []
-    result = subprocess.run(["convert", "(", a, *crop, ")", "(", b, *crop, ")", "-compose", "difference", "-composite",
-                             "-threshold", "0", "-format", "%[fx:mean*w*h]", "info:"],
-                            capture_output=True, text=True)
-    try:
-        return int(round(float(result.stdout.strip())))
-    except ValueError:
-        return -1
-
-
-def reg_default(key):
-    """The default value of a registry key; None when the key is missing."""
-    result = wine("reg", "query", key, "/ve")
-    if result.returncode != 0:
-        return None
-    for line in result.stdout.splitlines():
-        parts = line.strip().split("    ")
-        if len(parts) >= 2 and parts[1].startswith("REG_"):
-            return parts[2] if len(parts) > 2 else ""
-    return ""
-
-
-def reg_key_exists(key):
-    return wine("reg", "query", key).returncode == 0
 
 
 def lumetra_windows():
@@ -164,7 +110,7 @@ def open_case_and_look(launch, name):
 
 # Silent installation, as school IT does it.
 wine(setup, "/S")
-files = installed_files()
+files = files_under(install_dir)
 for needed in ["lumetra.exe", "Uninstall.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll",
                "platforms/qwindows.dll", "styles/qwindowsvistastyle.dll", "libstdc++-6.dll",
                "third-party-notices.txt"]:
@@ -243,7 +189,7 @@ else:
 # Silent uninstallation: nothing of Lumetra is left.
 wine(os.path.join(install_dir, "Uninstall.exe"), "/S")
 subprocess.run(["wineserver", "-w"])
-left = installed_files()
+left = files_under(install_dir)
 check(not os.path.exists(install_dir) and not left, "the uninstaller removes every installed file",
       ", ".join(left[:10]))
 check(not start_menu_links(), "the uninstaller removes the Start menu entry")
@@ -270,5 +216,4 @@ check(not reg_key_exists(user_uninstall_key), "the current user's uninstaller ra
 check(reg_default(user_classes + r"\.lumetra") == "Other.Case" and not reg_key_exists(user_classes + r"\Lumetra.Case"),
       "the uninstaller leaves *.lumetra to the program that took it over and removes Lumetra.Case",
       repr(reg_default(user_classes + r"\.lumetra")))
-print("%d passed, %d failed" % (passed, failed))
-sys.exit(1 if failed else 0)
+finish()

@@ -22,6 +22,9 @@ import subprocess
 import sys
 import tempfile
 
+from wine_support import (check, differing_pixels, files_under, finish, reg_default, reg_key_exists,
+                          start_menu_links, wine)
+
 package, reference, out = os.path.abspath(sys.argv[1]), sys.argv[2], sys.argv[3]
 here = os.path.dirname(os.path.abspath(__file__))
 root = os.path.join(here, "..", "..")
@@ -36,67 +39,11 @@ exe = r"C:\Program Files\Lumetra\lumetra.exe"
 os.environ["WINEDLLOVERRIDES"] = ";".join(filter(None, [os.environ.get("WINEDLLOVERRIDES"),
                                                          "winemenubuilder.exe=d"]))
 os.makedirs(out, exist_ok=True)
-passed = failed = 0
-
-
-def check(ok, what, detail=""):
-    global passed, failed
-    if ok:
-        passed += 1
-    else:
-        failed += 1
-    print("%s: %s%s" % ("PASS" if ok else "FAIL", what, " — " + detail if detail else ""), flush=True)
-
-
-def wine(*args, timeout=300):
-    result = subprocess.run(["wine", *args], capture_output=True, text=True, timeout=timeout)
-    subprocess.run(["wineserver", "-w"], timeout=timeout)
-    return result
 
 
 def msiexec(action, msi):
     windows_path = subprocess.run(["winepath", "-w", msi], capture_output=True, text=True).stdout.strip()
     return wine("msiexec", action, windows_path, "/qn").returncode
-
-
-def files_under(folder):
-    found = []
-    for top, _, files in os.walk(folder):
-        found += [os.path.relpath(os.path.join(top, f), folder).replace(os.sep, "/") for f in files]
-    return sorted(found)
-
-
-def start_menu_links():
-    links = []
-    for top, _, files in os.walk(os.path.join(prefix, "drive_c")):
-        links += [os.path.join(top, f) for f in files if f == "Lumetra.lnk"]
-    return links
-
-
-def differing_pixels(a, b):
-    result = subprocess.run(["convert", a, b, "-compose", "difference", "-composite",
-                             "-threshold", "0", "-format", "%[fx:mean*w*h]", "info:"],
-                            capture_output=True, text=True)
-    try:
-        return int(round(float(result.stdout.strip())))
-    except ValueError:
-        return -1
-
-
-def reg_default(key):
-    """The default value of a registry key; None when the key is missing."""
-    result = wine("reg", "query", key, "/ve")
-    if result.returncode != 0:
-        return None
-    for line in result.stdout.splitlines():
-        parts = line.strip().split("    ")
-        if len(parts) >= 2 and parts[1].startswith("REG_"):
-            return parts[2] if len(parts) > 2 else ""
-    return ""
-
-
-def reg_key_exists(key):
-    return wine("reg", "query", key).returncode == 0
 
 
 def installed_products():
@@ -209,5 +156,4 @@ check(installed_products() == {}, 'the entry in "Apps & Features" is removed', r
 for key in (classes + r"\.lumetra", classes + r"\Lumetra.Case", r"HKLM\Software\Lumetra"):
     check(not reg_key_exists(key), "the registry key %s is removed" % key)
 shutil.rmtree(work)
-print("%d passed, %d failed" % (passed, failed))
-sys.exit(1 if failed else 0)
+finish()
