@@ -504,6 +504,39 @@ private Q_SLOTS:
         }
     }
 
+    // "Fall speichern …" from the menu: the title and note asked, the file chosen,
+    // the case written there; the next save offers the same title and note.
+    void saveCaseFromTheMenu()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Trifokal.lumetra"));
+        Window w;
+        userSituations().at(6).second(*w);
+        QStringList offered;
+        w->Classroom().AskCaseTitleAndNote = [&offered](const QString &title, const QString &note,
+                                                         std::function<void(const QString &, const QString &)> accepted) {
+            offered << title + QLatin1Char('|') + note;
+            accepted(QStringLiteral("Trifokal  Add 2"), QStringLiteral("Wo liegt die Lücke?"));
+        };
+        QString suggested;
+        w->Classroom().ChooseCaseSavePath = [&](const QString &s) {
+            suggested = s;
+            return path;
+        };
+        QTest::keyClick(w->widget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("Trifokal-Add-2.lumetra"));
+        const CaseReadResult read = readCaseFile(path);
+        QVERIFY2(read.value.has_value(), qPrintable(read.error));
+        QCOMPARE(read.value->title, QStringLiteral("Trifokal Add 2"));
+        QCOMPARE(read.value->note, QStringLiteral("Wo liegt die Lücke?"));
+        Case expected = caseOfWindow(*w);
+        expected.title = read.value->title;
+        expected.note = read.value->note;
+        QVERIFY(*read.value == expected);
+        QTest::keyClick(w->widget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(offered, (QStringList{QStringLiteral("|"), QStringLiteral("Trifokal Add 2|Wo liegt die Lücke?")}));
+    }
+
     // An addition below 0.5 dpt left in its box by a click elsewhere: the update
     // button would make it 0, so no case holds it; saving says so and writes nothing.
     void situationNoCaseHoldsIsNotSaved()

@@ -20,6 +20,7 @@ class QWidget;
 class TFormDidi;
 enum class Language;
 namespace lumetra::cases {
+struct Case;
 struct CaseReadResult;
 }
 
@@ -103,7 +104,9 @@ private:
     // The save and print dialogs, where the platform has them.
     void setUpFileDialogs();
     // The case, checked, handed to the platform: a file where a dialog says, or a download.
-    void deliverCase(const QByteArray &bytes, const QString &suggestedName);
+    void deliverCase(const lumetra::cases::Case &c, const QString &suggestedName);
+    // Writes `c` atomically to `path` and remembers it; a failure is reported in a message box.
+    bool writeCase(const QString &path, const lumetra::cases::Case &c);
     // Asks for a case and opens it: a file dialog, or the browser's file picker.
     void chooseCaseToOpen();
     // The window brought to a case that has been read and checked, its title and

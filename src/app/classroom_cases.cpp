@@ -130,23 +130,26 @@ void ClassroomTools::SaveCase()
             return;
         lastCaseTitle_ = c->title;
         lastCaseNote_ = c->note;
-        deliverCase(serializeCase(*c), fileNameFor(c->title));
+        deliverCase(*c, fileNameFor(c->title));
     });
 }
 
 bool ClassroomTools::SaveCaseTo(const QString &path, const QString &title, const QString &note)
 {
     const std::optional<Case> c = caseToHandOut(form_, title, note);
-    if (!c)
-        return false;
-    const QString failure = writeCaseFile(path, *c);
+    return c && writeCase(path, *c);
+}
+
+bool ClassroomTools::writeCase(const QString &path, const Case &c)
+{
+    const QString failure = writeCaseFile(path, c);
     if (!failure.isEmpty()) {
         toolkit::ShowMessagePos(failure, -1, -1);
         return false;
     }
     lastCase_ = path;
-    lastCaseTitle_ = c->title;
-    lastCaseNote_ = c->note;
+    lastCaseTitle_ = c.title;
+    lastCaseNote_ = c.note;
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/form_didi.h"
 #include "app/printing.h"
+#include "cases/case_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,11 +38,11 @@ void ClassroomTools::setUpFileDialogs()
     };
 }
 
-void ClassroomTools::deliverCase(const QByteArray &, const QString &suggestedName)
+void ClassroomTools::deliverCase(const lumetra::cases::Case &c, const QString &suggestedName)
 {
     const QString path = ChooseCaseSavePath(QDir(caseFolder(lastCase_)).filePath(suggestedName));
     if (!path.isEmpty())
-        SaveCaseTo(path, lastCaseTitle_, lastCaseNote_);
+        writeCase(path, c);
 }
 
 void ClassroomTools::chooseCaseToOpen()

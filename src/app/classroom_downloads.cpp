@@ -6,6 +6,7 @@
 #include "app/classroom.h"
 
 #include "app/form_didi.h"
+#include "cases/case_file.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -23,9 +24,9 @@ void ClassroomTools::setUpFileDialogs()
 }
 
 // A case saved is a download under the name from its title.
-void ClassroomTools::deliverCase(const QByteArray &bytes, const QString &suggestedName)
+void ClassroomTools::deliverCase(const lumetra::cases::Case &c, const QString &suggestedName)
 {
-    QFileDialog::saveFileContent(bytes, suggestedName);
+    QFileDialog::saveFileContent(lumetra::cases::serializeCase(c), suggestedName);
 }
 
 // The browser's file picker; its file is read by the page and checked as a file is.
