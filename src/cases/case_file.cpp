@@ -34,7 +34,8 @@ const QStringList kKnownKeys{
     QStringLiteral("note"),          QStringLiteral("refraction"),        QStringLiteral("farPointSlider"),
     QStringLiteral("typedAR_dpt"),   QStringLiteral("vertexDistance_mm"), QStringLiteral("sph_dpt"),
     QStringLiteral("cyl_dpt"),       QStringLiteral("axis_deg"),          QStringLiteral("add_dpt"),
-    QStringLiteral("deltaAmax_dpt"), QStringLiteral("displayMode"),       QStringLiteral("rangePage")};
+    QStringLiteral("deltaAmax_dpt"), QStringLiteral("displayMode"),       QStringLiteral("rangePage"),
+    QStringLiteral("taskSet")};
 
 // A number as the file wrote it: with a point, in its shortest exact form.
 QString fileNumber(double v)
@@ -244,6 +245,8 @@ CaseReadResult parseCase(const QByteArray &input)
          [&](int v) { c.displayMode = DisplayMode(v); });
     take("rangePage", [&](const QString &k) { return check.choice(k, kRangePageNames); },
          [&](int v) { c.rangePage = RangePage(v); });
+    take("taskSet", [&](const QString &k) { return check.integer(k, 1, kMaxTaskSet); },
+         [&](int v) { c.taskSet = v; });
     if (!check.error.isEmpty())
         return refused(check.error);
 
@@ -351,6 +354,8 @@ QByteArray serializeCase(const Case &c)
     add("deltaAmax_dpt", number(c.deltaAmax_dpt));
     add("displayMode", string(QLatin1String(kDisplayModeNames[int(c.displayMode)])));
     add("rangePage", string(QLatin1String(kRangePageNames[int(c.rangePage)])));
+    if (c.taskSet)
+        add("taskSet", QByteArray::number(*c.taskSet));
     return "{\n" + lines.join(",\n") + "\n}\n";
 }
 

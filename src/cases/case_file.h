@@ -38,6 +38,9 @@ struct Case {
     double deltaAmax_dpt = 1;
     DisplayMode displayMode = DisplayMode::None;
     RangePage rangePage = RangePage::None;
+    // A set of exercises handed out with the situation: opening the case opens
+    // the exercises at this set.
+    std::optional<int> taskSet;
 
     bool operator==(const Case &) const = default;
 };
@@ -58,6 +61,8 @@ inline constexpr int kSliderMaxPosition = 23;
 inline constexpr double kDeltaAmaxStep_dpt = 0.25;
 // The update button makes a smaller addition 0.
 inline constexpr double kSmallestAddition_dpt = 0.5;
+// The numbers of the task sets of the exercises.
+inline constexpr int kMaxTaskSet = 99999;
 
 struct CaseReadResult {
     std::optional<Case> value; // set only when the whole file is a valid case

@@ -1,0 +1,372 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the student reads: the task with the precision asked, and the worked
+// solution with the formula, the numbers put in and the result with its unit.
+
+#include "exercises/tasks.h"
+
+#include "optics/optics.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace lumetra::exercises {
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("Exercises", text);
+}
+
+// The state of the text functions: the separator of the language in use.
+struct Numbers {
+    QChar separator;
+    QString operator()(double value, int decimals) const { return formatNumber(value, decimals, separator); }
+    // A value in a formula: negative values in brackets.
+    QString term(double value, int decimals) const
+    {
+        const QString n = formatNumber(value, decimals, separator);
+        return value < 0 ? QStringLiteral("(%1)").arg(n) : n;
+    }
+};
+
+QString precision(const NumberAnswer &answer, QChar separator)
+{
+    const QString step = formatNumber(std::pow(10.0, -answer.decimals), answer.decimals, separator);
+    return QCoreApplication::translate("Exercises", "auf %1 %2").arg(step, unitName(answer.unit));
+}
+
+QString objectName(Object object)
+{
+    switch (object) {
+    case Object::Screen: return QCoreApplication::translate("Exercises", "einen Bildschirm in 60 cm Abstand");
+    case Object::Book: return QCoreApplication::translate("Exercises", "ein Buch in 35 cm Abstand");
+    case Object::Board: return QCoreApplication::translate("Exercises", "die Tafel in 5 m Abstand");
+    }
+    return QString();
+}
+
+QString normName(AgeNorm norm)
+{
+    switch (norm) {
+    case AgeNorm::Minimum: return QCoreApplication::translate("Exercises", "minimale");
+    case AgeNorm::Mean: return QCoreApplication::translate("Exercises", "mittlere");
+    case AgeNorm::Maximum: return QCoreApplication::translate("Exercises", "maximale");
+    }
+    return QString();
+}
+
+struct NormLine {
+    double atBirth_dpt, perYear_dpt;
+};
+NormLine normLine(AgeNorm norm)
+{
+    switch (norm) {
+    case AgeNorm::Minimum: return {15, 0.25};
+    case AgeNorm::Mean: return {18.5, 0.30};
+    case AgeNorm::Maximum: return {25, 0.40};
+    }
+    return {18.5, 0.30};
+}
+
+// "von … bis …" of a range, in metres.
+QString rangeText(const optics::ClearRange &r, const Numbers &n)
+{
+    const QString from = r.farLimit.distance_m ? n(*r.farLimit.distance_m, 2) + QStringLiteral(" m")
+                                               : QStringLiteral("\u2212\u221e");
+    const QString to = r.nearLimit.distance_m ? n(*r.nearLimit.distance_m, 2) + QStringLiteral(" m")
+                                              : QStringLiteral("+\u221e");
+    return QCoreApplication::translate("Exercises", "von %1 bis %2").arg(from, to);
+}
+
+// A = vergence of a limit; a = 1 / A.
+QString limitLine(const char *label, const QString &vergenceTerm, double vergence, const Numbers &n)
+{
+    return QCoreApplication::translate("Exercises", "%1: A = %2 = %3 dpt, a = 1 / A = %4 m")
+        .arg(translated(label), vergenceTerm, n(vergence, 2), n(1 / vergence, 4));
+}
+
+} // namespace
+
+QString formatNumber(double value, int decimals, QChar separator)
+{
+    // −0,00 reads as 0,00.
+    const double scale = std::pow(10.0, decimals);
+    if (std::round(std::abs(value) * scale) == 0)
+        value = 0;
+    QString s = QString::number(std::abs(value), 'f', decimals);
+    s.replace(u'.', separator);
+    return value < 0 ? QChar(0x2212) + s : s;
+}
+
+QString kindName(TaskKind kind)
+{
+    switch (kind) {
+    case TaskKind::LensPower: return QCoreApplication::translate("Exercises", "Brillenglas für einen Fernpunkt");
+    case TaskKind::FarPointDistance: return QCoreApplication::translate("Exercises", "Fernpunkt aus der Fernpunktrefraktion");
+    case TaskKind::FarPointRefraction: return QCoreApplication::translate("Exercises", "Fernpunktrefraktion aus dem Fernpunkt");
+    case TaskKind::ClearRange: return QCoreApplication::translate("Exercises", "Bereich des scharfen Sehens");
+    case TaskKind::SpectacleChoice: return QCoreApplication::translate("Exercises", "Welche Brille?");
+    case TaskKind::AgeAmplitude: return QCoreApplication::translate("Exercises", "Akkommodationsbreite und Alter");
+    }
+    return QString();
+}
+
+QString spectaclesName(Spectacles spectacles)
+{
+    switch (spectacles) {
+    case Spectacles::None: return QCoreApplication::translate("Exercises", "ohne Brille");
+    case Spectacles::Distance: return QCoreApplication::translate("Exercises", "Fernbrille");
+    case Spectacles::Reading: return QCoreApplication::translate("Exercises", "Lesebrille");
+    case Spectacles::Bifocal: return QCoreApplication::translate("Exercises", "Bifokalbrille");
+    case Spectacles::Trifocal: return QCoreApplication::translate("Exercises", "Trifokalbrille");
+    case Spectacles::Progressive: return QCoreApplication::translate("Exercises", "Gleitsichtbrille");
+    case Spectacles::Degressive: return QCoreApplication::translate("Exercises", "Nahkomfortglas");
+    }
+    return QString();
+}
+
+QString unitName(Unit unit)
+{
+    switch (unit) {
+    case Unit::Dioptre: return QCoreApplication::translate("Exercises", "dpt");
+    case Unit::Centimetre: return QStringLiteral("cm");
+    case Unit::Metre: return QStringLiteral("m");
+    }
+    return QString();
+}
+
+QString question(const Task &t, QChar separator)
+{
+    const Numbers n{separator};
+    const QString asked = t.answers.empty() ? QString() : precision(t.answers.front(), separator);
+    switch (t.kind) {
+    case TaskKind::LensPower: {
+        const QString farPoint =
+            t.givenAsDistance
+                ? QCoreApplication::translate("Exercises", "Der Fernpunkt R eines Auges liegt bei aR = %1 cm (von der Hauptebene H aus; negativ: vor dem "
+                     "Auge).")
+                      .arg(n(100 / t.ocularRefraction_dpt, 1))
+                : QCoreApplication::translate("Exercises", "Ein Auge hat die Fernpunktrefraktion AR = %1 dpt.").arg(n(t.ocularRefraction_dpt, 2));
+        return farPoint + QLatin1Char(' ')
+               + QCoreApplication::translate("Exercises", "Welchen Scheitelbrechwert S' braucht das Brillenglas, das dieses Auge im "
+                    "Hornhautscheitelabstand e = %1 mm korrigiert? Das dünne Glas steht e + 1,5 mm vor H. "
+                    "Geben Sie S' %2 an.")
+                     .arg(n(t.vertexDistance_mm, 1), asked);
+    }
+    case TaskKind::FarPointDistance:
+        return QCoreApplication::translate("Exercises", "Ein Auge hat die Fernpunktrefraktion AR = %1 dpt. Wo liegt sein Fernpunkt R? Geben Sie aR "
+                  "(von H aus; negativ: vor dem Auge) %2 an.")
+            .arg(n(t.ocularRefraction_dpt, 2), asked);
+    case TaskKind::FarPointRefraction:
+        return QCoreApplication::translate("Exercises", "Der Fernpunkt R eines Auges liegt bei aR = %1 cm (von H aus; negativ: vor dem Auge). Wie groß "
+                  "ist seine Fernpunktrefraktion AR? Geben Sie AR %2 an.")
+            .arg(n(t.farPoint_cm, 0), asked);
+    case TaskKind::ClearRange: {
+        const QString eye = QCoreApplication::translate("Exercises", "Ein Auge mit der Refraktion sph %1 dpt und der Akkommodationsbreite ΔAmax = %2 dpt")
+                                .arg(n(t.sphere_dpt, 2), n(t.amplitude_dpt, 2));
+        const QString add = n(t.addition_dpt, 2);
+        QString what;
+        switch (t.spectacles) {
+        case Spectacles::None:
+            what = t.answers.size() == 2
+                       ? QCoreApplication::translate("Exercises", "sieht ohne Brille. Wo liegen sein Fernpunkt aR und sein Nahpunkt aP?")
+                       : QCoreApplication::translate("Exercises", "sieht ohne Brille. Wo liegt sein Nahpunkt aP?");
+            break;
+        case Spectacles::Distance:
+            what = QCoreApplication::translate("Exercises", "trägt seine Fernbrille (vollkorrigiert). Bis wohin sieht es in der Nähe scharf (Nahpunkt aP)?");
+            break;
+        case Spectacles::Reading:
+            what = QCoreApplication::translate("Exercises", "trägt eine Lesebrille mit der Addition Add = %1 dpt. Von wo bis wo sieht es scharf?").arg(add);
+            break;
+        case Spectacles::Bifocal:
+            what = QCoreApplication::translate("Exercises", "trägt eine Bifokalbrille mit Add = %1 dpt. Von wo bis wo sieht es durch das Nahteil "
+                      "scharf?")
+                       .arg(add);
+            break;
+        case Spectacles::Trifocal:
+            what = QCoreApplication::translate("Exercises", "trägt eine Trifokalbrille mit Add = %1 dpt; ihr Zwischenteil hat die halbe Addition. Von wo "
+                      "bis wo sieht es durch das Zwischenteil scharf?")
+                       .arg(add);
+            break;
+        case Spectacles::Progressive:
+            what = QCoreApplication::translate("Exercises", "trägt eine Gleitsichtbrille mit Add = %1 dpt. Bis wohin sieht es in der Nähe scharf "
+                      "(Nahpunkt aP)?")
+                       .arg(add);
+            break;
+        case Spectacles::Degressive:
+            what = QCoreApplication::translate("Exercises", "trägt ein Nahkomfortglas mit Add = %1 dpt und der Ferngrenze aEmax = %2 m. Bis wohin sieht "
+                      "es in der Nähe scharf (Nahpunkt aP)?")
+                       .arg(add, n(optics::kDefaultNearComfortFarLimit_m, 2));
+            break;
+        }
+        return eye + QLatin1Char(' ') + what + QLatin1Char(' ')
+               + QCoreApplication::translate("Exercises", "Abstände von der Hauptebene H aus, negativ vor dem Auge, %1.").arg(asked);
+    }
+    case TaskKind::SpectacleChoice:
+        return QCoreApplication::translate("Exercises", "Ein Presbyoper mit der Akkommodationsbreite ΔAmax = %1 dpt braucht die Addition Add = %2 dpt; "
+                  "jede Brille korrigiert seine Ametropie voll. Er möchte %3 scharf sehen. Mit welchen Brillen gelingt "
+                  "das? Wählen Sie alle, die passen.")
+            .arg(n(t.amplitude_dpt, 2), n(t.addition_dpt, 2), objectName(t.object));
+    case TaskKind::AgeAmplitude: {
+        const NormLine line = normLine(t.norm);
+        return QCoreApplication::translate("Exercises", "Wie groß ist nach Hofstetter die %1 Akkommodationsbreite eines %2 Jahre alten Menschen "
+                  "(ΔAmax = %3 dpt − %4 dpt · Alter in Jahren)? Geben Sie ΔAmax %5 an.")
+            .arg(normName(t.norm), QString::number(t.age_years), n(line.atBirth_dpt, 1), n(line.perYear_dpt, 2),
+                 asked);
+    }
+    }
+    return QString();
+}
+
+QStringList solution(const Task &t, QChar separator)
+{
+    const Numbers n{separator};
+    QStringList lines;
+    const auto result = [&](const NumberAnswer &a) {
+        return QStringLiteral("%1 = %2 %3").arg(translated(a.symbol), n(a.exact, a.decimals), unitName(a.unit));
+    };
+    switch (t.kind) {
+    case TaskKind::LensPower: {
+        const double AR = t.ocularRefraction_dpt;
+        const double aR = 1 / AR;
+        if (t.givenAsDistance)
+            lines << QCoreApplication::translate("Exercises", "aR = %1 cm = %2 m").arg(n(100 * aR, 1), n(aR, 4));
+        else
+            lines << QCoreApplication::translate("Exercises", "aR = 1 / AR = 1 / %1 dpt = %2 m").arg(n.term(AR, 2), n(aR, 4));
+        const double e = t.vertexDistance_mm / 1000;
+        const double s = e + optics::kVertexToPrincipalPlane_m + aR;
+        lines << QCoreApplication::translate("Exercises", "S' = 1 / (e + 1,5 mm + aR): Der Brennpunkt des Glases fällt auf den Fernpunkt R.");
+        lines << QCoreApplication::translate("Exercises", "S' = 1 / (%1 m + %2 m + %3 m) = 1 / %4 m")
+                     .arg(n(e, 4), n(optics::kVertexToPrincipalPlane_m, 4), n.term(aR, 4), n.term(s, 4));
+        lines << result(t.answers.front());
+        break;
+    }
+    case TaskKind::FarPointDistance: {
+        const double aR = 1 / t.ocularRefraction_dpt;
+        lines << QCoreApplication::translate("Exercises", "aR = 1 / AR = 1 / %1 dpt = %2 m").arg(n.term(t.ocularRefraction_dpt, 2), n(aR, 4));
+        lines << result(t.answers.front());
+        break;
+    }
+    case TaskKind::FarPointRefraction: {
+        const double aR = t.farPoint_cm / 100.0;
+        lines << QCoreApplication::translate("Exercises", "AR = 1 / aR = 1 / %1 m = %2 dpt").arg(n.term(aR, 2), n(1 / aR, 4));
+        lines << result(t.answers.front());
+        break;
+    }
+    case TaskKind::ClearRange: {
+        const double A = t.amplitude_dpt, add = t.addition_dpt, sph = t.sphere_dpt;
+        // Values with their unit, for the formulas.
+        const QString D = unitName(Unit::Dioptre);
+        const auto v = [&](double x, int decimals) { return n(x, decimals) + QLatin1Char(' ') + D; };
+        const QString amp = v(A, 2), ad = v(add, 2);
+        switch (t.spectacles) {
+        case Spectacles::None:
+            lines << QCoreApplication::translate("Exercises", "Ohne Brille ist die Fernpunktrefraktion AR = sph = %1 dpt; der Nahpunkt hat die "
+                        "Refraktion AP = AR − ΔAmax.")
+                         .arg(n(sph, 2));
+            if (sph != 0)
+                lines << limitLine(QT_TRANSLATE_NOOP("Exercises", "Fernpunkt"), n(sph, 2), sph, n);
+            else
+                lines << QCoreApplication::translate("Exercises", "Fernpunkt: AR = 0 dpt, aR = −∞ (im Unendlichen)");
+            lines << limitLine(QT_TRANSLATE_NOOP("Exercises", "Nahpunkt"),
+                               QStringLiteral("%1 \u2212 %2").arg(v(sph, 2), amp), sph - A, n);
+            break;
+        case Spectacles::Distance:
+            lines << QCoreApplication::translate("Exercises", "Die Fernbrille korrigiert voll: Der Fernpunkt liegt im Unendlichen, der Nahpunkt hat die "
+                        "Vergenz −ΔAmax.");
+            lines << limitLine(QT_TRANSLATE_NOOP("Exercises", "Nahpunkt"), QStringLiteral("\u2212%1").arg(amp), -A,
+                               n);
+            break;
+        case Spectacles::Reading:
+        case Spectacles::Bifocal:
+            lines << (t.spectacles == Spectacles::Reading
+                          ? QCoreApplication::translate("Exercises", "Die Lesebrille hat Add mehr als die Vollkorrektion: Das entspannte Auge sieht bei "
+                               "A = −Add scharf, voll akkommodiert bei A = −(Add + ΔAmax).")
+                          : QCoreApplication::translate("Exercises", "Das Nahteil der Bifokalbrille wirkt wie eine Lesebrille: von A = −Add bis "
+                               "A = −(Add + ΔAmax)."));
+            lines << limitLine(QT_TRANSLATE_NOOP("Exercises", "von"), QStringLiteral("\u2212%1").arg(ad), -add, n);
+            lines << limitLine(QT_TRANSLATE_NOOP("Exercises", "bis"),
+                               QStringLiteral("\u2212(%1 + %2)").arg(ad, amp), -(add + A), n);
+            break;
+        case Spectacles::Trifocal: {
+            const double half = optics::intermediateAddition_dpt(add);
+            lines << QCoreApplication::translate("Exercises", "Das Zwischenteil hat Add / 2 = %1 dpt: von A = −Add / 2 bis A = −(Add / 2 + ΔAmax).")
+                         .arg(n(half, 3));
+            lines << limitLine("von", QStringLiteral("\u2212%1").arg(v(half, 3)), -half, n);
+            lines << limitLine("bis", QStringLiteral("\u2212(%1 + %2)").arg(v(half, 3), amp), -(half + A), n);
+            break;
+        }
+        case Spectacles::Progressive:
+        case Spectacles::Degressive:
+            lines << (t.spectacles == Spectacles::Progressive
+                          ? QCoreApplication::translate("Exercises", "Die Gleitsichtbrille reicht ohne Lücke vom Unendlichen bis zum Nahpunkt des "
+                               "Nahteils, A = −(Add + ΔAmax).")
+                          : QCoreApplication::translate("Exercises", "Das Nahkomfortglas reicht von der Ferngrenze aEmax bis zum Nahpunkt A = −(Add + "
+                               "ΔAmax)."));
+            lines << limitLine(QT_TRANSLATE_NOOP("Exercises", "Nahpunkt"),
+                               QStringLiteral("\u2212(%1 + %2)").arg(ad, amp), -(add + A), n);
+            break;
+        }
+        QStringList results;
+        for (const NumberAnswer &a : t.answers)
+            results << result(a);
+        lines << results.join(QStringLiteral(", "));
+        break;
+    }
+    case TaskKind::SpectacleChoice: {
+        const double d = objectDistance_m(t.object);
+        lines << QCoreApplication::translate("Exercises", "Das Objekt hat die Vergenz A = 1 / a = 1 / %1 m = %2 dpt; es wird scharf gesehen, wo A in "
+                    "einem Bereich der Brille liegt.")
+                     .arg(n.term(d, 2), n(1 / d, 2));
+        const double add = t.addition_dpt, A = t.amplitude_dpt;
+        for (const Spectacles s : kSpectacleChoices) {
+            QString ranges;
+            switch (s) {
+            case Spectacles::Distance: ranges = rangeText(optics::distanceCorrectionRange(A), n); break;
+            case Spectacles::Reading: ranges = rangeText(optics::readingGlassesRange(add, A), n); break;
+            case Spectacles::Bifocal: {
+                const optics::BifocalRanges b = optics::bifocalRanges(add, A);
+                ranges = rangeText(b.distancePart, n) + QStringLiteral("; ") + rangeText(b.nearPart, n);
+                break;
+            }
+            case Spectacles::Trifocal: {
+                const optics::TrifocalRanges r = optics::trifocalRanges(add, A);
+                ranges = rangeText(r.distancePart, n) + QStringLiteral("; ") + rangeText(r.intermediatePart, n)
+                         + QStringLiteral("; ") + rangeText(r.nearPart, n);
+                break;
+            }
+            case Spectacles::Progressive: ranges = rangeText(optics::progressiveRange(add, A), n); break;
+            case Spectacles::Degressive: ranges = rangeText(optics::nearComfortRange(add, A, 0), n); break;
+            case Spectacles::None: break;
+            }
+            const bool sharp = seesSharply(s, d, add, A);
+            lines << QStringLiteral("%1: %2 — %3").arg(spectaclesName(s), ranges, sharp ? QCoreApplication::translate("Exercises", "scharf") : QCoreApplication::translate("Exercises", "unscharf"));
+        }
+        QStringList right;
+        for (const Spectacles s : t.rightChoices)
+            right << spectaclesName(s);
+        lines << QCoreApplication::translate("Exercises", "Richtig: %1").arg(right.join(QStringLiteral(", ")));
+        break;
+    }
+    case TaskKind::AgeAmplitude: {
+        const NormLine line = normLine(t.norm);
+        const double raw = line.atBirth_dpt - line.perYear_dpt * t.age_years;
+        lines << QCoreApplication::translate("Exercises", "ΔAmax = %1 dpt − %2 dpt · %3 = %4 dpt")
+                     .arg(n(line.atBirth_dpt, 1), n(line.perYear_dpt, 2), QString::number(t.age_years), n(raw, 2));
+        if (raw < 0)
+            lines << QCoreApplication::translate("Exercises", "Eine Akkommodationsbreite ist nie negativ: Nach dieser Norm ist die Akkommodation mit %1 "
+                        "Jahren erschöpft.")
+                         .arg(t.age_years);
+        lines << result(t.answers.front());
+        if (!t.situation)
+            lines << QCoreApplication::translate("Exercises", "Das Fenster zeigt dieses Auge nicht: Der Regler ΔAmax reicht von 1 bis 4 dpt in Schritten "
+                        "von 0,25 dpt.");
+        break;
+    }
+    }
+    return lines;
+}
+
+} // namespace lumetra::exercises

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Exercises: tasks with random values in the ranges teachers use, their answers
+// worked out by the optics formulas the window itself uses, and the window's
+// situation that shows each answer as a picture. A task set has a number; the
+// same number gives the same tasks on every machine (the random numbers are the
+// program's own, and every value is made from whole steps).
+
+#include "cases/case_file.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace lumetra::exercises {
+
+enum class TaskKind {
+    LensPower,          // S' for a far point (AR or aR) and a vertex distance e
+    FarPointDistance,   // aR from AR
+    FarPointRefraction, // AR from aR
+    ClearRange,         // near point and range of clear vision with or without spectacles
+    SpectacleChoice,    // which spectacles let a presbyope see a distance sharply
+    AgeAmplitude,       // the amplitude of accommodation from age by a norm
+};
+
+// The spectacles a range task names, and the choices of a choice task.
+enum class Spectacles { None, Distance, Reading, Bifocal, Trifocal, Progressive, Degressive };
+inline constexpr Spectacles kSpectacleChoices[] = {Spectacles::Distance, Spectacles::Reading,
+                                                   Spectacles::Bifocal,  Spectacles::Trifocal,
+                                                   Spectacles::Progressive, Spectacles::Degressive};
+
+enum class Unit { Dioptre, Centimetre, Metre };
+enum class AgeNorm { Minimum, Mean, Maximum };
+
+// One number the student types.
+struct NumberAnswer {
+    const char *symbol = ""; // "S'", "aR", "aP", …: a symbol, the same in every language
+    double exact = 0;        // the model's value
+    int decimals = 2;        // asked to this many decimals ("auf 0,01 dpt")
+    Unit unit = Unit::Dioptre;
+};
+
+// What a choice task names the student: a screen at 60 cm, a book at 35 cm, a board at 5 m.
+enum class Object { Screen, Book, Board };
+
+struct Task {
+    TaskKind kind = TaskKind::LensPower;
+    // The givens (those the kind uses).
+    double ocularRefraction_dpt = 0; // AR
+    bool givenAsDistance = false;    // lens power: the far point given as aR in cm
+    double vertexDistance_mm = 0;    // e
+    int farPoint_cm = 0;             // aR given in whole cm
+    double sphere_dpt = 0;
+    double addition_dpt = 0;
+    double amplitude_dpt = 0; // ΔAmax
+    Spectacles spectacles = Spectacles::None;
+    Object object = Object::Screen;
+    int age_years = 0;
+    AgeNorm norm = AgeNorm::Mean;
+
+    std::vector<NumberAnswer> answers; // numbers to type (none for a choice task)
+    std::vector<Spectacles> rightChoices; // a choice task: exactly the spectacles that work
+    // The window's situation that shows the answer; none where the window cannot
+    // show it (an amplitude beyond the ΔAmax slider).
+    std::optional<cases::Case> situation;
+};
+
+// The numbers of task sets: whole numbers a teacher can write on the board.
+inline constexpr int kFirstTaskSet = 1;
+inline constexpr int kLastTaskSet = cases::kMaxTaskSet;
+inline constexpr int kTasksPerSet = 10;
+
+// The program's own random numbers (SplitMix64): the same sequence from the
+// same seed everywhere.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next();
+    // A whole number from `low` to `high`, both included.
+    int between(int low, int high);
+
+private:
+    std::uint64_t state_;
+};
+
+// A task of `kind` drawn from `random`.
+Task makeTask(TaskKind kind, Random &random);
+// The tasks of set `number` (kFirstTaskSet … kLastTaskSet), every kind in turn.
+std::vector<Task> taskSet(int number);
+
+// Reading what the student typed: digits with a comma or a point, an optional
+// sign (also the minus sign U+2212); spaces around it and a unit after it
+// ("−4,23 dpt") are taken. Anything else is not a number.
+std::optional<double> readAnswer(const QString &typed);
+
+enum class Verdict { Right, Wrong, NotANumber };
+// Right when the number typed, rounded to the decimals asked, is the exact
+// value rounded the same way, or lies within half a step of the exact value.
+Verdict checkAnswer(const NumberAnswer &answer, const QString &typed);
+// Right when exactly the spectacles that work are chosen.
+bool checkChoices(const Task &task, const std::vector<Spectacles> &chosen);
+
+// Whether `spectacles` give clear vision at `distance_m` (negative: in front) for
+// an eye with full distance correction, addition `addition_dpt` and ΔAmax.
+bool seesSharply(Spectacles spectacles, double distance_m, double addition_dpt, double amplitude_dpt);
+double objectDistance_m(Object object);
+
+// ---- texts, in the language in use ("Exercises"), numbers with `separator`
+
+QString kindName(TaskKind kind);
+QString spectaclesName(Spectacles spectacles);
+QString unitName(Unit unit);
+// The task as the student reads it, with the precision asked.
+QString question(const Task &task, QChar separator);
+// The worked solution: formula, the numbers put in, the result with its unit;
+// one entry a line.
+QStringList solution(const Task &task, QChar separator);
+// A number as the task writes it: `decimals` places, the minus sign U+2212.
+QString formatNumber(double value, int decimals, QChar separator);
+
+} // namespace lumetra::exercises
