@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLibrary>
 
 void ClassroomTools::setUpFileDialogs()
 {
@@ -51,25 +50,6 @@ void ClassroomTools::chooseCaseToOpen()
     if (!path.isEmpty())
         OpenCaseFrom(path);
 }
-
-namespace {
-// The print module, from the program's own folders only: beside the program
-// (Windows), in the library folder of an installation or of the build folder.
-PrintWindowFunction printWindowFunction()
-{
-    static const PrintWindowFunction function = []() -> PrintWindowFunction {
-        const QString dir = QCoreApplication::applicationDirPath();
-        for (const QString &folder :
-             {dir, dir + QStringLiteral("/../lib/lumetra/modules"), dir + QStringLiteral("/lib/lumetra/modules")}) {
-            QLibrary module(folder + QStringLiteral("/lumetra-print")); // stays loaded
-            if (auto f = reinterpret_cast<PrintWindowFunction>(module.resolve(kPrintWindowSymbol)))
-                return f;
-        }
-        return nullptr;
-    }();
-    return function;
-}
-} // namespace
 
 void ClassroomTools::SavePicture()
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The module that prints the window: the printer set up (by the print dialog),
-// one landscape page painted.
+// The module that prints: the printer set up (by the print dialog), then the job
+// painted, the window on one landscape page, a worksheet on as many portrait
+// pages as it takes.
 
 #include "app/printing.h"
 
@@ -12,7 +13,9 @@
 extern "C" Q_DECL_EXPORT PrintOutcome lumetraPrintWindow(const PrintJob &job)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
+    if (job.pageSize.isValid())
+        printer.setPageSize(job.pageSize);
+    printer.setPageOrientation(job.orientation);
     printer.setDocName(job.documentName);
     if (job.setUpPrinter) {
         if (!job.setUpPrinter(printer))
@@ -26,7 +29,10 @@ extern "C" Q_DECL_EXPORT PrintOutcome lumetraPrintWindow(const PrintJob &job)
     QPainter painter;
     if (!painter.begin(&printer))
         return PrintOutcome::PrinterFailed;
-    job.paint(painter);
+    if (job.paintPages)
+        job.paintPages(painter, printer);
+    else
+        job.paint(painter);
     painter.end();
     return PrintOutcome::Printed;
 }
