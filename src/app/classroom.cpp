@@ -2,6 +2,7 @@
 
 #include "app/classroom.h"
 
+#include "app/exercises_window.h"
 #include "app/form_didi.h"
 #include "app/language.h"
 #include "cases/examples.h"
@@ -68,6 +69,7 @@ ClassroomTools::ClassroomTools(TFormDidi &form) : form_(form)
                   [this] { SaveCase(); }),
         addAction(QT_TRANSLATE_NOOP("Classroom", "Fall öffnen …"), {ctrl(Qt::Key_O)}, [this] { OpenCase(); }),
         copyLink_ = addAction(QT_TRANSLATE_NOOP("Classroom", "Link kopieren"), {}, [this] { CopyLink(); }),
+        addAction(QT_TRANSLATE_NOOP("Classroom", "Übungen …"), {QKeySequence(Qt::Key_F9)}, [this] { ShowExercises(); }),
         nullptr,
         // Ctrl+= as well: on keyboards where "+" needs Shift, Ctrl and the "=" key zoom in.
         addAction(QT_TRANSLATE_NOOP("Classroom", "Vergrößern"), {ctrl(Qt::Key_Plus), ctrl(Qt::Key_Equal)},
@@ -110,6 +112,7 @@ ClassroomTools::ClassroomTools(TFormDidi &form) : form_(form)
 ClassroomTools::~ClassroomTools()
 {
     delete help_;
+    delete exercises_;
     delete menu_;
     for (QAction *a : actions_)
         delete a;
@@ -293,6 +296,8 @@ void ClassroomTools::Retranslate()
     retranslateLanguageMenu();
     retranslateExamplesMenu();
     retranslateHelp();
+    if (exercises_)
+        exercises_->Retranslate();
     nameControlsForAssistiveTechnology(form_);
 }
 

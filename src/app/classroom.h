@@ -9,8 +9,10 @@
 #include <QKeySequence>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
+class ExercisesWindow;
 class QAction;
 class QDialog;
 class QMenu;
@@ -81,6 +83,14 @@ public:
     void CopyLink();
     // An entry of "Beispiele": opened as a case, with its title and description.
     void OpenExample(int index);
+    // "Übungen …": the exercises window beside the main window, at task set
+    // `taskSet`, else at the set it shows (a new random set the first time).
+    void ShowExercises(std::optional<int> taskSet = std::nullopt);
+    // The exercises window once it has been opened, else nullptr.
+    ExercisesWindow *Exercises() const { return exercises_; }
+    // "Arbeitsblatt drucken …": the tasks of the exercises' set printed (in the
+    // browser downloaded as PDF), with their solutions on pages of their own.
+    void PrintWorksheet();
     // The picture's menu opened from the keyboard (menu key, Shift+F10), at the
     // middle of the picture.
     void ShowPictureMenuFromKeyboard();
@@ -118,6 +128,9 @@ private:
     // Files dropped onto the window: one case file opens as by "Fall öffnen …".
     void acceptDroppedCases();
     void retranslateExamplesMenu();
+    // The set of the exercises window while it is open: a case saved or a link
+    // copied then carries it.
+    std::optional<int> openTaskSet() const;
     // `text` is the German source text; the action shows it in the language in use.
     QAction *addAction(const char *text, const std::vector<QKeySequence> &keys, std::function<void()> run);
     void retranslateHelp();
@@ -128,6 +141,7 @@ private:
     QMenu *menu_ = nullptr;
     QMenu *languageMenu_ = nullptr;
     QMenu *examplesMenu_ = nullptr;
+    ExercisesWindow *exercises_ = nullptr;
     QAction *copyLink_ = nullptr;
     QDialog *help_ = nullptr;
     std::vector<QAction *> actions_;

@@ -5,6 +5,7 @@
 
 #include "app/classroom.h"
 
+#include "app/exercises_window.h"
 #include "app/form_didi.h"
 #include "cases/case_link.h"
 #include "cases/examples.h"
@@ -108,9 +109,11 @@ void ClassroomTools::setUpCaseDialogs()
 // The window's situation with `title` and `note` as the dialog takes them (one line
 // of title, the note's length). Only what opens again is handed out: a value left
 // unapplied in a box (an addition below 0.5 dpt, say) is named instead.
-static std::optional<Case> caseToHandOut(const TFormDidi &form, const QString &title, const QString &note)
+static std::optional<Case> caseToHandOut(const TFormDidi &form, const QString &title, const QString &note,
+                                        std::optional<int> taskSet)
 {
     Case c = caseOfWindow(form);
+    c.taskSet = taskSet;
     c.title = title.simplified().left(kMaxTitleCharacters);
     c.note = note.left(kMaxNoteCharacters);
     const CaseReadResult check = parseCase(serializeCase(c));
@@ -125,7 +128,7 @@ static std::optional<Case> caseToHandOut(const TFormDidi &form, const QString &t
 void ClassroomTools::SaveCase()
 {
     AskCaseTitleAndNote(lastCaseTitle_, lastCaseNote_, [this](const QString &title, const QString &note) {
-        const std::optional<Case> c = caseToHandOut(form_, title, note);
+        const std::optional<Case> c = caseToHandOut(form_, title, note, openTaskSet());
         if (!c)
             return;
         lastCaseTitle_ = c->title;
@@ -136,7 +139,7 @@ void ClassroomTools::SaveCase()
 
 bool ClassroomTools::SaveCaseTo(const QString &path, const QString &title, const QString &note)
 {
-    const std::optional<Case> c = caseToHandOut(form_, title, note);
+    const std::optional<Case> c = caseToHandOut(form_, title, note, openTaskSet());
     return c && writeCase(path, *c);
 }
 
@@ -187,6 +190,8 @@ bool ClassroomTools::openCase(const CaseReadResult &read, const QString &path)
         return false;
     }
     applyCase(form_, *read.value);
+    if (read.value->taskSet)
+        ShowExercises(read.value->taskSet);
     if (!path.isEmpty())
         lastCase_ = path;
     lastCaseTitle_ = read.value->title;
@@ -210,7 +215,8 @@ void ClassroomTools::CopyLink()
 {
     if (!PageAddress)
         return;
-    const Case c = caseOfWindow(form_);
+    Case c = caseOfWindow(form_);
+    c.taskSet = openTaskSet();
     const CaseReadResult check = parseCase(serializeCase(c));
     if (!check.value) {
         toolkit::ShowMessagePos(QCoreApplication::translate("Classroom", "Diese Situation lässt sich nicht als Link "

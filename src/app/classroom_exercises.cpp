@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The exercises from the picture's menu: their window beside the main window,
+// whose solutions bring the main window to a task's situation through its
+// own handlers, as opening a case does.
+
+#include "app/classroom.h"
+
+#include "app/exercises_window.h"
+#include "app/form_didi.h"
+#include "toolkit/form.h"
+#include "cases/window_case.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+
+void ClassroomTools::ShowExercises(std::optional<int> taskSet)
+{
+    const bool first = !exercises_;
+    if (first) {
+        exercises_ = new ExercisesWindow(form_.widget());
+        exercises_->ShowSituation = [this](const lumetra::cases::Case &c) {
+            lumetra::cases::applyCase(form_, c);
+        };
+        // Saved as a case while the exercises are open, the situation carries the set;
+        // its title says which set it is unless the teacher gave one already.
+        exercises_->SaveTaskSet = [this] {
+            const QString named = QCoreApplication::translate("Exercises", "Aufgabenblatt %1");
+            if (lastCaseTitle_.isEmpty() || lastCaseTitle_.startsWith(named.arg(QString())))
+                lastCaseTitle_ = named.arg(exercises_->TaskSetNumber());
+            SaveCase();
+        };
+        exercises_->PrintWorksheet = [this] { PrintWorksheet(); };
+    }
+    if (taskSet)
+        exercises_->OpenTaskSet(*taskSet);
+    else if (first)
+        exercises_->OpenTaskSet(
+            int(QRandomGenerator::global()->bounded(lumetra::exercises::kFirstTaskSet, lumetra::exercises::kLastTaskSet + 1)));
+    exercises_->setFont(toolkit::WindowFont(22)); // as large as the window's captions at any zoom
+    if (!exercises_->isVisible()) {
+        exercises_->show();
+        exercises_->PlaceBesideMainWindow();
+    }
+    exercises_->raise();
+    exercises_->activateWindow();
+}
+
+std::optional<int> ClassroomTools::openTaskSet() const
+{
+    if (exercises_ && exercises_->isVisible())
+        return exercises_->TaskSetNumber();
+    return std::nullopt;
+}

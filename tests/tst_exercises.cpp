@@ -1,0 +1,506 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The exercises: numbered task sets that are the same everywhere, answers
+// checked with the precision each task states, and solutions that bring the
+// window to the task's situation, where the boxes show the answer.
+
+#include "app/classroom.h"
+#include "app/exercises_window.h"
+#include "app/language.h"
+#include "cases/case_file.h"
+#include "cases/window_case.h"
+#include "exercises/tasks.h"
+#include "test_support.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+using namespace lumetra::exercises;
+using lumetra::cases::Case;
+
+Q_DECLARE_METATYPE(TaskKind)
+
+namespace {
+
+// The givens of a task in a few characters, for comparing sets.
+QString givens(const Task &t)
+{
+    return QStringLiteral("%1:%2/%3/%4/%5/%6/%7/%8/%9/%10")
+        .arg(int(t.kind))
+        .arg(t.ocularRefraction_dpt, 0, 'g', 6)
+        .arg(t.vertexDistance_mm)
+        .arg(t.farPoint_cm)
+        .arg(t.sphere_dpt)
+        .arg(t.addition_dpt)
+        .arg(t.amplitude_dpt)
+        .arg(int(t.spectacles) * 10 + int(t.object))
+        .arg(t.age_years)
+        .arg(int(t.norm));
+}
+
+QString givens(const std::vector<Task> &tasks)
+{
+    QStringList all;
+    for (const Task &t : tasks)
+        all << givens(t);
+    return all.join(QLatin1Char(' '));
+}
+
+// The number as a student types it: rounded to the decimals asked, with `separator`.
+QString typed(double value, int decimals, QChar separator)
+{
+    QString s = QString::number(value, 'f', decimals);
+    s.replace(u'.', separator);
+    return s;
+}
+
+ExercisesWindow &openExercises(TFormDidi &form, int set)
+{
+    form.Classroom().ShowExercises(set);
+    ExercisesWindow *ex = form.Classroom().Exercises();
+    Q_ASSERT(ex);
+    return *ex;
+}
+
+void click(QAbstractButton *b)
+{
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void answer(ExercisesWindow &ex, int box, const QString &text)
+{
+    QLineEdit *edit = ex.AnswerBox(box);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+// Types the exact answers of the current task, rounded as asked, and presses Enter.
+void answerRight(ExercisesWindow &ex, QChar separator = u',')
+{
+    const Task &t = ex.Tasks()[std::size_t(ex.CurrentTask())];
+    if (t.kind == TaskKind::SpectacleChoice) {
+        for (std::size_t i = 0; i < std::size(kSpectacleChoices); ++i) {
+            const bool right = std::find(t.rightChoices.begin(), t.rightChoices.end(), kSpectacleChoices[i])
+                               != t.rightChoices.end();
+            if (ex.ChoiceBox(int(i))->isChecked() != right) {
+                ex.ChoiceBox(int(i))->setFocus();
+                QTest::keyClick(ex.ChoiceBox(int(i)), Qt::Key_Space);
+            }
+        }
+        click(ex.CheckButton());
+        return;
+    }
+    for (std::size_t i = 0; i < t.answers.size(); ++i)
+        answer(ex, int(i), typed(t.answers[i].exact, t.answers[i].decimals, separator));
+    QTest::keyClick(ex.AnswerBox(int(t.answers.size()) - 1), Qt::Key_Return);
+}
+
+double shownValue(const TFormDidi &f, const char *box)
+{
+    auto *b = dynamic_cast<toolkit::TNumberBox *>(f.FindControl(QString::fromLatin1(box)));
+    Q_ASSERT(b);
+    return b->Value();
+}
+
+// The boxes of the range page that show a range task's answers, far limit first.
+std::vector<const char *> rangeBoxes(Spectacles s, bool withFarPoint)
+{
+    switch (s) {
+    case Spectacles::None:
+        return withFarPoint ? std::vector<const char *>{"ed_arHS1", "ed_aPHS1"} : std::vector<const char *>{"ed_aPHS1"};
+    case Spectacles::Distance: return {"ed_apcc"};
+    case Spectacles::Reading: return {"ed_arccN_Lesebrille", "ed_apccN_lesebrille"};
+    case Spectacles::Bifocal: return {"ed_bi_aRccN", "ed_bi_apccN"};
+    case Spectacles::Trifocal: return {"ed_tri_aRccZ", "ed_tri_aPccZ"};
+    case Spectacles::Progressive: return {"ed_Gl_aPccN"};
+    case Spectacles::Degressive: return {};
+    }
+    return {};
+}
+
+} // namespace
+
+class TestExercises : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The same number gives the same tasks, here and on every platform the test
+    // runs on: the givens of set 4711 are written down once.
+    void seededSetsReproduce()
+    {
+        QCOMPARE(givens(taskSet(4711)), givens(taskSet(4711)));
+        QVERIFY(givens(taskSet(4711)) != givens(taskSet(4712)));
+        const std::vector<Task> set = taskSet(4711);
+        QCOMPARE(int(set.size()), kTasksPerSet);
+        QCOMPARE(givens(set), kSet4711);
+        // Out-of-range numbers are held at the limits.
+        QCOMPARE(givens(taskSet(0)), givens(taskSet(kFirstTaskSet)));
+        QCOMPARE(givens(taskSet(1'000'000)), givens(taskSet(kLastTaskSet)));
+    }
+
+    // For each kind, over many sets: the exact answer rounded as asked is right
+    // (comma or point, with or without the unit), half a step off still right,
+    // a little more than half a step off wrong, and text is no number at all.
+    void answersAndTolerance_data()
+    {
+        QTest::addColumn<TaskKind>("kind");
+        QTest::newRow("lens power") << TaskKind::LensPower;
+        QTest::newRow("far point from AR") << TaskKind::FarPointDistance;
+        QTest::newRow("AR from far point") << TaskKind::FarPointRefraction;
+        QTest::newRow("range of clear vision") << TaskKind::ClearRange;
+        QTest::newRow("age norm") << TaskKind::AgeAmplitude;
+    }
+    void answersAndTolerance()
+    {
+        QFETCH(TaskKind, kind);
+        int checked = 0;
+        for (int set = 1; set <= 200; ++set) {
+            for (const Task &t : taskSet(set)) {
+                if (t.kind != kind)
+                    continue;
+                QVERIFY(!t.answers.empty());
+                for (const NumberAnswer &a : t.answers) {
+                    QVERIFY2(std::isfinite(a.exact), qPrintable(givens(t)));
+                    const double step = std::pow(10.0, -a.decimals);
+                    QCOMPARE(checkAnswer(a, typed(a.exact, a.decimals, u',')), Verdict::Right);
+                    QCOMPARE(checkAnswer(a, typed(a.exact, a.decimals, u'.') + QStringLiteral(" ") + unitName(a.unit)),
+                             Verdict::Right);
+                    QCOMPARE(checkAnswer(a, QString::number(a.exact + 0.499 * step, 'f', 6)), Verdict::Right);
+                    QCOMPARE(checkAnswer(a, QString::number(a.exact - 0.499 * step, 'f', 6)), Verdict::Right);
+                    QCOMPARE(checkAnswer(a, QString::number(a.exact + 0.51 * step, 'f', 6)), Verdict::Wrong);
+                    QCOMPARE(checkAnswer(a, QString::number(a.exact - 0.51 * step, 'f', 6)), Verdict::Wrong);
+                    // The sign matters: a minus lens is not a plus lens.
+                    if (std::abs(a.exact) > step)
+                        QCOMPARE(checkAnswer(a, typed(-a.exact, a.decimals, u',')), Verdict::Wrong);
+                    QCOMPARE(checkAnswer(a, QStringLiteral("minus vier")), Verdict::NotANumber);
+                    QCOMPARE(checkAnswer(a, QStringLiteral("1,2,3")), Verdict::NotANumber);
+                    ++checked;
+                }
+                // Every task states the precision it asks for.
+                const QString q = question(t, u',');
+                QVERIFY2(q.contains(QStringLiteral("auf 0,")), qPrintable(q));
+            }
+        }
+        QVERIFY(checked >= 50);
+    }
+
+    void readsWhatStudentsType_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("isNumber");
+        QTest::newRow("comma") << "-4,25" << -4.25 << true;
+        QTest::newRow("point") << "-4.25" << -4.25 << true;
+        QTest::newRow("minus sign") << QStringLiteral("\u22124,25") << -4.25 << true;
+        QTest::newRow("plus and unit") << "+3,5 dpt" << 3.5 << true;
+        QTest::newRow("spaces and cm") << "  -36,4 cm " << -36.4 << true;
+        QTest::newRow("no leading digit") << ",5" << 0.5 << true;
+        QTest::newRow("empty") << "" << 0.0 << false;
+        QTest::newRow("only a sign") << "-" << 0.0 << false;
+        QTest::newRow("two separators") << "1,2.3" << 0.0 << false;
+        QTest::newRow("exponent") << "1e3" << 0.0 << false;
+        QTest::newRow("minus inside") << "4-2" << 0.0 << false;
+        QTest::newRow("infinity") << "inf" << 0.0 << false;
+        QTest::newRow("very long") << QString(40, u'9') << 0.0 << false;
+    }
+    void readsWhatStudentsType()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QFETCH(bool, isNumber);
+        const std::optional<double> read = readAnswer(text);
+        QCOMPARE(read.has_value(), isNumber);
+        if (isNumber)
+            QCOMPARE(*read, value);
+    }
+
+    // A choice task is right only with exactly the spectacles that work; the
+    // spectacles that work are those whose range holds the distance.
+    void choicesAreTheSpectaclesThatWork()
+    {
+        int seen = 0;
+        for (int set = 1; set <= 100; ++set) {
+            for (const Task &t : taskSet(set)) {
+                if (t.kind != TaskKind::SpectacleChoice)
+                    continue;
+                ++seen;
+                QVERIFY(!t.rightChoices.empty());
+                QVERIFY(checkChoices(t, t.rightChoices));
+                std::vector<Spectacles> tooMany = t.rightChoices, tooFew = t.rightChoices;
+                for (const Spectacles s : kSpectacleChoices)
+                    if (std::find(tooMany.begin(), tooMany.end(), s) == tooMany.end()) {
+                        tooMany.push_back(s);
+                        break;
+                    }
+                tooFew.pop_back();
+                QCOMPARE(checkChoices(t, tooMany), tooMany.size() == t.rightChoices.size());
+                QVERIFY(!checkChoices(t, tooFew));
+            }
+        }
+        QVERIFY(seen >= 100);
+        // A presbyope with ΔAmax 1 dpt and Add 2 dpt: the screen at 60 cm (−1,67 dpt)
+        // lies in the gap of the bifocals but in the trifocals' intermediate range.
+        QVERIFY(!seesSharply(Spectacles::Bifocal, -0.6, 2, 1));
+        QVERIFY(seesSharply(Spectacles::Trifocal, -0.6, 2, 1));
+        QVERIFY(seesSharply(Spectacles::Progressive, -0.6, 2, 1));
+        QVERIFY(!seesSharply(Spectacles::Reading, -0.6, 2, 1));
+        QVERIFY(seesSharply(Spectacles::Distance, -5, 2, 1));
+        QVERIFY(!seesSharply(Spectacles::Degressive, -5, 2, 1));
+    }
+
+    // "Lösung zeigen" brings the window to the task's situation: the same boxes
+    // and picture as the task's case opened directly, and the boxes show the
+    // task's answer.
+    void solutionShowsTheTasksSituation_data()
+    {
+        QTest::addColumn<int>("set");
+        for (const int set : {4711, 17, 2026})
+            QTest::newRow(qPrintable(QString::number(set))) << set;
+    }
+    void solutionShowsTheTasksSituation()
+    {
+        QFETCH(int, set);
+        Window w;
+        ExercisesWindow &ex = openExercises(*w, set);
+        QVERIFY(ex.isVisible());
+        for (int i = 0; i < kTasksPerSet; ++i) {
+            ex.GoToTask(i);
+            const Task &t = ex.Tasks()[std::size_t(i)];
+            const QImage before = picture(*w);
+            click(ex.SolutionButton());
+            QVERIFY(!ex.SolutionText()->toPlainText().isEmpty());
+            if (!t.situation) {
+                // The window cannot show it and says so; the picture stays.
+                QVERIFY2(ex.SolutionText()->toPlainText().contains(QStringLiteral("1 bis 4 dpt")),
+                         qPrintable(ex.SolutionText()->toPlainText()));
+                QCOMPARE(picture(*w), before);
+                continue;
+            }
+            Window direct;
+            QVERIFY(direct->Classroom().OpenCaseBytes(lumetra::cases::serializeCase(*t.situation),
+                                                      QStringLiteral("aufgabe.lumetra")));
+            QVERIFY2(lumetra::cases::caseOfWindow(*w) == lumetra::cases::caseOfWindow(*direct), qPrintable(givens(t)));
+            QVERIFY2(picture(*direct) == picture(*w), qPrintable(givens(t)));
+
+            switch (t.kind) {
+            case TaskKind::LensPower:
+                QCOMPARE(std::round(shownValue(*w, "ed_S_") * 100), std::round(t.answers[0].exact * 100));
+                break;
+            case TaskKind::FarPointDistance:
+                QCOMPARE(std::round(shownValue(*w, t.ocularRefraction_dpt < 0 ? "ed_arM_cm" : "ed_arH_cm") * 10),
+                         std::round(t.answers[0].exact * 10));
+                break;
+            case TaskKind::ClearRange: {
+                const std::vector<const char *> boxes = rangeBoxes(t.spectacles, t.answers.size() == 2);
+                for (std::size_t k = 0; k < boxes.size(); ++k)
+                    QVERIFY2(std::abs(shownValue(*w, boxes[k]) - t.answers[k].exact) < 0.0005,
+                             qPrintable(givens(t) + QLatin1Char(' ') + QLatin1String(boxes[k])));
+                break;
+            }
+            case TaskKind::AgeAmplitude:
+                QCOMPARE(shownValue(*w, "ed_DAmax"), t.answers[0].exact);
+                break;
+            default: break;
+            }
+        }
+    }
+
+    // A student at the keyboard: F9 opens the exercises, an answer typed with a
+    // comma and Enter is right, a wrong one says so, the count follows, text is
+    // asked again as a number, and an answer after the solution does not count.
+    void studentAnswersAtTheKeyboard()
+    {
+        Window w;
+        w->widget()->setFocus();
+        QTest::keyClick(w->widget(), Qt::Key_F9);
+        ExercisesWindow *ex = w->Classroom().Exercises();
+        QVERIFY(ex && ex->isVisible());
+        ex->OpenTaskSet(4711);
+        QCOMPARE(ex->TaskSetBox()->value(), 4711);
+        QCOMPARE(ex->CountLabel()->text(), QStringLiteral("Richtig gelöst: 0 von 10"));
+
+        // Task 1: right.
+        const Task &first = ex->Tasks()[0];
+        QCOMPARE(ex->QuestionLabel()->text(), question(first, u','));
+        answerRight(*ex);
+        QCOMPARE(ex->FeedbackLabel()->text(), QStringLiteral("Richtig."));
+        QCOMPARE(ex->CountLabel()->text(), QStringLiteral("Richtig gelöst: 1 von 10"));
+
+        // Task 2: not a number, then wrong, then the solution, then right: not counted.
+        click(ex->NextButton());
+        QCOMPARE(ex->CurrentTask(), 1);
+        QVERIFY(ex->AnswerBox(0)->text().isEmpty());
+        answer(*ex, 0, QStringLiteral("vierzig"));
+        QTest::keyClick(ex->AnswerBox(0), Qt::Key_Return);
+        QVERIFY2(ex->FeedbackLabel()->text().startsWith(QStringLiteral("Bitte eine Zahl")),
+                 qPrintable(ex->FeedbackLabel()->text()));
+        const NumberAnswer &a = ex->Tasks()[1].answers[0];
+        answer(*ex, 0, typed(a.exact + 1, a.decimals, u','));
+        QTest::keyClick(ex->AnswerBox(0), Qt::Key_Return);
+        QVERIFY(ex->FeedbackLabel()->text().startsWith(QStringLiteral("Nicht richtig")));
+        QCOMPARE(ex->CountLabel()->text(), QStringLiteral("Richtig gelöst: 1 von 10"));
+        click(ex->SolutionButton());
+        QVERIFY(ex->SolutionText()->toPlainText().contains(QStringLiteral("aR = 1 / AR")));
+        answerRight(*ex);
+        QCOMPARE(ex->FeedbackLabel()->text(), QStringLiteral("Richtig."));
+        QCOMPARE(ex->CountLabel()->text(), QStringLiteral("Richtig gelöst: 1 von 10"));
+
+        // A choice task, answered with the space bar on the boxes.
+        int choice = 0;
+        while (ex->Tasks()[std::size_t(choice)].kind != TaskKind::SpectacleChoice)
+            ++choice;
+        ex->GoToTask(choice);
+        QVERIFY(ex->ChoiceBox(0)->isVisible());
+        QVERIFY(!ex->AnswerBox(0)->isVisible());
+        click(ex->CheckButton());
+        QCOMPARE(ex->FeedbackLabel()->text(), QStringLiteral("Bitte wählen Sie mindestens eine Brille."));
+        answerRight(*ex);
+        QCOMPARE(ex->FeedbackLabel()->text(), QStringLiteral("Richtig."));
+        QCOMPARE(ex->CountLabel()->text(), QStringLiteral("Richtig gelöst: 2 von 10"));
+
+        // A new set starts the count afresh.
+        ex->TaskSetBox()->setFocus();
+        ex->TaskSetBox()->selectAll();
+        QTest::keyClicks(ex->TaskSetBox(), QStringLiteral("12"));
+        click(ex->findChildren<QPushButton *>().at(0));
+        QCOMPARE(ex->TaskSetNumber(), 12);
+        QCOMPARE(ex->CountLabel()->text(), QStringLiteral("Richtig gelöst: 0 von 10"));
+    }
+
+    // Keyboard alone: the answer box has the focus when the window opens, Tab
+    // leads to "Prüfen" and on, the space bar presses a button. A screen reader reads
+    // the task with the answer box, the feedback as its text, the solution.
+    void keyboardAndScreenReader()
+    {
+        Window w;
+        w->widget()->setFocus();
+        QTest::keyClick(w->widget(), Qt::Key_F9);
+        ExercisesWindow *ex = w->Classroom().Exercises();
+        QVERIFY(ex);
+        ex->OpenTaskSet(4711);
+        QVERIFY(QTest::qWaitForWindowActive(ex));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ex->AnswerBox(0)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ex->CheckButton()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(ex->FeedbackLabel()->text().startsWith(QStringLiteral("Bitte eine Zahl")));
+
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(ex->AnswerBox(0));
+        QVERIFY(box);
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("S' in dpt"));
+        QCOMPARE(box->text(QAccessible::Description), question(ex->Tasks()[0], u','));
+        QCOMPARE(QAccessible::queryAccessibleInterface(ex->FeedbackLabel())->text(QAccessible::Name),
+                 ex->FeedbackLabel()->text());
+        QCOMPARE(QAccessible::queryAccessibleInterface(ex->CheckButton())->text(QAccessible::Name),
+                 QStringLiteral("Prüfen"));
+
+        // Tab from "Prüfen" to "Lösung zeigen", pressed with the space bar.
+        ex->CheckButton()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ex->SolutionButton()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(ex->SolutionText()->toPlainText().contains(QStringLiteral("S' = 1 / (e + 1,5 mm + aR)")));
+        QAccessibleInterface *solution = QAccessible::queryAccessibleInterface(ex->SolutionText());
+        QCOMPARE(solution->text(QAccessible::Name), QStringLiteral("Lösung"));
+        QVERIFY(solution->text(QAccessible::Value).contains(QStringLiteral("S' = 1 / (e + 1,5 mm + aR)")));
+        // The exercises window stays active beside the solution's situation; Tab
+        // goes on past the disabled "Zurück" to "Weiter".
+        QTRY_VERIFY(ex->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ex->SolutionButton()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ex->NextButton()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(ex->CurrentTask(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ex->AnswerBox(0)));
+    }
+
+    // In English: the task, the number format and the feedback follow the
+    // language, also for a task already on the screen.
+    void inEnglish()
+    {
+        Window w;
+        ExercisesWindow &ex = openExercises(*w, 4711);
+        const Task &t = ex.Tasks()[0];
+        answer(ex, 0, QStringLiteral("1"));
+        w->Classroom().SetLanguage(Language::English);
+        QCOMPARE(ex.windowTitle(), QStringLiteral("Exercises"));
+        QCOMPARE(ex.QuestionLabel()->text(), question(t, u'.'));
+        QVERIFY2(ex.QuestionLabel()->text().contains(QStringLiteral("to 0.01 D")), qPrintable(ex.QuestionLabel()->text()));
+        QCOMPARE(ex.AnswerBox(0)->text(), QStringLiteral("1")); // what was typed stays
+        answerRight(ex, u'.');
+        QCOMPARE(ex.FeedbackLabel()->text(), QStringLiteral("Right."));
+        QCOMPARE(ex.CountLabel()->text(), QStringLiteral("Solved: 1 of 10"));
+        w->Classroom().SetLanguage(Language::German);
+        QCOMPARE(ex.QuestionLabel()->text(), question(t, u','));
+    }
+
+    // A task set travels as a case: saved while the exercises are open it opens
+    // them again at its number, with the window's situation.
+    void taskSetTravelsAsACase()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("blatt.lumetra"));
+        {
+            Window w;
+            ExercisesWindow &ex = openExercises(*w, 4711);
+            QString proposedTitle, proposedName;
+            w->Classroom().AskCaseTitleAndNote = [&](const QString &title, const QString &note, auto accepted) {
+                proposedTitle = title;
+                accepted(title, note);
+            };
+            w->Classroom().ChooseCaseSavePath = [&](const QString &suggested) {
+                proposedName = QFileInfo(suggested).fileName();
+                return path;
+            };
+            QPushButton *save = nullptr;
+            for (QPushButton *b : ex.findChildren<QPushButton *>())
+                if (b->text() == QStringLiteral("Aufgabenblatt &speichern …"))
+                    save = b;
+            QVERIFY(save);
+            click(save);
+            QCOMPARE(proposedTitle, QStringLiteral("Aufgabenblatt 4711"));
+            QCOMPARE(proposedName, QStringLiteral("Aufgabenblatt-4711.lumetra"));
+        }
+        const lumetra::cases::CaseReadResult read = lumetra::cases::readCaseFile(path);
+        QVERIFY(read.value);
+        QCOMPARE(read.value->taskSet, std::optional<int>(4711));
+        Window other;
+        QVERIFY(other->Classroom().OpenCaseFrom(path));
+        QVERIFY(other->Classroom().Exercises() && other->Classroom().Exercises()->isVisible());
+        QCOMPARE(other->Classroom().Exercises()->TaskSetNumber(), 4711);
+
+        // A number outside the sets is refused as any wrong value is.
+        for (const char *bad : {"0", "100000", "1.5", "\"4711\""}) {
+            const QByteArray doc = QByteArray(R"({"format":"lumetra-case","version":1,"taskSet":)") + bad + "}";
+            QVERIFY2(!lumetra::cases::parseCase(doc).value, bad);
+        }
+    }
+
+private:
+    // The givens of set 4711 (kind: AR / e / aR in cm / sph / Add / ΔAmax /
+    // spectacles and object / age / norm), as this program draws them.
+    const QString kSet4711 = QStringLiteral(
+        "0:1/16.5/0/0/0/0/0/0/1 "
+        "1:-4.5/0/0/0/0/0/0/0/1 "
+        "3:0/0/0/2.25/1.5/2.25/50/0/1 "
+        "4:0/0/0/-1/2.5/1.25/1/0/1 "
+        "5:0/0/0/0/0/12/0/12/0 "
+        "0:3/12.5/0/0/0/0/0/0/1 "
+        "2:-1.63934/0/-61/0/0/0/0/0/1 "
+        "3:0/0/0/1/0/2.75/10/0/1 "
+        "4:0/0/0/2.5/2.75/1/1/0/1 "
+        "3:0/0/0/-2.25/1.5/1/30/0/1");
+};
+
+QTEST_MAIN(TestExercises)
+#include "tst_exercises.moc"
