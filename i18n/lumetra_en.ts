@@ -1408,4 +1408,35 @@ Without options Lumetra opens its window; there F1 shows the help on the program
         <translation>aEmax in m, −4 to −1, to 0.01 m</translation>
     </message>
 </context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Aufgabenblatt %1</source>
+        <translation>Task set %1</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2</source>
+        <translation>Task %1: %2</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt – Aufgabenblatt %1</source>
+        <translation>Worksheet – task set %1</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Seite %1 von %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Lösungen</source>
+        <translation>Solutions</translation>
+    </message>
+</context>
 </TS>

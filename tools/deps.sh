@@ -7,7 +7,7 @@ needed=("$@")
 [ ${#needed[@]} -gt 0 ] || needed=(cmake ninja-build g++ qt6-base-dev fonts-open-sans xvfb xauth imagemagick xdotool
         libqt6svg6 qt6-translations-l10n dbus at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev
         shared-mime-info libglib2.0-bin xdg-utils
-        libbenchmark-dev lintian qt6-l10n-tools libxcb1-dev fonttools qt6-gtk-platformtheme)
+        libbenchmark-dev lintian qt6-l10n-tools libxcb1-dev fonttools qt6-gtk-platformtheme poppler-utils)
 missing=()
 for p in "${needed[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
