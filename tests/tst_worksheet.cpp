@@ -124,6 +124,7 @@ private Q_SLOTS:
     void cleanup() { UseLanguage(Language::German); }
     void printedFromTheExercisesWindow_data();
     void printedFromTheExercisesWindow();
+    void figuresAreThoseOfTheWindow_data();
     void figuresAreThoseOfTheWindow();
     void printerThatFailsOrIsCancelled_data();
     void printerThatFailsOrIsCancelled();
@@ -225,11 +226,19 @@ void TestWorksheet::printedFromTheExercisesWindow()
     QVERIFY(lookOf(*w) == before);
 }
 
-// The pictures come from a hidden window brought to each task's situation: each is
-// the figure a shown window gives in that situation.
+void TestWorksheet::figuresAreThoseOfTheWindow_data()
+{
+    QTest::addColumn<int>("set");
+    for (const int set : {kFirstTaskSet, kSet, kLastTaskSet})
+        QTest::addRow("set %d", set) << set;
+}
+
+// The pictures come from one hidden window brought to each task's situation in
+// turn: each is the figure a fresh window, shown, gives in that situation.
 void TestWorksheet::figuresAreThoseOfTheWindow()
 {
-    const std::vector<Task> tasks = taskSet(kSet);
+    QFETCH(int, set);
+    const std::vector<Task> tasks = taskSet(set);
     const std::vector<QImage> figures = worksheetFigures(tasks);
     QCOMPARE(figures.size(), tasks.size());
     for (std::size_t i = 0; i < tasks.size(); ++i) {
