@@ -36,7 +36,7 @@ void ClassroomTools::ShowExercises(std::optional<int> taskSet)
     else if (first)
         exercises_->OpenTaskSet(
             int(QRandomGenerator::global()->bounded(lumetra::exercises::kFirstTaskSet, lumetra::exercises::kLastTaskSet + 1)));
-    exercises_->setFont(toolkit::WindowFont(22)); // as large as the window's captions at any zoom
+    exercises_->setFont(toolkit::WindowFont(20)); // a little smaller than the window's captions, at any zoom
     if (!exercises_->isVisible()) {
         exercises_->show();
         exercises_->PlaceBesideMainWindow();

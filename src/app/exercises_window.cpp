@@ -38,6 +38,7 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     setModal(false);
 
     auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetMinimumSize); // grows with a long task
 
     auto *setRow = new QHBoxLayout;
     setLabel_ = new QLabel;
@@ -289,8 +290,26 @@ void ExercisesWindow::showTask(bool fresh)
     showFeedback();
     if (states_[std::size_t(current_)].solutionShown)
         showSolutionText();
+    fitQuestion();
     if (fresh && isVisible())
         focusAnswer();
+}
+
+void ExercisesWindow::fitQuestion()
+{
+    // A word-wrapped label tells its height only for a width: the window grows
+    // with a long task, and stays on the screen.
+    const QFontMetrics metrics(font());
+    const QMargins margins = layout()->contentsMargins();
+    const int width = std::max(question_->width(), minimumWidth() - margins.left() - margins.right());
+    question_->setMinimumHeight(std::max(metrics.lineSpacing() * 5, question_->heightForWidth(width)));
+    if (!isVisible())
+        return;
+    adjustSize();
+    const QScreen *screen = this->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    if (!room.isEmpty() && frameGeometry().bottom() > room.bottom())
+        move(x(), std::max(room.top(), y() - (frameGeometry().bottom() - room.bottom())));
 }
 
 void ExercisesWindow::focusAnswer()
@@ -382,11 +401,11 @@ void ExercisesWindow::Retranslate()
 
 void ExercisesWindow::PlaceBesideMainWindow()
 {
-    // Room for the longest task and a solution of eight lines in the window's font.
+    // Room for a task and six lines of a solution (more scroll) in the window's font.
     const QFontMetrics metrics(font());
     setMinimumWidth(metrics.averageCharWidth() * 64);
-    question_->setMinimumHeight(metrics.lineSpacing() * 6);
-    solutionText_->setMinimumHeight(metrics.lineSpacing() * 8 + 2 * solutionText_->frameWidth());
+    fitQuestion();
+    solutionText_->setMinimumHeight(metrics.lineSpacing() * 6 + 2 * solutionText_->frameWidth());
     adjustSize();
     const QRect main = mainWindow_->frameGeometry();
     const QScreen *screen = mainWindow_->screen();
