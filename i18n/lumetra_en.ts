@@ -578,6 +578,38 @@
         <translation>Save picture …</translation>
     </message>
     <message>
+        <source>Abbildung kopieren</source>
+        <translation>Copy figure</translation>
+    </message>
+    <message>
+        <source>Abbildung speichern …</source>
+        <translation>Save figure …</translation>
+    </message>
+    <message>
+        <source>Abbildung</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Abbildung speichern</source>
+        <translation>Save figure</translation>
+    </message>
+    <message>
+        <source>Die Abbildung konnte nicht gespeichert werden:
+%1
+
+%2</source>
+        <translation>The figure could not be saved:
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Dieser Browser lässt kein Bild in die Zwischenablage.
+„Abbildung speichern …“ lädt die Abbildung herunter.</source>
+        <translation>This browser does not let a picture onto the clipboard.
+“Save figure …” downloads the figure.</translation>
+    </message>
+    <message>
         <source>Drucken …</source>
         <translation>Print …</translation>
     </message>
@@ -817,6 +849,10 @@ kopieren, &lt;b&gt;Strg+S&lt;/b&gt; – Bild speichern, &lt;b&gt;Strg+P&lt;/b&gt
 &lt;li&gt;&lt;b&gt;F1&lt;/b&gt; – diese Hilfe. Ein Rechtsklick auf die Zeichnung, &lt;b&gt;Umschalt+F10&lt;/b&gt; oder die Menütaste
 öffnen ein Menü mit diesen Befehlen, den Beispielen (fertige Fälle mit Titel und Beschreibung) und der
 Sprache (Deutsch / English).&lt;/li&gt;
+&lt;li&gt;Nur im Menü: &lt;b&gt;Abbildung kopieren&lt;/b&gt; und &lt;b&gt;Abbildung speichern …&lt;/b&gt; geben die Zeichnung, wie sie
+in ein Arbeitsblatt gehört: mit optischer Achse, Unendlich-Zeichen und den Marken (R, F&apos;), auf Weiß und
+ohne Schaltflächen, Felder und Regler. &lt;b&gt;Bild kopieren&lt;/b&gt; und &lt;b&gt;Bild speichern …&lt;/b&gt; geben die
+Zeichenfläche allein, &lt;b&gt;Fenster kopieren&lt;/b&gt; das ganze Fenster.&lt;/li&gt;
 &lt;/ul&gt;
 
 </source>
@@ -837,6 +873,10 @@ case; a case file dragged onto the window opens as well.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;F1&lt;/b&gt; – this help. A right click on the drawing, &lt;b&gt;Shift+F10&lt;/b&gt; or the menu key
 open a menu with these commands, the examples (ready cases with a title and a description) and the
 language (Deutsch / English).&lt;/li&gt;
+&lt;li&gt;In the menu only: &lt;b&gt;Copy figure&lt;/b&gt; and &lt;b&gt;Save figure …&lt;/b&gt; give the drawing as it belongs on a
+worksheet: with the optical axis, the infinity signs and the marks (R, F&apos;), on white and without
+buttons, boxes and sliders. &lt;b&gt;Copy picture&lt;/b&gt; and &lt;b&gt;Save picture …&lt;/b&gt; give the drawing surface
+alone, &lt;b&gt;Copy window&lt;/b&gt; the whole window.&lt;/li&gt;
 &lt;/ul&gt;
 
 </translation>

@@ -6,11 +6,15 @@
 #include "test_support.h"
 
 #include "app/classroom.h"
+#include "app/figure.h"
 
 #include <QAccessible>
+#include <QVariant>
+#include <algorithm>
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
@@ -51,6 +55,22 @@ void chooseFromPictureMenu(TFormDidi &f, const QString &entry)
     QAction *action = menuEntry(menu, entry);
     QVERIFY2(action, qPrintable(entry));
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+// The same from the keyboard: Shift+F10, the arrow key down to the entry, Enter.
+// No pointer moves over the window, so that no control under it lights up.
+void chooseFromPictureMenuByKeys(TFormDidi &f, const QString &entry)
+{
+    press(f, Qt::Key_F10, Qt::ShiftModifier);
+    QMenu *menu = f.Classroom().PictureMenu();
+    QTRY_VERIFY(menu->isVisible());
+    QAction *action = menuEntry(menu, entry);
+    QVERIFY2(action, qPrintable(entry));
+    for (int i = 0; i < 40 && menu->activeAction() != action; ++i)
+        QTest::keyClick(menu, Qt::Key_Down);
+    QCOMPARE(menu->activeAction(), action);
+    QTest::keyClick(menu, Qt::Key_Return);
     QTRY_VERIFY(!menu->isVisible());
 }
 
@@ -95,6 +115,52 @@ struct ScratchMount {
     }
 };
 
+// The place of a control's widget in the window, in the window's pixels.
+QRect inWindow(const TFormDidi &f, const TControl *c)
+{
+    return QRect(c->widget()->mapTo(f.widget(), QPoint(0, 0)), c->widget()->size());
+}
+
+// A user's steps to a situation: radio buttons clicked, a slider moved by keys, a
+// value typed with Enter, a tab of the range pages clicked, in this order.
+struct Steps {
+    QStringList radios;
+    int myopiaSlider = -1;
+    QString sphere;
+    int rangePage = -1;
+};
+
+void take(TFormDidi &f, const Steps &steps)
+{
+    for (const QString &name : steps.radios) {
+        clickRadio(static_cast<TRadioButton *>(f.FindControl(name)));
+        if (name == QLatin1String("rb_Myo") && steps.myopiaSlider >= 0)
+            slideTo(f.tb_R_Myo, steps.myopiaSlider);
+    }
+    if (!steps.sphere.isEmpty()) {
+        typeInto(f.ed_sph, steps.sphere);
+        pressEnter(f.ed_sph);
+    }
+    if (steps.rangePage >= 0)
+        clickTab(f.PageControl_akkogebiete, steps.rangePage);
+}
+
+// Everything of the window a figure must leave as it is: its pixels, and each
+// control's place, size, visibility and widget.
+struct WindowState {
+    QImage canvas, shown;
+    QHash<const TControl *, QList<QVariant>> controls;
+    explicit WindowState(const TFormDidi &f)
+        : canvas(picture(f)), shown(rgb32(f.widget()->grab().toImage()))
+    {
+        for (const TControl *c : f.Controls())
+            controls.insert(c, {c->Left(), c->Top(), c->Width(), c->Height(), c->Visible(), c->widget()->geometry()});
+    }
+};
+} // namespace
+Q_DECLARE_METATYPE(Steps)
+namespace {
+
 // Holds the scale factor the tests run at and puts it back afterwards.
 struct ScaleGuard {
     double saved = Scale();
@@ -114,6 +180,11 @@ private Q_SLOTS:
     void saveFailureLeavesNoFile_data();
     void saveFailureLeavesNoFile();
     void printFitsTheWindowOnAPage();
+    void copyFigure_data();
+    void copyFigure();
+    void saveFigure_data();
+    void saveFigure();
+    void figureOfAHiddenWindow();
     void zoom_data();
     void zoom();
     void zoomChangesNothingOfTheLogic();
@@ -223,15 +294,21 @@ void TestClassroom::savePicture()
 void TestClassroom::saveFailureLeavesNoFile_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("folder below a regular file") << "file";
-    QTest::newRow("name of an existing folder") << "folder";
-    QTest::newRow("read-only file system") << "readonly";
-    QTest::newRow("full disk") << "full";
+    QTest::addColumn<bool>("figure"); // "Abbildung speichern …" from the menu instead of Ctrl+S
+    QTest::newRow("folder below a regular file") << "file" << false;
+    QTest::newRow("name of an existing folder") << "folder" << false;
+    QTest::newRow("read-only file system") << "readonly" << false;
+    QTest::newRow("full disk") << "full" << false;
+    QTest::newRow("figure: folder below a regular file") << "file" << true;
+    QTest::newRow("figure: name of an existing folder") << "folder" << true;
+    QTest::newRow("figure: read-only file system") << "readonly" << true;
+    QTest::newRow("figure: full disk") << "full" << true;
 }
 
 void TestClassroom::saveFailureLeavesNoFile()
 {
     QFETCH(QString, how);
+    QFETCH(bool, figure);
     QTemporaryDir dir;
     QString folder = dir.filePath(QStringLiteral("target"));
     QVERIFY(QDir().mkpath(folder));
@@ -265,11 +342,16 @@ void TestClassroom::saveFailureLeavesNoFile()
     drawSomething(*w);
     w.messages.texts.clear();
     w->Classroom().ChooseSavePath = [&](const QString &) { return target; };
-    press(*w, Qt::Key_S, Qt::ControlModifier);
+    w->Classroom().ChooseFigureSavePath = [&](const QString &) { return target; };
+    if (figure)
+        chooseFromPictureMenu(*w, QStringLiteral("Abbildung speichern …"));
+    else
+        press(*w, Qt::Key_S, Qt::ControlModifier);
 
     QCOMPARE(w.messages.texts.size(), 1);
-    QVERIFY2(w.messages.texts[0].startsWith(QStringLiteral("Das Bild konnte nicht gespeichert werden")),
-             qPrintable(w.messages.texts[0]));
+    const QString said = figure ? QStringLiteral("Die Abbildung konnte nicht gespeichert werden:\n")
+                                : QStringLiteral("Das Bild konnte nicht gespeichert werden:\n");
+    QVERIFY2(w.messages.texts[0].startsWith(said + QDir::toNativeSeparators(target)), qPrintable(w.messages.texts[0]));
     QVERIFY(!QFileInfo(target).isFile());
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 }
@@ -296,6 +378,196 @@ void TestClassroom::printFitsTheWindowOnAPage()
     QVERIFY(content.startsWith("%PDF"));
     QCOMPARE(content.count("/Type /Page\n") + content.count("/Type /Page\r"), 1);
     QVERIFY(content.size() > 20000); // the window is on it, not an empty page
+}
+
+// "Abbildung kopieren": the drawing surface as a student sees it on a worksheet.
+// Where the window shows the optical axis, an infinity sign or a mark with its
+// label over the picture, the figure shows the same pixels; everywhere else it
+// is the canvas, its grey background white, with no button, box or slider over
+// it. The window stays exactly as it was, and the figure is the same at any zoom.
+void TestClassroom::copyFigure_data()
+{
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<QStringList>("shown"); // the parts of the figure the window shows over the picture
+    const QStringList signsAndAxis{"img_u_links", "img_u_rechts", "img_OA1"};
+    QTest::newRow("myopia, far-point rays")
+        << Steps{{"rb_Myo", "rb_FPstrahl"}, 8, {}, -1}
+        << signsAndAxis + QStringList{"lab_R_M", "lab_Pkt_R_Myo", "lab_pkt_F_", "lab_F_"};
+    QTest::newRow("hyperopia, corrected eye")
+        << Steps{{"rb_Hyp", "rb_Korr"}, -1, {}, -1}
+        << signsAndAxis + QStringList{"lab_R_H", "lab_Pkt_R_Hyp", "lab_pkt_F_", "lab_F_"};
+    QTest::newRow("emmetropia, axis-parallel rays")
+        << Steps{{"rb_APstrahl"}, -1, {}, -1} << signsAndAxis + QStringList{"lab_pkt_F_", "lab_F_"};
+    QTest::newRow("ranges without correction, sph -2")
+        << Steps{{"rb_Didi"}, -1, QStringLiteral("-2"), 1} << signsAndAxis;
+}
+
+void TestClassroom::copyFigure()
+{
+    QFETCH(Steps, steps);
+    QFETCH(QStringList, shown);
+    ScaleGuard guard;
+    Window w;
+    take(*w, steps);
+    // The pointer rests on the window's empty bottom, where it lights up no
+    // control, before the menu opens and after it has closed.
+    const QPoint rest(4, w->widget()->height() - 4);
+    QCursor::setPos(w->widget()->mapToGlobal(rest));
+    QTest::mouseMove(w->widget()->windowHandle(), rest);
+    const WindowState before(*w);
+    QGuiApplication::clipboard()->clear();
+    chooseFromPictureMenuByKeys(*w, QStringLiteral("Abbildung kopieren"));
+    const QImage figure = rgb32(QGuiApplication::clipboard()->image());
+    // The rows of the canvas, from its left edge to the right edge of the right
+    // infinity sign, which stands beside the canvas.
+    QCOMPARE(figure.size(), QSize(1594, 268));
+
+    // The window is as it was: the canvas, every pixel shown, every control.
+    const WindowState after(*w);
+    QCOMPARE(after.canvas, before.canvas);
+    QCOMPARE(after.shown, before.shown);
+    QCOMPARE(after.controls, before.controls);
+
+    // The parts of the figure and the other controls over the picture, in the
+    // figure's pixels.
+    const QRect onCanvas = inWindow(*w, w->Image_Auge);
+    const QRect surface(onCanvas.topLeft(), QPoint(inWindow(*w, w->img_u_rechts).right(), onCanvas.bottom()));
+    const QImage window = before.shown.copy(surface);
+    QCOMPARE(window.size(), figure.size());
+    const QRect canvasRect = onCanvas.translated(-surface.topLeft());
+    const QImage canvas = rgb32(before.canvas);
+    const QStringList parts{"img_u_links", "img_u_rechts", "img_OA1", "lab_R_M", "lab_R_H",
+                            "lab_Pkt_R_Myo", "lab_Pkt_R_Hyp", "lab_pkt_F_", "lab_F_"};
+    QList<QRect> partRects, otherRects;
+    for (TControl *c : w->Controls()) {
+        if (c == w->Image_Auge || !c->widget()->isVisible())
+            continue;
+        QRect r = inWindow(*w, c).translated(-surface.topLeft());
+        // A caption is set whole in the figure, also where the window has moved
+        // its label without widening it to its text again.
+        if (auto *label = dynamic_cast<TLabel *>(c); label && parts.contains(c->Name)) {
+            const QFontMetrics fm(c->widget()->font());
+            r.setWidth(std::max(r.width(), fm.horizontalAdvance(label->Caption()) + 2));
+            r.setHeight(std::max(r.height(), fm.height()));
+        }
+        r &= figure.rect();
+        if (r.isEmpty())
+            continue;
+        if (parts.contains(c->Name))
+            partRects << r;
+        else
+            otherRects << r;
+    }
+    QVERIFY(!otherRects.isEmpty()); // buttons, boxes or sliders lie over the picture
+    const auto within = [](const QList<QRect> &rects, QPoint p) {
+        return std::any_of(rects.begin(), rects.end(), [p](const QRect &r) { return r.contains(p); });
+    };
+
+    // Away from the parts: the canvas, its background white (there the window
+    // shows the grey background, or a control that the figure leaves out), and
+    // white beside the canvas.
+    const QRgb face = toRgb(clBtnFace) | 0xff000000u, white = qRgb(255, 255, 255);
+    int whiteForGrey = 0, withoutControl = 0;
+    for (int y = 0; y < figure.height(); ++y)
+        for (int x = 0; x < figure.width(); ++x) {
+            const QPoint p(x, y);
+            if (within(partRects, p))
+                continue;
+            const QRgb c = canvasRect.contains(p) ? canvas.pixel(p - canvasRect.topLeft()) : face;
+            const QRgb expected = c == face ? white : c;
+            if (figure.pixel(p) != expected)
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2: %3 instead of %4")
+                                     .arg(x).arg(y).arg(figure.pixel(p), 8, 16).arg(expected, 8, 16)));
+            if (c == face && window.pixel(p) == face)
+                ++whiteForGrey;
+            if (within(otherRects, p) && window.pixel(p) != c)
+                ++withoutControl;
+        }
+    QVERIFY(whiteForGrey > figure.width() * figure.height() / 2);
+    QVERIFY(withoutControl > 0); // where the window shows a control, the figure shows the canvas
+
+    // Each part the window shows: where the window has the part's ink (black, a
+    // label's colour) over the picture, the figure has the same pixel.
+    for (const QString &name : shown) {
+        TControl *part = w->FindControl(name);
+        QVERIFY2(part->Visible(), qPrintable(name));
+        const auto *label = dynamic_cast<const TLabel *>(part);
+        const QRgb ink = (label ? toRgb(label->Font().Color) : toRgb(clBlack)) | 0xff000000u;
+        const QRect r = inWindow(*w, part).translated(-surface.topLeft()) & figure.rect();
+        int inked = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QPoint p(x, y);
+                const bool onDrawing = canvasRect.contains(p) && canvas.pixel(p - canvasRect.topLeft()) == ink;
+                if (window.pixel(p) != ink || onDrawing || within(otherRects, p))
+                    continue;
+                QVERIFY2(figure.pixel(p) == ink, qPrintable(QStringLiteral("%1 at %2,%3").arg(name).arg(x).arg(y)));
+                ++inked;
+            }
+        QVERIFY2(inked > 0, qPrintable(name));
+    }
+
+    // At another zoom the figure is the same image.
+    press(*w, Qt::Key_Minus, Qt::ControlModifier);
+    press(*w, Qt::Key_Minus, Qt::ControlModifier);
+    QVERIFY(w->Zoom() < 1.0);
+    QGuiApplication::clipboard()->clear();
+    chooseFromPictureMenu(*w, QStringLiteral("Abbildung kopieren"));
+    QCOMPARE(rgb32(QGuiApplication::clipboard()->image()), figure);
+    QCOMPARE(picture(*w), before.canvas);
+}
+
+// "Abbildung speichern …" suggests the picture's name with "-Abbildung" and writes
+// a PNG that reads back as the copied figure, with no temporary file left.
+void TestClassroom::saveFigure_data()
+{
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<QString>("suggested");
+    QTest::newRow("myopia, far-point rays")
+        << Steps{{"rb_Myo", "rb_FPstrahl"}, 8, {}, -1} << "Myopie-Fernpunktstrahlen-Abbildung.png";
+    QTest::newRow("ranges") << Steps{{"rb_Didi"}, -1, QStringLiteral("-2"), 1} << "Emmetropie-Didi-Gebiete-Abbildung.png";
+}
+
+void TestClassroom::saveFigure()
+{
+    QFETCH(Steps, steps);
+    QFETCH(QString, suggested);
+    Window w;
+    take(*w, steps);
+    QGuiApplication::clipboard()->clear();
+    chooseFromPictureMenu(*w, QStringLiteral("Abbildung kopieren"));
+    const QImage copied = rgb32(QGuiApplication::clipboard()->image());
+    QVERIFY(!copied.isNull());
+
+    QTemporaryDir dir;
+    QString offered;
+    w->Classroom().ChooseFigureSavePath = [&](const QString &s) {
+        offered = s;
+        return dir.filePath(QFileInfo(s).fileName());
+    };
+    w.messages.texts.clear();
+    chooseFromPictureMenu(*w, QStringLiteral("Abbildung speichern …"));
+    QCOMPARE(QFileInfo(offered).fileName(), suggested);
+    const QImage saved(dir.filePath(suggested));
+    QVERIFY(!saved.isNull());
+    QCOMPARE(rgb32(saved), copied);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{suggested});
+    QVERIFY(w.messages.texts.isEmpty());
+}
+
+// The figure of a window that is never shown (a worksheet's) is that of the same
+// situation in a shown window: its captions are set as the shown window sets them.
+void TestClassroom::figureOfAHiddenWindow()
+{
+    Window shown;
+    MessageRecorder messages;
+    TFormDidi hidden;
+    hidden.FormShow(); // what the window does as it appears (the R point to its slider), unshown
+    QVERIFY(!hidden.widget()->isVisible());
+    QVERIFY(hidden.lab_F_->FitPending());
+    const QImage ofHidden = figureImage(hidden);
+    QCOMPARE(ofHidden, figureImage(*shown));
+    QVERIFY(ofHidden != rgb32(picture(hidden))); // with the axis, signs and marks, on white
 }
 
 // Zoom by keys: the window and every control change size by the factor, the

@@ -316,6 +316,7 @@ void TestLanguage::englishWindowShowsNoGermanText()
     clickRadio(w->rb_Myo);
     clickRadio(w->rb_FPstrahl);
     QCOMPARE(w->Classroom().SuggestedFileName(), QStringLiteral("Myopia-Far-point-rays.png"));
+    QCOMPARE(w->Classroom().SuggestedFigureFileName(), QStringLiteral("Myopia-Far-point-rays-Figure.png"));
 }
 
 void TestLanguage::englishMessagesAndHelp()

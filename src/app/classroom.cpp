@@ -2,6 +2,7 @@
 
 #include "app/classroom.h"
 
+#include "app/figure.h"
 #include "app/exercises_window.h"
 #include "app/form_didi.h"
 #include "app/language.h"
@@ -63,6 +64,9 @@ ClassroomTools::ClassroomTools(TFormDidi &form) : form_(form)
         addAction(QT_TRANSLATE_NOOP("Classroom", "Fenster kopieren"), {QKeySequence(int(Qt::CTRL | Qt::SHIFT) | Qt::Key_C)},
                   [this] { CopyWindow(); }),
         addAction(QT_TRANSLATE_NOOP("Classroom", "Bild speichern …"), {ctrl(Qt::Key_S)}, [this] { SavePicture(); }),
+        // No keys: Ctrl+Alt is AltGr on Windows, where AltGr+C types a letter on some layouts.
+        addAction(QT_TRANSLATE_NOOP("Classroom", "Abbildung kopieren"), {}, [this] { CopyFigure(); }),
+        addAction(QT_TRANSLATE_NOOP("Classroom", "Abbildung speichern …"), {}, [this] { SaveFigure(); }),
         addAction(QT_TRANSLATE_NOOP("Classroom", "Drucken …"), {ctrl(Qt::Key_P)}, [this] { Print(); }),
         nullptr,
         addAction(QT_TRANSLATE_NOOP("Classroom", "Fall speichern …"), {QKeySequence(int(Qt::CTRL | Qt::SHIFT) | Qt::Key_S)},
@@ -202,6 +206,12 @@ QString ClassroomTools::SuggestedFileName() const
     return (parts.isEmpty() ? QStringLiteral("Lumetra") : parts.join(QLatin1Char('-'))) + QStringLiteral(".png");
 }
 
+QString ClassroomTools::SuggestedFigureFileName() const
+{
+    return QFileInfo(SuggestedFileName()).completeBaseName() + QLatin1Char('-')
+           + QCoreApplication::translate("Classroom", "Abbildung") + QStringLiteral(".png");
+}
+
 // A clipboard that takes no picture (a browser on a page that may not write one) is
 // named, with the way the picture goes out all the same.
 static bool clipboardTakesPictures()
@@ -211,6 +221,17 @@ static bool clipboardTakesPictures()
     toolkit::ShowMessagePos(QCoreApplication::translate(
         "Classroom", "Dieser Browser lässt kein Bild in die Zwischenablage.\n"
                      "„Bild speichern …“ lädt das Bild herunter."), -1, -1);
+    return false;
+}
+
+// The same for the figure, which goes out by "Abbildung speichern …".
+static bool clipboardTakesFigures()
+{
+    if (toolkit::ClipboardTakesPictures())
+        return true;
+    toolkit::ShowMessagePos(QCoreApplication::translate(
+        "Classroom", "Dieser Browser lässt kein Bild in die Zwischenablage.\n"
+                     "„Abbildung speichern …“ lädt die Abbildung herunter."), -1, -1);
     return false;
 }
 
@@ -226,7 +247,16 @@ void ClassroomTools::CopyWindow()
         QGuiApplication::clipboard()->setPixmap(form_.widget()->grab());
 }
 
-bool ClassroomTools::SavePictureTo(const QString &path)
+void ClassroomTools::CopyFigure()
+{
+    if (clipboardTakesFigures())
+        QGuiApplication::clipboard()->setImage(figureImage(form_));
+}
+
+// Writes `image` as PNG through a temporary file that only a complete write renames
+// to `path`; a failure is reported with `failure` ("… konnte nicht gespeichert
+// werden:\n%1\n\n%2", the path and the reason).
+static bool writePng(const QString &path, const QImage &image, const QString &failure)
 {
     QSaveFile file(path); // writes to a temporary file beside `path`
     bool written = file.open(QIODevice::WriteOnly);
@@ -234,17 +264,26 @@ bool ClassroomTools::SavePictureTo(const QString &path)
         QImageWriter writer(&file, "png");
         // A full disk shows only as an error of the file: the writer and even
         // commit() report success, so the file is flushed and asked first.
-        written = writer.write(form_.Image_Auge->Canvas().image()) && file.flush()
-                  && file.error() == QFileDevice::NoError && file.commit();
+        written = writer.write(image) && file.flush() && file.error() == QFileDevice::NoError && file.commit();
     }
     if (!written) {
         const QString reason = saveFailureReason(file);
         file.cancelWriting(); // the temporary file goes; nothing is left under `path`
-        ShowMessagePos(QCoreApplication::translate("Classroom", "Das Bild konnte nicht gespeichert werden:\n%1\n\n%2")
-                           .arg(QDir::toNativeSeparators(path), reason),
-                       -1, -1);
+        ShowMessagePos(failure.arg(QDir::toNativeSeparators(path), reason), -1, -1);
     }
     return written;
+}
+
+bool ClassroomTools::SavePictureTo(const QString &path)
+{
+    return writePng(path, form_.Image_Auge->Canvas().image(),
+                    QCoreApplication::translate("Classroom", "Das Bild konnte nicht gespeichert werden:\n%1\n\n%2"));
+}
+
+bool ClassroomTools::SaveFigureTo(const QString &path)
+{
+    return writePng(path, figureImage(form_),
+                    QCoreApplication::translate("Classroom", "Die Abbildung konnte nicht gespeichert werden:\n%1\n\n%2"));
 }
 
 void paintWindowFitted(QPainter &painter, QWidget *window)

@@ -36,6 +36,8 @@ public:
     // Asks where to save the picture (a file dialog); an empty answer cancels.
     // A test puts an answer of its own in place of the dialog.
     std::function<QString(const QString &suggestedPath)> ChooseSavePath;
+    // The same for the figure.
+    std::function<QString(const QString &suggestedPath)> ChooseFigureSavePath;
     // Sets the printer up; false cancels. Empty (as it starts): the print dialog asks.
     std::function<bool(QPrinter &printer)> SetUpPrinter;
 
@@ -55,6 +57,8 @@ public:
 
     // "Myopie-Fernpunktstrahlen.png": the checked refraction and display mode.
     QString SuggestedFileName() const;
+    // "Myopie-Fernpunktstrahlen-Abbildung.png": the same for the figure.
+    QString SuggestedFigureFileName() const;
 
     void CopyPicture();
     void CopyWindow();
@@ -62,6 +66,12 @@ public:
     // Writes the picture as PNG through a temporary file that only a complete
     // write renames to `path`; a failure is reported in a message box.
     bool SavePictureTo(const QString &path);
+    // "Abbildung kopieren" and "Abbildung speichern …": the figure (app/figure.h),
+    // the drawing with its axis, infinity signs and marks on white, without the
+    // controls; saved as SavePictureTo saves the picture.
+    void CopyFigure();
+    void SaveFigure();
+    bool SaveFigureTo(const QString &path);
     void Print();
     // "Fall speichern …": title and note asked, the situation written as a case.
     void SaveCase();

@@ -23,6 +23,13 @@ void ClassroomTools::setUpFileDialogs()
             path += QStringLiteral(".png");
         return path;
     };
+    ChooseFigureSavePath = [window](const QString &suggested) {
+        QString path = QFileDialog::getSaveFileName(window, QCoreApplication::translate("Classroom", "Abbildung speichern"),
+                                                    suggested, QCoreApplication::translate("Classroom", "PNG-Bild (*.png)"));
+        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+            path += QStringLiteral(".png");
+        return path;
+    };
     const auto caseFilter = [] { return QCoreApplication::translate("Classroom", "Lumetra-Fall (*.lumetra)"); };
     ChooseCaseSavePath = [window, caseFilter](const QString &suggested) {
         QString path = QFileDialog::getSaveFileName(window, QCoreApplication::translate("Classroom", "Fall speichern"),
@@ -58,6 +65,15 @@ void ClassroomTools::SavePicture()
         return;
     lastFolder_ = QFileInfo(path).absolutePath();
     SavePictureTo(path);
+}
+
+void ClassroomTools::SaveFigure()
+{
+    const QString path = ChooseFigureSavePath(QDir(lastFolder_).filePath(SuggestedFigureFileName()));
+    if (path.isEmpty())
+        return;
+    lastFolder_ = QFileInfo(path).absolutePath();
+    SaveFigureTo(path);
 }
 
 void ClassroomTools::Print()

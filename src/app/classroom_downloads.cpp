@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// In the browser a file the program writes is a download: the picture as PNG under
-// its suggested name, and printing as a one-page PDF of the window, which the
-// browser shows and prints with its own print dialog.
+// In the browser a file the program writes is a download: the picture and the
+// figure as PNG under their suggested names, and printing as a one-page PDF of
+// the window, which the browser shows and prints with its own print dialog.
 
 #include "app/classroom.h"
 
+#include "app/figure.h"
 #include "app/form_didi.h"
 #include "cases/case_file.h"
 
@@ -42,13 +43,25 @@ void ClassroomTools::chooseCaseToOpen()
                                     });
 }
 
-void ClassroomTools::SavePicture()
+namespace {
+QByteArray pngOf(const QImage &image)
 {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "png").write(form_.Image_Auge->Canvas().image());
-    QFileDialog::saveFileContent(png, SuggestedFileName());
+    QImageWriter(&buffer, "png").write(image);
+    return png;
+}
+} // namespace
+
+void ClassroomTools::SavePicture()
+{
+    QFileDialog::saveFileContent(pngOf(form_.Image_Auge->Canvas().image()), SuggestedFileName());
+}
+
+void ClassroomTools::SaveFigure()
+{
+    QFileDialog::saveFileContent(pngOf(figureImage(form_)), SuggestedFigureFileName());
 }
 
 void ClassroomTools::Print()

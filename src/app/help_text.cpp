@@ -159,6 +159,10 @@ QString helpText()
                           "<li><b>F1</b> – diese Hilfe. Ein Rechtsklick auf die Zeichnung, <b>Umschalt+F10</b> oder die Menütaste\n"
                           "öffnen ein Menü mit diesen Befehlen, den Beispielen (fertige Fälle mit Titel und Beschreibung) und der\n"
                           "Sprache (Deutsch / English).</li>\n"
+                          "<li>Nur im Menü: <b>Abbildung kopieren</b> und <b>Abbildung speichern …</b> geben die Zeichnung, wie sie\n"
+                          "in ein Arbeitsblatt gehört: mit optischer Achse, Unendlich-Zeichen und den Marken (R, F'), auf Weiß und\n"
+                          "ohne Schaltflächen, Felder und Regler. <b>Bild kopieren</b> und <b>Bild speichern …</b> geben die\n"
+                          "Zeichenfläche allein, <b>Fenster kopieren</b> das ganze Fenster.</li>\n"
                           "</ul>\n"
                           "\n"),
         QT_TRANSLATE_NOOP("Help",

@@ -163,4 +163,6 @@ void TControl::applyScale()
     applyGeometry();
 }
 
+void TControl::paintInProgramPixels(QPainter &) {}
+
 } // namespace toolkit

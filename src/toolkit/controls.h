@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class QPainter;
 class QWidget;
 class QLabel;
 class QFrame;
@@ -92,6 +93,12 @@ public:
     // Re-applies geometry and fonts after the scale factor changed.
     virtual void applyScale();
 
+    // Draws the control as the window shows it at scale 1, in the program's pixels
+    // with its top left corner at the painter's origin: the same pixels at every
+    // zoom and display scale, shown window or hidden. Nothing of the window
+    // changes. Pictures and captions draw themselves; other kinds draw nothing.
+    virtual void paintInProgramPixels(QPainter &painter);
+
 protected:
     TControl(QWidget *widget, TControl *parent);
     void applyGeometry();
@@ -115,6 +122,9 @@ public:
     void SetAlignment(TAlignment a);
     void SetWordWrap(bool wrap);
     void applyScale() override;
+    // The caption in the window font at its program-pixel height, on nothing: a
+    // caption that leaves gaps for boxes is set in one piece.
+    void paintInProgramPixels(QPainter &painter) override;
     // Sizes the label to its text again (after the boxes beside it exist).
     void fitToText();
     // The same, now if the window is on the screen, else as the window is shown: a
@@ -335,6 +345,8 @@ public:
     void SetPicture(const QImage &picture);
     // The same, drawn by `draw` when the control is first painted.
     void SetPictureSource(std::function<QImage()> draw);
+    // The canvas or the picture, stretched to the control's program-pixel size.
+    void paintInProgramPixels(QPainter &painter) override;
 
 private:
     const QImage &picture();

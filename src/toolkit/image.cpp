@@ -76,6 +76,21 @@ void TImage::SetPictureSource(std::function<QImage()> draw)
     widget_->update();
 }
 
+void TImage::paintInProgramPixels(QPainter &painter)
+{
+    // As the control paints itself at scale 1: the canvas pixel for pixel, a
+    // picture stretched smoothly.
+    const QRect area(0, 0, Width(), Height());
+    if (canvas_) {
+        painter.drawImage(area, canvas_->image());
+    } else if (const QImage &shown = picture(); !shown.isNull()) {
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(area, shown);
+        painter.restore();
+    }
+}
+
 const QImage &TImage::picture()
 {
     if (pictureSource_) {

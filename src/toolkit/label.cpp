@@ -57,6 +57,33 @@ std::vector<std::pair<int, int>> gapRuns(const QString &text)
     }
     return runs;
 }
+
+// A wrapped caption keeps its box: where the window font runs wider, the text is
+// set a little smaller (to 80 % at most) rather than cut.
+QFont fittedToBox(QFont f, const QSize &box, const QString &caption)
+{
+    const int full = f.pixelSize();
+    const QRect area(0, 0, box.width(), 100000);
+    while (f.pixelSize() > full * 4 / 5
+           && QFontMetrics(f).boundingRect(area, Qt::TextWordWrap, caption).height() > box.height())
+        f.setPixelSize(f.pixelSize() - 1);
+    return f;
+}
+
+// A caption without word wrap grows its box to `need` pixels, to the right, or to
+// the left where it is aligned right, and to the height of a line.
+QRect grownToText(QRect g, int need, int lineHeight, bool growLeft)
+{
+    if (need > g.width()) {
+        if (growLeft)
+            g.setLeft(g.right() + 1 - need);
+        else
+            g.setWidth(need);
+    }
+    if (lineHeight > g.height())
+        g.setHeight(lineHeight);
+    return g;
+}
 } // namespace
 
 std::vector<TLabel::Piece> TLabel::pieces() const
@@ -153,15 +180,7 @@ void TLabel::fitToText()
     if (caption_.isEmpty())
         return;
     if (wordWrap_) {
-        // A wrapped caption keeps its box: where the window font runs wider, the
-        // text is set a little smaller (to 80 % at most) rather than cut.
-        QFont f = qfont(font_);
-        const int full = f.pixelSize();
-        const QRect area(0, 0, label_->width(), 100000);
-        while (f.pixelSize() > full * 4 / 5
-               && QFontMetrics(f).boundingRect(area, Qt::TextWordWrap, caption_).height() > label_->height())
-            f.setPixelSize(f.pixelSize() - 1);
-        label_->setFont(f);
+        label_->setFont(fittedToBox(qfont(font_), label_->size(), caption_));
         return;
     }
     const QFontMetrics fm(label_->font());
@@ -169,16 +188,38 @@ void TLabel::fitToText()
     const auto parts = pieces();
     if (!parts.empty())
         need = std::max(need, parts.back().x + fm.horizontalAdvance(parts.back().text) + 2);
-    QRect g = label_->geometry();
-    if (need > g.width()) {
-        if ((label_->alignment() & Qt::AlignRight) && parts.empty())
-            g.setLeft(g.right() + 1 - need);
-        else
-            g.setWidth(need);
+    label_->setGeometry(grownToText(label_->geometry(), need, fm.height(),
+                                    (label_->alignment() & Qt::AlignRight) && parts.empty()));
+}
+
+void TLabel::paintInProgramPixels(QPainter &painter)
+{
+    if (caption_.isEmpty())
+        return;
+    // A twin of the label, set up as the label is at scale 1 and drawn without a
+    // background: the window's label is neither touched nor drawn again.
+    QFont f = label_->font();
+    f.setPixelSize(std::max(1, font_.Height));
+    QLabel twin;
+    twin.setTextFormat(Qt::PlainText);
+    twin.setAlignment(label_->alignment());
+    twin.setWordWrap(wordWrap_);
+    twin.setContentsMargins(0, 0, 0, 0);
+    twin.setIndent(0);
+    twin.setMargin(0);
+    twin.setPalette(label_->palette());
+    twin.setText(caption_);
+    QRect box(0, 0, Width(), Height());
+    if (wordWrap_) {
+        f = fittedToBox(f, box.size(), caption_);
+    } else {
+        const QFontMetrics fm(f);
+        box = grownToText(box, fm.horizontalAdvance(caption_) + 2, fm.height(),
+                          bool(label_->alignment() & Qt::AlignRight));
     }
-    if (fm.height() > g.height())
-        g.setHeight(fm.height());
-    label_->setGeometry(g);
+    twin.setFont(f);
+    twin.resize(box.size());
+    twin.render(&painter, box.topLeft(), QRegion(), QWidget::RenderFlags());
 }
 
 void TLabel::applyScale()

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+// The figure: the picture as a student sees it on the drawing surface, with the
+// optical axis, the infinity signs and the marks R and F' with their labels,
+// on white and without any control to operate the window.
+
+#include <QImage>
+#include <QRect>
+
+class TFormDidi;
+
+// The figure of `form` as it stands, in the program's pixels: the same image at
+// every zoom and display scale, from a shown window or a hidden one. Nothing of
+// the window changes, and the canvas is not drawn again.
+QImage figureImage(const TFormDidi &form);
+
+// Where the figure lies in the window, in the program's pixels: the rows of the
+// canvas, from its left edge to the right edge of the right infinity sign, which
+// stands beside the canvas (1594 x 268 from 6, 110).
+QRect figureBounds(const TFormDidi &form);
