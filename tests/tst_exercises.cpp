@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -442,6 +443,24 @@ private Q_SLOTS:
         QCOMPARE(ex.CountLabel()->text(), QStringLiteral("Solved: 1 of 10"));
         w->Classroom().SetLanguage(Language::German);
         QCOMPARE(ex.QuestionLabel()->text(), question(t, u','));
+    }
+
+    // A message waiting for its OK (the start message, a case's note) is read
+    // first: the exercises of a case come up when it is closed.
+    void exercisesWaitForAMessage()
+    {
+        Window w;
+        QMessageBox message(QMessageBox::Information, QStringLiteral("Lumetra"), QStringLiteral("Fenstergröße"),
+                            QMessageBox::Ok, w->widget());
+        message.setWindowModality(Qt::ApplicationModal);
+        message.open();
+        QVERIFY(QApplication::activeModalWidget() == &message);
+        w->Classroom().ShowExercises(4711);
+        ExercisesWindow *ex = w->Classroom().Exercises();
+        QVERIFY(ex && !ex->isVisible());
+        message.accept();
+        QTRY_VERIFY(ex->isVisible());
+        QCOMPARE(ex->TaskSetNumber(), 4711);
     }
 
     // A task set travels as a case: saved while the exercises are open it opens

@@ -190,8 +190,6 @@ bool ClassroomTools::openCase(const CaseReadResult &read, const QString &path)
         return false;
     }
     applyCase(form_, *read.value);
-    if (read.value->taskSet)
-        ShowExercises(read.value->taskSet);
     if (!path.isEmpty())
         lastCase_ = path;
     lastCaseTitle_ = read.value->title;
@@ -208,6 +206,9 @@ bool ClassroomTools::openCase(const CaseReadResult &read, const QString &path)
                      .arg(read.unknownKeys.join(QStringLiteral(", ")));
     if (!parts.isEmpty())
         toolkit::ShowMessagePos(parts.join(QStringLiteral("\n\n")), -1, -1);
+    // The exercises of the case's task set, once its title and note are read.
+    if (read.value->taskSet)
+        ShowExercises(read.value->taskSet);
     return true;
 }
 

@@ -10,7 +10,9 @@
 #include "toolkit/form.h"
 #include "cases/window_case.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QRandomGenerator>
 
 void ClassroomTools::ShowExercises(std::optional<int> taskSet)
@@ -37,6 +39,16 @@ void ClassroomTools::ShowExercises(std::optional<int> taskSet)
         exercises_->OpenTaskSet(
             int(QRandomGenerator::global()->bounded(lumetra::exercises::kFirstTaskSet, lumetra::exercises::kLastTaskSet + 1)));
     exercises_->setFont(toolkit::WindowFont(20)); // a little smaller than the window's captions, at any zoom
+    // A message that waits for its OK (the start message, a case's note) is read
+    // first: the exercises come up once it is closed.
+    if (QWidget *message = QApplication::activeModalWidget()) {
+        const auto later = [this] { ShowExercises(); };
+        if (auto *dialog = qobject_cast<QDialog *>(message))
+            QObject::connect(dialog, &QDialog::finished, exercises_, later, Qt::QueuedConnection);
+        else
+            QObject::connect(message, &QObject::destroyed, exercises_, later, Qt::QueuedConnection);
+        return;
+    }
     if (!exercises_->isVisible()) {
         exercises_->show();
         exercises_->PlaceBesideMainWindow();
