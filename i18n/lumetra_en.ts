@@ -739,6 +739,10 @@
         <source>Beispiele</source>
         <translation>Examples</translation>
     </message>
+    <message>
+        <source>Übungen …</source>
+        <translation>Exercises …</translation>
+    </message>
 </context>
 <context>
     <name>Examples</name>
@@ -813,6 +817,353 @@
     <message>
         <source>Ein presbyopes Auge (ΔAmax = 1 dpt, Add = 2 dpt) mit einem Nahkomfortglas für den Arbeitsplatz: Es korrigiert die Nähe voll und nimmt nach oben um die Degression ab, so dass alles von der Ferngrenze aEmax (2 m) bis zum Nahpunkt scharf ist, der Bildschirm wie das Buch, nicht aber die Ferne.</source>
         <translation>A presbyopic eye (ΔAmax = 1 D, Add = 2 D) with a degressive-power lens for the workplace: it corrects the near range fully and its power falls by the degression towards the top, so that everything from the far limit aEmax (2 m) to the near point is sharp, the screen as well as the book, but not the distance.</translation>
+    </message>
+</context>
+<context>
+    <name>Exercises</name>
+    <message>
+        <source>Aufgabe %1 von %2: %3</source>
+        <translation>Task %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>Richtig.</source>
+        <translation>Right.</translation>
+    </message>
+    <message>
+        <source>Nicht richtig. Rechnen Sie noch einmal nach, oder lassen Sie sich die Lösung zeigen.</source>
+        <translation>Not right. Work it out again, or have the solution shown.</translation>
+    </message>
+    <message>
+        <source>Bitte eine Zahl eingeben, mit Komma oder Punkt (z. B. −4,25).</source>
+        <translation>Please type a number, with a point or a comma (e.g. −4.25).</translation>
+    </message>
+    <message>
+        <source>Bitte wählen Sie mindestens eine Brille.</source>
+        <translation>Please choose at least one pair of spectacles.</translation>
+    </message>
+    <message>
+        <source>Lösung (das Hauptfenster zeigt diesen Fall):</source>
+        <translation>Solution (the main window shows this case):</translation>
+    </message>
+    <message>
+        <source>Lösung:</source>
+        <translation>Solution:</translation>
+    </message>
+    <message>
+        <source>Richtig gelöst: %1 von %2</source>
+        <translation>Solved: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Übungen</source>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <source>&amp;Aufgabenblatt Nr.:</source>
+        <translation>&amp;Task set no.:</translation>
+    </message>
+    <message>
+        <source>Nummer des Aufgabenblatts</source>
+        <translation>Number of the task set</translation>
+    </message>
+    <message>
+        <source>Blatt ö&amp;ffnen</source>
+        <translation>&amp;Open set</translation>
+    </message>
+    <message>
+        <source>&amp;Prüfen</source>
+        <translation>&amp;Check</translation>
+    </message>
+    <message>
+        <source>&amp;Lösung zeigen</source>
+        <translation>Show &amp;solution</translation>
+    </message>
+    <message>
+        <source>&amp;Zurück</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>&amp;Weiter</source>
+        <translation>&amp;Next</translation>
+    </message>
+    <message>
+        <source>Aufgabenblatt &amp;speichern …</source>
+        <translation>Sa&amp;ve task set …</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt &amp;drucken …</source>
+        <translation>&amp;Print worksheet …</translation>
+    </message>
+    <message>
+        <source>S&amp;chließen</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Lösung</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>auf %1 %2</source>
+        <translation>to %1 %2</translation>
+    </message>
+    <message>
+        <source>einen Bildschirm in 60 cm Abstand</source>
+        <translation>a screen 60 cm away</translation>
+    </message>
+    <message>
+        <source>ein Buch in 35 cm Abstand</source>
+        <translation>a book 35 cm away</translation>
+    </message>
+    <message>
+        <source>die Tafel in 5 m Abstand</source>
+        <translation>the board 5 m away</translation>
+    </message>
+    <message>
+        <source>minimale</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>mittlere</source>
+        <translation>mean</translation>
+    </message>
+    <message>
+        <source>maximale</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>von %1 bis %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1: A = %2 = %3 dpt, a = 1 / A = %4 m</source>
+        <translation>%1: A = %2 = %3 D, a = 1 / A = %4 m</translation>
+    </message>
+    <message>
+        <source>Brillenglas für einen Fernpunkt</source>
+        <translation>Spectacle lens for a far point</translation>
+    </message>
+    <message>
+        <source>Fernpunkt aus der Fernpunktrefraktion</source>
+        <translation>Far point from the ocular refraction</translation>
+    </message>
+    <message>
+        <source>Fernpunktrefraktion aus dem Fernpunkt</source>
+        <translation>Ocular refraction from the far point</translation>
+    </message>
+    <message>
+        <source>Bereich des scharfen Sehens</source>
+        <translation>Range of clear vision</translation>
+    </message>
+    <message>
+        <source>Welche Brille?</source>
+        <translation>Which spectacles?</translation>
+    </message>
+    <message>
+        <source>Akkommodationsbreite und Alter</source>
+        <translation>Amplitude of accommodation and age</translation>
+    </message>
+    <message>
+        <source>ohne Brille</source>
+        <translation>without spectacles</translation>
+    </message>
+    <message>
+        <source>Fernbrille</source>
+        <translation>Distance spectacles</translation>
+    </message>
+    <message>
+        <source>Lesebrille</source>
+        <translation>Reading glasses</translation>
+    </message>
+    <message>
+        <source>Bifokalbrille</source>
+        <translation>Bifocals</translation>
+    </message>
+    <message>
+        <source>Trifokalbrille</source>
+        <translation>Trifocals</translation>
+    </message>
+    <message>
+        <source>Gleitsichtbrille</source>
+        <translation>Progressive lens</translation>
+    </message>
+    <message>
+        <source>Nahkomfortglas</source>
+        <translation>Degressive lens (office lens)</translation>
+    </message>
+    <message>
+        <source>dpt</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Der Fernpunkt R eines Auges liegt bei aR = %1 cm (von der Hauptebene H aus; negativ: vor dem Auge).</source>
+        <translation>The far point R of an eye lies at aR = %1 cm (from the principal plane H; negative: in front of the eye).</translation>
+    </message>
+    <message>
+        <source>Ein Auge hat die Fernpunktrefraktion AR = %1 dpt.</source>
+        <translation>An eye has the ocular refraction AR = %1 D.</translation>
+    </message>
+    <message>
+        <source>Welchen Scheitelbrechwert S&apos; braucht das Brillenglas, das dieses Auge im Hornhautscheitelabstand e = %1 mm korrigiert? Das dünne Glas steht e + 1,5 mm vor H. Geben Sie S&apos; %2 an.</source>
+        <translation>Which back vertex power S&apos; does the spectacle lens need that corrects this eye at the vertex distance e = %1 mm? The thin lens stands e + 1.5 mm in front of H. Give S&apos; %2.</translation>
+    </message>
+    <message>
+        <source>Ein Auge hat die Fernpunktrefraktion AR = %1 dpt. Wo liegt sein Fernpunkt R? Geben Sie aR (von H aus; negativ: vor dem Auge) %2 an.</source>
+        <translation>An eye has the ocular refraction AR = %1 D. Where is its far point R? Give aR (from H; negative: in front of the eye) %2.</translation>
+    </message>
+    <message>
+        <source>Der Fernpunkt R eines Auges liegt bei aR = %1 cm (von H aus; negativ: vor dem Auge). Wie groß ist seine Fernpunktrefraktion AR? Geben Sie AR %2 an.</source>
+        <translation>The far point R of an eye lies at aR = %1 cm (from H; negative: in front of the eye). What is its ocular refraction AR? Give AR %2.</translation>
+    </message>
+    <message>
+        <source>Ein Auge mit der Refraktion sph %1 dpt und der Akkommodationsbreite ΔAmax = %2 dpt</source>
+        <translation>An eye with the refraction sph %1 D and the amplitude of accommodation ΔAmax = %2 D</translation>
+    </message>
+    <message>
+        <source>sieht ohne Brille. Wo liegen sein Fernpunkt aR und sein Nahpunkt aP?</source>
+        <translation>looks without spectacles. Where are its far point aR and its near point aP?</translation>
+    </message>
+    <message>
+        <source>sieht ohne Brille. Wo liegt sein Nahpunkt aP?</source>
+        <translation>looks without spectacles. Where is its near point aP?</translation>
+    </message>
+    <message>
+        <source>trägt seine Fernbrille (vollkorrigiert). Bis wohin sieht es in der Nähe scharf (Nahpunkt aP)?</source>
+        <translation>wears its distance spectacles (full correction). How near does it see clearly (near point aP)?</translation>
+    </message>
+    <message>
+        <source>trägt eine Lesebrille mit der Addition Add = %1 dpt. Von wo bis wo sieht es scharf?</source>
+        <translation>wears reading glasses with the near addition Add = %1 D. From where to where does it see clearly?</translation>
+    </message>
+    <message>
+        <source>trägt eine Bifokalbrille mit Add = %1 dpt. Von wo bis wo sieht es durch das Nahteil scharf?</source>
+        <translation>wears bifocals with Add = %1 D. From where to where does it see clearly through the near portion?</translation>
+    </message>
+    <message>
+        <source>trägt eine Trifokalbrille mit Add = %1 dpt; ihr Zwischenteil hat die halbe Addition. Von wo bis wo sieht es durch das Zwischenteil scharf?</source>
+        <translation>wears trifocals with Add = %1 D; their intermediate portion has half the addition. From where to where does it see clearly through the intermediate portion?</translation>
+    </message>
+    <message>
+        <source>trägt eine Gleitsichtbrille mit Add = %1 dpt. Bis wohin sieht es in der Nähe scharf (Nahpunkt aP)?</source>
+        <translation>wears a progressive lens with Add = %1 D. How near does it see clearly (near point aP)?</translation>
+    </message>
+    <message>
+        <source>trägt ein Nahkomfortglas mit Add = %1 dpt und der Ferngrenze aEmax = %2 m. Bis wohin sieht es in der Nähe scharf (Nahpunkt aP)?</source>
+        <translation>wears a degressive lens with Add = %1 D and the far limit aEmax = %2 m. How near does it see clearly (near point aP)?</translation>
+    </message>
+    <message>
+        <source>Abstände von der Hauptebene H aus, negativ vor dem Auge, %1.</source>
+        <translation>Distances from the principal plane H, negative in front of the eye, %1.</translation>
+    </message>
+    <message>
+        <source>Ein Presbyoper mit der Akkommodationsbreite ΔAmax = %1 dpt braucht die Addition Add = %2 dpt; jede Brille korrigiert seine Ametropie voll. Er möchte %3 scharf sehen. Mit welchen Brillen gelingt das? Wählen Sie alle, die passen.</source>
+        <translation>A presbyope with the amplitude of accommodation ΔAmax = %1 D needs the near addition Add = %2 D; every pair of spectacles fully corrects his ametropia. He wants to see %3 clearly. With which spectacles can he? Choose all that do.</translation>
+    </message>
+    <message>
+        <source>Wie groß ist nach Hofstetter die %1 Akkommodationsbreite eines %2 Jahre alten Menschen (ΔAmax = %3 dpt − %4 dpt · Alter in Jahren)? Geben Sie ΔAmax %5 an.</source>
+        <translation>By Hofstetter, what is the %1 amplitude of accommodation of a person aged %2 years (ΔAmax = %3 D − %4 D · age in years)? Give ΔAmax %5.</translation>
+    </message>
+    <message>
+        <source>aR = %1 cm = %2 m</source>
+        <translation>aR = %1 cm = %2 m</translation>
+    </message>
+    <message>
+        <source>aR = 1 / AR = 1 / %1 dpt = %2 m</source>
+        <translation>aR = 1 / AR = 1 / %1 D = %2 m</translation>
+    </message>
+    <message>
+        <source>S&apos; = 1 / (e + 1,5 mm + aR): Der Brennpunkt des Glases fällt auf den Fernpunkt R.</source>
+        <translation>S&apos; = 1 / (e + 1.5 mm + aR): the focal point of the lens falls on the far point R.</translation>
+    </message>
+    <message>
+        <source>S&apos; = 1 / (%1 m + %2 m + %3 m) = 1 / %4 m</source>
+        <translation>S&apos; = 1 / (%1 m + %2 m + %3 m) = 1 / %4 m</translation>
+    </message>
+    <message>
+        <source>AR = 1 / aR = 1 / %1 m = %2 dpt</source>
+        <translation>AR = 1 / aR = 1 / %1 m = %2 D</translation>
+    </message>
+    <message>
+        <source>Ohne Brille ist die Fernpunktrefraktion AR = sph = %1 dpt; der Nahpunkt hat die Refraktion AP = AR − ΔAmax.</source>
+        <translation>Without spectacles the ocular refraction is AR = sph = %1 D; the near point has the refraction AP = AR − ΔAmax.</translation>
+    </message>
+    <message>
+        <source>Fernpunkt</source>
+        <translation>Far point</translation>
+    </message>
+    <message>
+        <source>Fernpunkt: AR = 0 dpt, aR = −∞ (im Unendlichen)</source>
+        <translation>Far point: AR = 0 D, aR = −∞ (at infinity)</translation>
+    </message>
+    <message>
+        <source>Nahpunkt</source>
+        <translation>Near point</translation>
+    </message>
+    <message>
+        <source>Die Fernbrille korrigiert voll: Der Fernpunkt liegt im Unendlichen, der Nahpunkt hat die Vergenz −ΔAmax.</source>
+        <translation>The distance spectacles correct fully: the far point lies at infinity, the near point has the vergence −ΔAmax.</translation>
+    </message>
+    <message>
+        <source>Die Lesebrille hat Add mehr als die Vollkorrektion: Das entspannte Auge sieht bei A = −Add scharf, voll akkommodiert bei A = −(Add + ΔAmax).</source>
+        <translation>Reading glasses have Add more than the full correction: the relaxed eye sees clearly at A = −Add, fully accommodated at A = −(Add + ΔAmax).</translation>
+    </message>
+    <message>
+        <source>Das Nahteil der Bifokalbrille wirkt wie eine Lesebrille: von A = −Add bis A = −(Add + ΔAmax).</source>
+        <translation>The near portion of bifocals acts like reading glasses: from A = −Add to A = −(Add + ΔAmax).</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Das Zwischenteil hat Add / 2 = %1 dpt: von A = −Add / 2 bis A = −(Add / 2 + ΔAmax).</source>
+        <translation>The intermediate portion has Add / 2 = %1 D: from A = −Add / 2 to A = −(Add / 2 + ΔAmax).</translation>
+    </message>
+    <message>
+        <source>Die Gleitsichtbrille reicht ohne Lücke vom Unendlichen bis zum Nahpunkt des Nahteils, A = −(Add + ΔAmax).</source>
+        <translation>The progressive lens reaches without a gap from infinity to the near point of its near portion, A = −(Add + ΔAmax).</translation>
+    </message>
+    <message>
+        <source>Das Nahkomfortglas reicht von der Ferngrenze aEmax bis zum Nahpunkt A = −(Add + ΔAmax).</source>
+        <translation>The degressive lens reaches from its far limit aEmax to the near point A = −(Add + ΔAmax).</translation>
+    </message>
+    <message>
+        <source>Das Objekt hat die Vergenz A = 1 / a = 1 / %1 m = %2 dpt; es wird scharf gesehen, wo A in einem Bereich der Brille liegt.</source>
+        <translation>The object has the vergence A = 1 / a = 1 / %1 m = %2 D; it is seen clearly where A lies in a range of the spectacles.</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>unscharf</source>
+        <translation>blurred</translation>
+    </message>
+    <message>
+        <source>Richtig: %1</source>
+        <translation>Right: %1</translation>
+    </message>
+    <message>
+        <source>ΔAmax = %1 dpt − %2 dpt · %3 = %4 dpt</source>
+        <translation>ΔAmax = %1 D − %2 D · %3 = %4 D</translation>
+    </message>
+    <message>
+        <source>Eine Akkommodationsbreite ist nie negativ: Nach dieser Norm ist die Akkommodation mit %1 Jahren erschöpft.</source>
+        <translation>An amplitude of accommodation is never negative: by this norm, accommodation is exhausted at the age of %1.</translation>
+    </message>
+    <message>
+        <source>Das Fenster zeigt dieses Auge nicht: Der Regler ΔAmax reicht von 1 bis 4 dpt in Schritten von 0,25 dpt.</source>
+        <translation>The window does not show this eye: the ΔAmax slider reaches from 1 to 4 D in steps of 0.25 D.</translation>
+    </message>
+    <message>
+        <source>Aufgabenblatt %1</source>
+        <translation>Task set %1</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1490,51 @@ and Add as refractions at the principal plane H, as if the lens stood at H; unli
 Example: a lens of sph −8 D at e = 12 mm corrects a far point 13.85 cm in front of H, while the page s.c.
 shows aR = 1 / sph = −0.125 m, that is 12.5 cm.&lt;/li&gt;
 &lt;/ul&gt;
+</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Übungen&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Übungen …&lt;/b&gt; im Menü der Zeichnung (oder &lt;b&gt;F9&lt;/b&gt;) öffnet neben dem Fenster Aufgaben mit
+Zufallswerten: das Brillenglas S&apos; für einen Fernpunkt und e, Fernpunkt und Fernpunktrefraktion, Nahpunkt
+und Bereich des scharfen Sehens ohne und mit einer Brille, die passenden Brillen eines Presbyopen und die
+Akkommodationsbreite nach dem Alter. Jede Aufgabe nennt, wie genau die Antwort sein soll (etwa
+„auf 0,01 dpt“); eine Zahl, die auf diese Stelle gerundet dem Ergebnis des Modells gleicht, ist richtig.
+Komma und Punkt sind beide erlaubt, &lt;b&gt;Enter&lt;/b&gt; prüft. &lt;b&gt;Lösung zeigen&lt;/b&gt; stellt das Fenster auf die
+Situation der Aufgabe und rechnet sie vor: Formel, eingesetzte Zahlen, Ergebnis. Gezählt werden die
+richtig gelösten Aufgaben dieser Sitzung; nichts davon wird gespeichert oder gesendet.&lt;/p&gt;
+&lt;p&gt;Ein &lt;b&gt;Aufgabenblatt&lt;/b&gt; hat eine Nummer von 1 bis 99999: Dieselbe Nummer gibt auf jedem Rechner und
+im Browser dieselben zehn Aufgaben, etwa „Aufgabenblatt 4711“ für eine ganze Klasse. Ein Fall, der
+gespeichert oder als Link kopiert wird, während die Übungen offen sind, trägt die Nummer mit und öffnet
+die Übungen wieder. &lt;b&gt;Arbeitsblatt drucken …&lt;/b&gt; druckt die Aufgaben mit je einer kleinen Abbildung und
+die Lösungen auf eigenen Seiten.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Akkommodationsbreite und Alter&lt;/b&gt; (Hofstetter): minimal 15 − 0,25 · Alter, mittel
+18,5 − 0,30 · Alter, maximal 25 − 0,40 · Alter (dpt, Alter in Jahren). Die Geraden sind aus Messungen an
+Menschen von etwa 8 bis 60 Jahren gewonnen; danach geben sie 0 dpt, gemessen bleibt wegen der
+Schärfentiefe eine kleine Restbreite. Gemessene Werte hängen vom Verfahren ab (Annäherung eines
+Sehzeichens gibt mehr als das Vorsetzen von Minusgläsern, objektive Messungen weniger als subjektive)
+und streuen von Mensch zu Mensch. Der Regler ΔAmax reicht von 1 bis 4 dpt; eine Breite außerhalb davon
+zeigt das Fenster nicht, die Lösung sagt es dann.&lt;/p&gt;
+
+</source>
+        <translation>&lt;h3&gt;Exercises&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Exercises …&lt;/b&gt; in the picture&apos;s menu (or &lt;b&gt;F9&lt;/b&gt;) opens tasks with random values beside the window:
+the spectacle lens S&apos; for a far point and e, far point and ocular refraction, near point and range of clear
+vision without and with spectacles, the spectacles that suit a presbyope, and the amplitude of accommodation
+by age. Each task states how precise the answer should be (e.g. &quot;to 0.01 D&quot;); a number that, rounded to that
+place, equals the model&apos;s result is right. A point and a comma are both taken, &lt;b&gt;Enter&lt;/b&gt; checks.
+&lt;b&gt;Show solution&lt;/b&gt; brings the window to the task&apos;s situation and works it out: formula, the numbers put in,
+the result. The tasks solved in this sitting are counted; none of it is stored or sent.&lt;/p&gt;
+&lt;p&gt;A &lt;b&gt;task set&lt;/b&gt; has a number from 1 to 99999: the same number gives the same ten tasks on every computer
+and in the browser, e.g. &quot;task set 4711&quot; for a whole class. A case saved or a link copied while the exercises
+are open carries the number and opens the exercises again. &lt;b&gt;Print worksheet …&lt;/b&gt; prints the tasks with a
+small figure each and the solutions on pages of their own.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Amplitude of accommodation and age&lt;/b&gt; (Hofstetter): minimum 15 − 0.25 · age, mean 18.5 − 0.30 · age,
+maximum 25 − 0.40 · age (D, age in years). The lines were fitted to measurements of people aged about 8 to 60;
+beyond that they give 0 D, while a small residual amplitude is measured because of the depth of focus.
+Measured values depend on the method (moving a target closer gives more than adding minus lenses, objective
+measurements less than subjective ones) and vary from person to person. The ΔAmax slider reaches from 1 to
+4 D; an amplitude outside that is not shown by the window, and the solution says so.&lt;/p&gt;
+
 </translation>
     </message>
 </context>
