@@ -78,16 +78,8 @@ void ClassroomTools::SaveFigure()
 
 void ClassroomTools::Print()
 {
-    const PrintWindowFunction printWindow = printWindowFunction();
-    if (!printWindow) {
-        ShowMessagePos(QCoreApplication::translate("Classroom", "Drucken ist nicht möglich: Das Druckmodul des "
-                                                                "Programms (lumetra-print) fehlt oder lässt sich nicht laden."),
-                       -1, -1);
-        return;
-    }
     QWidget *window = form_.widget();
     const PrintJob job{window, QFileInfo(SuggestedFileName()).completeBaseName(), SetUpPrinter,
                        [window](QPainter &page) { paintWindowFitted(page, window); }};
-    if (printWindow(job) == PrintOutcome::PrinterFailed)
-        ShowMessagePos(QCoreApplication::translate("Classroom", "Der Drucker ließ sich nicht ansprechen."), -1, -1);
+    printThroughModule(job);
 }

@@ -17,13 +17,6 @@ void ClassroomTools::PrintWorksheet()
 {
     if (!exercises_)
         return;
-    const PrintWindowFunction print = printWindowFunction();
-    if (!print) {
-        ShowMessagePos(QCoreApplication::translate("Classroom", "Drucken ist nicht möglich: Das Druckmodul des "
-                                                                "Programms (lumetra-print) fehlt oder lässt sich nicht laden."),
-                       -1, -1);
-        return;
-    }
     const int number = exercises_->TaskSetNumber();
     const std::vector<lumetra::exercises::Task> tasks = exercises_->Tasks();
     PrintJob job;
@@ -36,6 +29,5 @@ void ClassroomTools::PrintWorksheet()
     job.paintPages = [number, &tasks](QPainter &painter, QPagedPaintDevice &device) {
         paintWorksheet(painter, device, number, tasks, worksheetFigures(tasks));
     };
-    if (print(job) == PrintOutcome::PrinterFailed)
-        ShowMessagePos(QCoreApplication::translate("Classroom", "Der Drucker ließ sich nicht ansprechen."), -1, -1);
+    printThroughModule(job);
 }

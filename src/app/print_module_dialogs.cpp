@@ -3,6 +3,8 @@
 
 #include "app/printing.h"
 
+#include "toolkit/form.h"
+
 #include <QCoreApplication>
 #include <QLibrary>
 
@@ -21,4 +23,18 @@ PrintWindowFunction printWindowFunction()
         return nullptr;
     }();
     return function;
+}
+
+void printThroughModule(const PrintJob &job)
+{
+    const PrintWindowFunction print = printWindowFunction();
+    if (!print) {
+        toolkit::ShowMessagePos(QCoreApplication::translate("Classroom", "Drucken ist nicht möglich: Das Druckmodul des "
+                                                                         "Programms (lumetra-print) fehlt oder lässt sich "
+                                                                         "nicht laden."),
+                                -1, -1);
+        return;
+    }
+    if (print(job) == PrintOutcome::PrinterFailed)
+        toolkit::ShowMessagePos(QCoreApplication::translate("Classroom", "Der Drucker ließ sich nicht ansprechen."), -1, -1);
 }

@@ -49,3 +49,6 @@ inline constexpr char kPrintWindowSymbol[] = "lumetraPrintWindow";
 // The print module's entry point, the module loaded at the first call from the
 // program's own folders; nullptr when it is missing. (The desktop only.)
 PrintWindowFunction printWindowFunction();
+// Prints `job` through the module; a missing module or a printer that fails is
+// said in a message box. (The desktop only.)
+void printThroughModule(const PrintJob &job);
