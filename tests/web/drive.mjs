@@ -289,8 +289,9 @@ async function copyLink(page) {
   await page.context().grantPermissions(["clipboard-read", "clipboard-write"], { origin: new URL(page.url()).origin });
   await page.keyboard.press("Shift+F10");
   await page.waitForTimeout(400);
-  // Bild kopieren, Fenster kopieren, Bild speichern, Drucken, Fall speichern, Fall öffnen, Link kopieren.
-  for (let i = 0; i < 6; i++) await page.keyboard.press("ArrowDown", { delay: 40 });
+  // Bild kopieren, Fenster kopieren, Bild speichern, Abbildung kopieren, Abbildung speichern, Drucken,
+  // Fall speichern, Fall öffnen, Link kopieren.
+  for (let i = 0; i < 8; i++) await page.keyboard.press("ArrowDown", { delay: 40 });
   await page.keyboard.press("Enter");
   await page.waitForTimeout(500);
   return page.evaluate(async () => {
@@ -349,7 +350,7 @@ async function cases(browser, url) {
   const fixture = path.join(here, "..", "data", "case-v1.lumetra");
   await page.keyboard.press("Shift+F10");
   await page.waitForTimeout(400);
-  for (let i = 0; i < 5; i++) await page.keyboard.press("ArrowDown", { delay: 40 });
+  for (let i = 0; i < 7; i++) await page.keyboard.press("ArrowDown", { delay: 40 });
   const [chooser] = await Promise.all([page.waitForEvent("filechooser", { timeout: 20000 }),
                                        page.keyboard.press("Enter")]);
   await chooser.setFiles(fixture);
@@ -365,7 +366,7 @@ async function cases(browser, url) {
   // An example from the keyboard: the menu, "Beispiele", its first entry.
   await page.keyboard.press("Shift+F10");
   await page.waitForTimeout(400);
-  for (let i = 0; i < 7; i++) await page.keyboard.press("ArrowDown", { delay: 40 });
+  for (let i = 0; i < 9; i++) await page.keyboard.press("ArrowDown", { delay: 40 });
   await page.keyboard.press("ArrowRight");
   await page.waitForTimeout(300);
   await page.keyboard.press("Enter");
@@ -376,6 +377,63 @@ async function cases(browser, url) {
   check(example && example.refraction === "myopia" && example.farPointSlider === 8 && example.displayMode === "farPointRays",
         "the first example opens from the keyboard (myopia −2 dpt, far-point rays)", JSON.stringify(example));
   check(errors.length === 0, "no uncaught error with cases", errors.join(" | "));
+  await context.close();
+}
+
+// Pixels of exactly one colour in a screenshot.
+function pixelsOf(img, r, g, b) {
+  let n = 0;
+  for (let i = 0; i < img.data.length; i += 4)
+    if (img.data[i] === r && img.data[i + 1] === g && img.data[i + 2] === b) n++;
+  return n;
+}
+
+// The exercises: a link with task set 4711 opens them beside the window; the first
+// task (AR = +1,00 dpt, e = 16,5 mm: S' = 1 / (0,0165 m + 0,0015 m + 1 m) = +0,98 dpt)
+// answered right shows "Richtig." in green, a wrong answer "Nicht richtig …" in red,
+// and "Lösung zeigen" brings the window to the corrected eye of the task.
+async function exercises(browser, url) {
+  const { context, page, errors } = await openAt(browser, linkTo(url, { taskSet: 4711 }));
+  await page.keyboard.press("F9"); // to the exercises window, at its answer box
+  await page.waitForTimeout(600);
+  const answer = async (text) => {
+    await page.keyboard.press("Control+a");
+    await page.keyboard.type(text, { delay: 50 });
+    await page.keyboard.press("Enter");
+    await page.waitForTimeout(600);
+    return decode(await page.screenshot({ path: path.join(outDir, `exercise-${text}.png`) }));
+  };
+  const green = [0, 100, 0], red = [176, 0, 0];
+  const right = await answer("0,98");
+  check(pixelsOf(right, ...green) > 20 && pixelsOf(right, ...red) === 0, "an exercise answered right says so in green",
+        `${pixelsOf(right, ...green)} green, ${pixelsOf(right, ...red)} red pixels`);
+  const wrong = await answer("1,98");
+  check(pixelsOf(wrong, ...red) > 20 && pixelsOf(wrong, ...green) === 0, "a wrong answer says so in red",
+        `${pixelsOf(wrong, ...green)} green, ${pixelsOf(wrong, ...red)} red pixels`);
+  await page.keyboard.press("Alt+l"); // Lösung zeigen
+  await page.waitForTimeout(1000);
+  await page.screenshot({ path: path.join(outDir, "exercise-solution.png") });
+  // "Aufgabenblatt speichern …" from the exercises window: the window's situation
+  // with the task set, downloaded as a case.
+  await page.keyboard.press("Alt+s");
+  await page.waitForTimeout(600);
+  await page.keyboard.press("Control+a");
+  await page.keyboard.type("Blatt 4711", { delay: 40 });
+  const saved = await download(page, () => page.keyboard.press("Enter"));
+  let situation = null;
+  try { situation = JSON.parse(saved.data.toString("utf8")); } catch { /* checked below */ }
+  check(situation && situation.displayMode === "correctedEye" && situation.vertexDistance_mm === 16.5
+        && situation.taskSet === 4711 && saved.name === "Blatt-4711.lumetra",
+        "Lösung zeigen shows the task's corrected eye, saved with the task set", `${saved.name}: ${saved.data.toString("utf8").slice(0, 300)}`);
+  // "Arbeitsblatt drucken …": the set's worksheet downloaded as a PDF.
+  await page.keyboard.press("F9");
+  await page.waitForTimeout(600);
+  const sheet = await download(page, () => page.keyboard.press("Alt+d"));
+  const sheetText = sheet.data.toString("latin1");
+  const sheetPages = (sheetText.match(/\/Type\s*\/Page[^s]/g) || []).length;
+  check(sheet.name === "Arbeitsblatt-4711.pdf" && sheetText.startsWith("%PDF") && sheetPages >= 2,
+        "Arbeitsblatt drucken downloads the worksheet as a PDF", `${sheet.name}, ${sheet.data.length} bytes, ${sheetPages} page(s)`);
+  check(errors.length === 0, "no uncaught error with the exercises", errors.join(" | "));
   await context.close();
 }
 
@@ -581,6 +639,7 @@ async function main() {
   check(errors.length === 0, "no uncaught error in the page", errors.join(" | "));
   await touch(browser, url, startReference);
   await cases(browser, url);
+  await exercises(browser, url);
   await offline(browser, url, startReference);
   await framed(browser, url);
   await browser.close();
