@@ -7,6 +7,7 @@
 #include "app/language.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QColor>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -242,7 +244,10 @@ void ExercisesWindow::ShowSolution()
     if (t.situation && ShowSituation)
         ShowSituation(*t.situation);
     showSolutionText();
+    // The main window took the keyboard as a user's clicks there would; it comes
+    // back here, where the solution was asked for.
     raise();
+    QApplication::setActiveWindow(this);
     activateWindow();
     announce(solutionText_);
 }
@@ -324,7 +329,10 @@ void ExercisesWindow::focusAnswer()
 void ExercisesWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    focusAnswer(); // the student types the answer at once
+    // Opened, the student types the answer at once; shown again by the window
+    // system (restored, uncovered), the keyboard stays where it was.
+    if (!event->spontaneous())
+        focusAnswer();
 }
 
 void ExercisesWindow::showFeedback()
