@@ -204,8 +204,28 @@ def main():
         wait_for("the page of the reading glasses", lambda: find([n for n in descendants(window) if showing(n)],
                  "Nahpunktweite aPccN mit Lesebrille in m", "text"), 10)
 
+        # The exercises (F9): the task is read with its answer box, the feedback as
+        # its text, and "Lösung zeigen" pressed through AT-SPI gives the solution.
+        subprocess.run(["xdotool", "key", "F9"], check=True)
+        exercises = wait_for("the exercises window", lambda: next(
+            (app.getChildAtIndex(i) for i in range(app.childCount) if app.getChildAtIndex(i) is not None
+             and app.getChildAtIndex(i).name == "Übungen" and showing(app.getChildAtIndex(i))), None), 10)
+        parts = [n for n in descendants(exercises) if showing(n)]
+        answer = by_name(parts, "S' in dpt", "text")  # the first task of every set asks for S'
+        if "auf 0,01 dpt" not in answer.description:
+            fail("the answer box describes itself as " + repr(answer.description))
+        x, y, w, h = extents(answer)
+        click_at(x + w // 2, y + h // 2)
+        subprocess.run(["xdotool", "type", "999"], check=True)
+        subprocess.run(["xdotool", "key", "Return"], check=True)
+        wait_for("the feedback read", lambda: find([n for n in descendants(exercises) if showing(n)],
+                 "Nicht richtig. Rechnen Sie noch einmal nach, oder lassen Sie sich die Lösung zeigen.", "label"), 10)
+        by_name(parts, "Lösung zeigen", "push button").queryAction().doAction(0)
+        solution = by_name(parts, "Lösung", "text")
+        wait_for("the solution read", lambda: "S' = 1 / (e + 1,5 mm + aR)" in text_of(solution), 10)
+
         print(f"ok: {len(every)} objects, all named; {len(boxes)} boxes with units; D reads {text_of(power)}; "
-              f"tab Lesebrille at {places[3]} clicked")
+              f"tab Lesebrille at {places[3]} clicked; the exercises read their task, feedback and solution")
     finally:
         proc.terminate()
         try:
