@@ -283,12 +283,28 @@ async function openAt(browser, link) {
   return opened;
 }
 
+// Opens the picture's menu from the keyboard (Shift+F10) and waits until it shows, so
+// that no arrow key is lost to a menu that is not there yet (a busy machine).
+async function openMenuFromKeyboard(page) {
+  const before = decode(await page.screenshot());
+  for (let attempt = 0; attempt < 3; attempt++) {
+    await page.keyboard.press("Shift+F10");
+    for (let i = 0; i < 30; i++) {
+      await page.waitForTimeout(100);
+      if (differingPixels(before, decode(await page.screenshot())) > 2000) {
+        await page.waitForTimeout(200);
+        return;
+      }
+    }
+  }
+  throw new Error("the picture's menu did not open from the keyboard");
+}
+
 // "Link kopieren" from the picture's menu, opened from the keyboard: the link read
 // back from the clipboard.
 async function copyLink(page) {
   await page.context().grantPermissions(["clipboard-read", "clipboard-write"], { origin: new URL(page.url()).origin });
-  await page.keyboard.press("Shift+F10");
-  await page.waitForTimeout(400);
+  await openMenuFromKeyboard(page);
   // Bild kopieren, Fenster kopieren, Bild speichern, Abbildung kopieren, Abbildung speichern, Drucken,
   // Fall speichern, Fall öffnen, Link kopieren.
   for (let i = 0; i < 8; i++) await page.keyboard.press("ArrowDown", { delay: 40 });
@@ -348,8 +364,7 @@ async function cases(browser, url) {
   // Fall öffnen from the picture's menu (the browser keeps Ctrl+O for itself): the
   // browser's file picker gives the version-1 fixture.
   const fixture = path.join(here, "..", "data", "case-v1.lumetra");
-  await page.keyboard.press("Shift+F10");
-  await page.waitForTimeout(400);
+  await openMenuFromKeyboard(page);
   for (let i = 0; i < 7; i++) await page.keyboard.press("ArrowDown", { delay: 40 });
   const [chooser] = await Promise.all([page.waitForEvent("filechooser", { timeout: 20000 }),
                                        page.keyboard.press("Enter")]);
@@ -364,8 +379,7 @@ async function cases(browser, url) {
   check(same, "Fall öffnen takes a file from the browser's picker", JSON.stringify(fromFile));
 
   // An example from the keyboard: the menu, "Beispiele", its first entry.
-  await page.keyboard.press("Shift+F10");
-  await page.waitForTimeout(400);
+  await openMenuFromKeyboard(page);
   for (let i = 0; i < 9; i++) await page.keyboard.press("ArrowDown", { delay: 40 });
   await page.keyboard.press("ArrowRight");
   await page.waitForTimeout(300);
