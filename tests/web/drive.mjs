@@ -683,5 +683,7 @@ main()
   .catch((e) => { failures++; console.log(`FAIL: ${e.stack || e}`); })
   .finally(() => {
     if (benchRuns === 0) console.log(`${passes} passed, ${failures} failed`);
-    process.exitCode = failures ? 1 : 0;
+    // Ends here even when a failure left a browser or the page's server open, which
+    // would otherwise keep the test running until CI's time runs out.
+    process.exit(failures ? 1 : 0);
   });
