@@ -213,26 +213,27 @@ QString ClassroomTools::SuggestedFigureFileName() const
 }
 
 // A clipboard that takes no picture (a browser on a page that may not write one) is
-// named, with the way the picture goes out all the same.
-static bool clipboardTakesPictures()
+// named, with `wayOut`, the way the picture goes out all the same.
+static bool clipboardTakesPictures(const QString &wayOut)
 {
     if (toolkit::ClipboardTakesPictures())
         return true;
-    toolkit::ShowMessagePos(QCoreApplication::translate(
-        "Classroom", "Dieser Browser lässt kein Bild in die Zwischenablage.\n"
-                     "„Bild speichern …“ lädt das Bild herunter."), -1, -1);
+    toolkit::ShowMessagePos(wayOut, -1, -1);
     return false;
 }
 
-// The same for the figure, which goes out by "Abbildung speichern …".
+static bool clipboardTakesPictures()
+{
+    return clipboardTakesPictures(QCoreApplication::translate(
+        "Classroom", "Dieser Browser lässt kein Bild in die Zwischenablage.\n"
+                     "„Bild speichern …“ lädt das Bild herunter."));
+}
+
 static bool clipboardTakesFigures()
 {
-    if (toolkit::ClipboardTakesPictures())
-        return true;
-    toolkit::ShowMessagePos(QCoreApplication::translate(
+    return clipboardTakesPictures(QCoreApplication::translate(
         "Classroom", "Dieser Browser lässt kein Bild in die Zwischenablage.\n"
-                     "„Abbildung speichern …“ lädt die Abbildung herunter."), -1, -1);
-    return false;
+                     "„Abbildung speichern …“ lädt die Abbildung herunter."));
 }
 
 void ClassroomTools::CopyPicture()
