@@ -29,7 +29,20 @@ case "$target" in
     toolchain_src="$here/../cmake/toolchain-mingw64.cmake"
     ;;
   wasm)
-    recipe_args=("${common_args[@]}" -platform wasm-emscripten -static -no-feature-zstd)
+    # The page is downloaded and compiled at every first visit: Qt compiled for size, without
+    # the parts the program never reaches (modules, widgets, image formats, text formats).
+    recipe_args=("${common_args[@]}" -platform wasm-emscripten -static -optimize-size -no-feature-zstd
+      -no-feature-testlib -no-feature-printsupport
+      -no-feature-mimetype-database -no-feature-islamiccivilcalendar -no-feature-jalalicalendar
+      -no-feature-jpeg -no-feature-gif -no-feature-ico -no-feature-movie -no-feature-imageformat_ppm
+      -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+      -no-feature-sessionmanager -no-feature-systemtrayicon -no-feature-tabletevent -no-feature-vulkan
+      -no-feature-style-stylesheet -no-feature-graphicsview -no-feature-calendarwidget
+      -no-feature-datetimeedit -no-feature-dial -no-feature-lcdnumber -no-feature-mdiarea
+      -no-feature-columnview -no-feature-undoview -no-feature-splashscreen -no-feature-wizard
+      -no-feature-fontdialog -no-feature-colordialog -no-feature-errormessage -no-feature-inputdialog
+      -no-feature-progressdialog -no-feature-fontcombobox -no-feature-keysequenceedit
+      -no-feature-toolbox -no-feature-syntaxhighlighter)
     toolchain_src=""
     ;;
   *)
@@ -46,7 +59,14 @@ patch_windows() {
   sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' \
     src/plugins/platforms/windows/qwindowsintegration.cpp
 }
-patch_wasm() { :; }
+# The page's window sets its text in the program's own fonts; of the three fonts Qt builds into
+# a page it keeps its default font (Bitstream Vera Sans, 65 kB) and leaves out DejaVu Sans and
+# DejaVu Sans Mono (1.1 MB), which the program never asks for.
+patch_wasm() {
+  sed -i -e '/DejaVuSans\.ttf"$/d' -e '/DejaVuSansMono\.ttf"$/d' src/plugins/platforms/wasm/CMakeLists.txt
+  sed -i -e '/":\/fonts\/DejaVuSans\.ttf"/d' -e '/":\/fonts\/DejaVuSansMono\.ttf"/d' \
+    src/plugins/platforms/wasm/qwasmfontdatabase.cpp
+}
 
 toolchain_text=""
 # The key follows what the toolchain file sets, not its comments.
