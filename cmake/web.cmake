@@ -26,3 +26,28 @@ add_custom_target(lumetra_page ALL
   COMMAND ${CMAKE_COMMAND} -E remove -f $<TARGET_FILE_DIR:lumetra>/qtlogo.svg
   VERBATIM)
 add_dependencies(lumetra_page lumetra)
+
+# Compressed copies beside the program's files, for a server that sends them as they are
+# (nginx's brotli_static and gzip_static, Apache's MultiViews): compressed once, at the
+# strongest setting, instead of at every request.
+find_program(LUMETRA_BROTLI brotli NO_CMAKE_FIND_ROOT_PATH)
+find_program(LUMETRA_GZIP gzip NO_CMAKE_FIND_ROOT_PATH)
+if(NOT LUMETRA_BROTLI)
+  message(STATUS "brotli is missing: the page gets gzip copies only (Debian's package brotli)")
+endif()
+set(compressed)
+foreach(file lumetra.wasm lumetra.js qtloader.js)
+  set(original ${CMAKE_BINARY_DIR}/${file})
+  if(LUMETRA_BROTLI)
+    add_custom_command(OUTPUT ${original}.br COMMAND ${LUMETRA_BROTLI} -f -k -q 11 ${original}
+                       DEPENDS lumetra VERBATIM)
+    list(APPEND compressed ${original}.br)
+  endif()
+  if(LUMETRA_GZIP)
+    add_custom_command(OUTPUT ${original}.gz COMMAND ${LUMETRA_GZIP} -f -k -n -9 ${original}
+                       DEPENDS lumetra VERBATIM)
+    list(APPEND compressed ${original}.gz)
+  endif()
+endforeach()
+add_custom_target(lumetra_page_compressed ALL DEPENDS ${compressed})
+add_dependencies(lumetra_page lumetra_page_compressed)

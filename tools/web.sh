@@ -6,14 +6,14 @@
 #   bash tools/web.sh            # build the page
 #   bash tools/web.sh --serve    # build it and serve it on 127.0.0.1:8080
 #   bash tools/web.sh --test     # build it and drive it in headless Chromium
-#   bash tools/web.sh --bench    # build it and time five cold loads to the start message
+#   bash tools/web.sh --bench    # build it and time nine cold loads to the start message, step by step
 #
 # The first run builds a Qt for WebAssembly into ~/.cache/lumetra (about an hour on two cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode="${1:-build}"
 
-needed=(cmake ninja-build emscripten nodejs fonts-open-sans fonttools qt6-translations-l10n qt6-base-dev)
+needed=(cmake ninja-build emscripten nodejs fonts-open-sans fonttools qt6-translations-l10n qt6-base-dev brotli)
 case "$mode" in
   --test) needed+=(chromium xvfb xauth xdotool xclip g++ qt6-base-dev) ;;
   --bench) needed+=(chromium) ;;
@@ -60,6 +60,6 @@ case "$mode" in
     node tests/web/drive.mjs "$page" "$reference"
     ;;
   --bench)
-    node tests/web/drive.mjs "$page" "" --bench 5
+    node tests/web/drive.mjs "$page" "" --bench 9
     ;;
 esac
