@@ -13,7 +13,8 @@
 // platform; a page served with a wrong type for the .wasm or without it says so.
 // With --bench N it instead loads the page N times, each in a new browser, and prints
 // the median time from opening the page (the start of its navigation) to the start
-// message on the screen.
+// message on the screen, and the median time of each step on the way (download, compiling,
+// the program's start, its WebGL context, its first frames).
 import { chromium } from "playwright-core";
 import { PNG } from "pngjs";
 import fs from "node:fs";
@@ -69,6 +70,17 @@ function serve(fault) {
       return;
     }
     const type = fault === "wrong-type" && ext === ".wasm" ? "text/plain" : types[ext] || "application/octet-stream";
+    // As a server set up as the README says: the compressed copy the build made beside a
+    // file, where the browser takes its compression (nginx's brotli_static and gzip_static).
+    const accepted = String(req.headers["accept-encoding"] || "");
+    const encoding = [["br", ".br"], ["gzip", ".gz"]].find(([e, suffix]) =>
+      new RegExp(`\\b${e}\\b`).test(accepted) && fs.existsSync(file + suffix));
+    if (encoding) {
+      res.writeHead(200, { "Content-Type": type, "Content-Encoding": encoding[0], "Cache-Control": "no-cache",
+                           "Vary": "Accept-Encoding" });
+      fs.createReadStream(file + encoding[1]).pipe(res);
+      return;
+    }
     res.writeHead(200, { "Content-Type": type, "Cache-Control": "no-cache" });
     if (serverState.build && (name === "lumetra.html" || name === "service-worker.js")) {
       let text = fs.readFileSync(file, "utf8");
@@ -550,18 +562,111 @@ async function framed(browser, url) {
   await context.close();
 }
 
+// What the bench records inside the page, in the page's clock (ms after opening it): when the
+// module was compiled and instantiated, when the program's main() began, each WebGL context
+// asked for and how long that took, and every frame the window drew.
+function recordStartSteps() {
+  const steps = (window.__lumetraSteps = { contexts: [], draws: [] });
+  const compileStreaming = WebAssembly.compileStreaming;
+  WebAssembly.compileStreaming = (source) =>
+    compileStreaming.call(WebAssembly, source).then((module) => ((steps.compiled = performance.now()), module));
+  const instantiate = WebAssembly.instantiate;
+  WebAssembly.instantiate = (...args) =>
+    instantiate.apply(WebAssembly, args).then((result) => ((steps.instantiated = performance.now()), result));
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (...args) {
+    const start = performance.now();
+    const context = getContext.apply(this, args);
+    if (/webgl/.test(String(args[0]))) steps.contexts.push({ start, took: performance.now() - start, page: this.id === "qtcanvas" });
+    return context;
+  };
+  for (const kind of [window.WebGLRenderingContext, window.WebGL2RenderingContext].filter(Boolean))
+    for (const call of ["drawArrays", "drawElements"]) {
+      const draw = kind.prototype[call];
+      kind.prototype[call] = function (...args) {
+        const now = performance.now();
+        const last = steps.draws[steps.draws.length - 1];
+        if (last === undefined || now - last > 8) steps.draws.push(now); // one entry per frame
+        return draw.apply(this, args);
+      };
+    }
+  // The program's module, made by Emscripten's factory, calls onRuntimeInitialized right
+  // before main().
+  let factory;
+  Object.defineProperty(window, "createQtAppInstance", {
+    configurable: true,
+    get: () => factory,
+    set: (original) => {
+      factory = (moduleConfig) => {
+        moduleConfig.onRuntimeInitialized = () => (steps.running = performance.now());
+        return original(moduleConfig);
+      };
+    },
+  });
+}
+
 async function bench(url) {
-  const times = [];
+  const runs = [];
   for (let i = 0; i < benchRuns; i++) {
     const browser = await launch();
-    const { page, opened } = await openPage(browser, url);
-    times.push(Math.round((await waitForStartMessage(page, false)) - opened));
+    const context = await browser.newContext({ viewport: { width: 1700, height: 960 }, locale: "de-DE" });
+    await context.addInitScript(recordStartSteps);
+    const page = await context.newPage();
+    await page.goto(url);
+    const opened = await page.evaluate(() => performance.timeOrigin);
+    const seen = (await waitForStartMessage(page, false)) - opened;
+    const steps = await page.evaluate(() => {
+      const resource = (name) => performance.getEntriesByType("resource").find((e) => e.name.endsWith(name));
+      const wasm = resource("/lumetra.wasm");
+      return { ...window.__lumetraSteps, downloaded: wasm ? wasm.responseEnd : NaN,
+               transferred: wasm ? wasm.transferSize : NaN,
+               htmlReceived: performance.getEntriesByType("navigation")[0].responseEnd,
+               domReady: performance.getEntriesByType("navigation")[0].domContentLoadedEventEnd };
+    });
+    const pageContext = steps.contexts.find((c) => c.page);
+    // The frame that brought the start message: the last one drawn before the screenshot
+    // that saw it (the screenshot itself comes up to one screenshot's time later).
+    const drawn = steps.draws.filter((t) => t <= seen);
+    runs.push({
+      seen,
+      message: drawn.length ? drawn[drawn.length - 1] : NaN,
+      htmlReceived: steps.htmlReceived,
+      domReady: steps.domReady,
+      firstCheck: steps.contexts.length ? steps.contexts[0].took : NaN,
+      downloaded: steps.downloaded,
+      compiled: steps.compiled,
+      instantiated: steps.instantiated,
+      running: steps.running,
+      context: pageContext ? pageContext.start : NaN,
+      contextTook: pageContext ? pageContext.took : NaN,
+      firstFrame: steps.draws.find((t) => t >= (steps.running || 0)),
+      transferred: steps.transferred,
+    });
     await browser.close();
   }
-  times.sort((a, b) => a - b);
-  const median = times[Math.floor(times.length / 2)];
-  console.log(`opening the page to the start message, ${benchRuns} cold loads: median ${median} ms ` +
+  const median = (key) => {
+    const values = runs.map((r) => r[key]).filter((v) => Number.isFinite(v)).sort((a, b) => a - b);
+    return values.length ? Math.round(values[Math.floor(values.length / 2)]) : NaN;
+  };
+  const times = runs.map((r) => Math.round(r.seen)).sort((a, b) => a - b);
+  console.log(`opening the page to the start message, ${benchRuns} cold loads: median ${median("seen")} ms ` +
               `(${times.join(", ")} ms)`);
+  console.log(`  the frame with the start message drawn: median ${median("message")} ms`);
+  console.log("  steps, median ms after opening the page:");
+  for (const [key, what] of [["htmlReceived", "the page's HTML received"],
+                             ["domReady", "page and loader read (DOMContentLoaded)"],
+                             ["firstCheck", "loader's first WebGL check took"],
+                             ["downloaded", "lumetra.wasm downloaded"],
+                             ["compiled", "lumetra.wasm compiled"],
+                             ["instantiated", "lumetra.wasm instantiated"],
+                             ["running", "main() begins"],
+                             ["context", "the window's WebGL context asked for"],
+                             ["contextTook", "  which took"],
+                             ["firstFrame", "first frame drawn"],
+                             ["message", "frame with the start message drawn"],
+                             ["seen", "start message seen on the screen"]])
+    console.log(`    ${what}: ${median(key)}`);
+  console.log(`  lumetra.wasm transferred: ${median("transferred")} bytes`);
 }
 
 async function main() {
@@ -575,6 +680,13 @@ async function main() {
   const browser = await launch();
   const { page, errors, opened } = await openPage(browser, url);
   console.log(`start message shown ${Math.round((await waitForStartMessage(page)) - opened)} ms after opening the page`);
+  // Served as the README says, the program comes as its Brotli copy: at most 3 MB to download.
+  const wasm = await page.evaluate(() => {
+    const entry = performance.getEntriesByType("resource").find((e) => e.name.endsWith("/lumetra.wasm"));
+    return entry ? { encoded: entry.encodedBodySize, decoded: entry.decodedBodySize } : null;
+  });
+  check(wasm !== null && wasm.encoded > 0 && wasm.encoded <= 3000000 && wasm.decoded > 2 * wasm.encoded,
+        "lumetra.wasm comes compressed, at most 3 MB", wasm ? `${wasm.encoded} bytes for ${wasm.decoded}` : "not loaded");
   const withMessage = decode(await page.screenshot());
   await page.keyboard.press("Enter"); // closes "Fenstergröße: …"
   await page.waitForTimeout(500);
