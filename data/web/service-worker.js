@@ -13,7 +13,9 @@ const FILES = ["lumetra.html", "lumetra.js", "lumetra.wasm", "qtloader.js", "lum
 self.addEventListener("install", (event) => {
   event.waitUntil(
     caches.open(CACHE)
-      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: "reload" }))))
+      // Asked of the server again, which answers "unchanged" for the files the page has just
+      // loaded (a server that can tell), instead of sending them a second time.
+      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: "no-cache" }))))
       .then(() => self.skipWaiting()));
 });
 
