@@ -7,6 +7,7 @@
 #   bash tools/web.sh --serve    # build it and serve it on 127.0.0.1:8080
 #   bash tools/web.sh --test     # build it and drive it in headless Chromium
 #   bash tools/web.sh --bench    # build it and time nine cold loads to the start message, step by step
+#                                # (--mbit M: through a network of M Mbit/s)
 #
 # The first run builds a Qt for WebAssembly into ~/.cache/lumetra (about an hour on two cores).
 set -euo pipefail
@@ -60,6 +61,6 @@ case "$mode" in
     node tests/web/drive.mjs "$page" "$reference"
     ;;
   --bench)
-    node tests/web/drive.mjs "$page" "" --bench 9
+    node tests/web/drive.mjs "$page" "" --bench 9 "${@:2}"
     ;;
 esac

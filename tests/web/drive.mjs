@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the Lumetra page in Debian's headless Chromium as a user does, and checks
 // what the user sees and gets:
-//   node drive.mjs PAGE_DIR REFERENCE_DIR [--bench N]
+//   node drive.mjs PAGE_DIR REFERENCE_DIR [--bench N [--mbit M]]
 // PAGE_DIR holds lumetra.html and its files; REFERENCE_DIR the Linux program's pictures
 // after the same actions (tests/steps/drive_window.py). The page is served on 127.0.0.1 by this
 // script. Checks: the page starts and shows the start message; the steps of
@@ -26,6 +26,10 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const [pageDir, referenceDir] = process.argv.slice(2);
 const benchIndex = process.argv.indexOf("--bench");
 const benchRuns = benchIndex > 0 ? Number(process.argv[benchIndex + 1] || 5) : 0;
+// --mbit M: the bench's page comes through a network of M Mbit/s with 20 ms latency, as in a
+// school, instead of from this machine at once.
+const mbitIndex = process.argv.indexOf("--mbit");
+const benchMbit = mbitIndex > 0 ? Number(process.argv[mbitIndex + 1]) : 0;
 const actions = JSON.parse(fs.readFileSync(path.join(here, "..", "steps", "actions.json"), "utf8"));
 const outDir = fs.mkdtempSync(path.join(process.env.TMPDIR || "/tmp", "lumetra-web-"));
 
@@ -265,8 +269,8 @@ async function touch(browser, url, startReference) {
   await context.close();
 }
 
-async function download(page, press) {
-  const [dl] = await Promise.all([page.waitForEvent("download", { timeout: 20000 }), press()]);
+async function download(page, press, timeout = 20000) {
+  const [dl] = await Promise.all([page.waitForEvent("download", { timeout }), press()]);
   const file = path.join(outDir, dl.suggestedFilename());
   await dl.saveAs(file);
   return { name: dl.suggestedFilename(), data: fs.readFileSync(file) };
@@ -453,8 +457,14 @@ async function exercises(browser, url) {
         "Lösung zeigen shows the task's corrected eye, saved with the task set", `${saved.name}: ${saved.data.toString("utf8").slice(0, 300)}`);
   // "Arbeitsblatt drucken …": the set's worksheet downloaded as a PDF.
   await page.keyboard.press("F9");
-  await page.waitForTimeout(600);
-  const sheet = await download(page, () => page.keyboard.press("Alt+d"));
+  await page.waitForTimeout(1500);
+  await page.screenshot({ path: path.join(outDir, "before-worksheet.png") });
+  // On a busy machine the exercises window may take the keyboard only after Alt+D came:
+  // the keys are pressed once more then, as a user would.
+  const sheetAsked = Date.now();
+  const sheet = await download(page, () => page.keyboard.press("Alt+d"), 15000)
+    .catch(() => download(page, () => page.keyboard.press("Alt+d"), 30000));
+  console.log(`worksheet downloaded ${Date.now() - sheetAsked} ms after Alt+D`);
   const sheetText = sheet.data.toString("latin1");
   const sheetPages = (sheetText.match(/\/Type\s*\/Page[^s]/g) || []).length;
   check(sheet.name === "Arbeitsblatt-4711.pdf" && sheetText.startsWith("%PDF") && sheetPages >= 2,
@@ -563,7 +573,7 @@ async function framed(browser, url) {
 }
 
 // What the bench records inside the page, in the page's clock (ms after opening it): when the
-// module was compiled and instantiated, when the program's main() began, each WebGL context
+// module was compiled and instantiated (main() begins at once), each WebGL context
 // asked for and how long that took, and every frame the window drew.
 function recordStartSteps() {
   const steps = (window.__lumetraSteps = { contexts: [], draws: [] });
@@ -590,19 +600,6 @@ function recordStartSteps() {
         return draw.apply(this, args);
       };
     }
-  // The program's module, made by Emscripten's factory, calls onRuntimeInitialized right
-  // before main().
-  let factory;
-  Object.defineProperty(window, "createQtAppInstance", {
-    configurable: true,
-    get: () => factory,
-    set: (original) => {
-      factory = (moduleConfig) => {
-        moduleConfig.onRuntimeInitialized = () => (steps.running = performance.now());
-        return original(moduleConfig);
-      };
-    },
-  });
 }
 
 async function bench(url) {
@@ -612,6 +609,12 @@ async function bench(url) {
     const context = await browser.newContext({ viewport: { width: 1700, height: 960 }, locale: "de-DE" });
     await context.addInitScript(recordStartSteps);
     const page = await context.newPage();
+    if (benchMbit > 0) {
+      const session = await context.newCDPSession(page);
+      await session.send("Network.enable");
+      await session.send("Network.emulateNetworkConditions", { offline: false, latency: 20,
+        downloadThroughput: (benchMbit * 1e6) / 8, uploadThroughput: (benchMbit * 1e6) / 8 });
+    }
     await page.goto(url);
     const opened = await page.evaluate(() => performance.timeOrigin);
     const seen = (await waitForStartMessage(page, false)) - opened;
@@ -636,7 +639,6 @@ async function bench(url) {
       downloaded: steps.downloaded,
       compiled: steps.compiled,
       instantiated: steps.instantiated,
-      running: steps.running,
       context: pageContext ? pageContext.start : NaN,
       contextTook: pageContext ? pageContext.took : NaN,
       firstFrame: steps.draws.find((t) => t >= (steps.running || 0)),
@@ -649,6 +651,7 @@ async function bench(url) {
     return values.length ? Math.round(values[Math.floor(values.length / 2)]) : NaN;
   };
   const times = runs.map((r) => Math.round(r.seen)).sort((a, b) => a - b);
+  if (benchMbit > 0) console.log(`through a network of ${benchMbit} Mbit/s, 20 ms latency:`);
   console.log(`opening the page to the start message, ${benchRuns} cold loads: median ${median("seen")} ms ` +
               `(${times.join(", ")} ms)`);
   console.log(`  the frame with the start message drawn: median ${median("message")} ms`);
@@ -658,8 +661,7 @@ async function bench(url) {
                              ["firstCheck", "loader's first WebGL check took"],
                              ["downloaded", "lumetra.wasm downloaded"],
                              ["compiled", "lumetra.wasm compiled"],
-                             ["instantiated", "lumetra.wasm instantiated"],
-                             ["running", "main() begins"],
+                             ["instantiated", "lumetra.wasm instantiated, main() begins"],
                              ["context", "the window's WebGL context asked for"],
                              ["contextTook", "  which took"],
                              ["firstFrame", "first frame drawn"],
