@@ -301,8 +301,22 @@ async function openAt(browser, link) {
 
 // Opens the picture's menu from the keyboard (Shift+F10) and waits until it shows, so
 // that no arrow key is lost to a menu that is not there yet (a busy machine).
+// What the page shows once it has stopped changing (at most about three seconds later).
+async function settled(page) {
+  let shot = decode(await page.screenshot());
+  for (let i = 0; i < 30; i++) {
+    await page.waitForTimeout(100);
+    const now = decode(await page.screenshot());
+    if (differingPixels(shot, now) === 0) break;
+    shot = now;
+  }
+  return shot;
+}
+
 async function openMenuFromKeyboard(page) {
-  const before = decode(await page.screenshot());
+  // Once a dialog closed before has gone (on a busy machine it goes only after a while, and
+  // its going would pass for the menu's coming).
+  const before = await settled(page);
   for (let attempt = 0; attempt < 3; attempt++) {
     await page.keyboard.press("Shift+F10");
     for (let i = 0; i < 30; i++) {
@@ -382,8 +396,14 @@ async function cases(browser, url) {
   const fixture = path.join(here, "..", "data", "case-v1.lumetra");
   await openMenuFromKeyboard(page);
   for (let i = 0; i < 7; i++) await page.keyboard.press("ArrowDown", { delay: 40 });
-  const [chooser] = await Promise.all([page.waitForEvent("filechooser", { timeout: 20000 }),
-                                       page.keyboard.press("Enter")]);
+  // Enter once the menu shows "Fall öffnen" chosen (a busy page moves the choice later).
+  await settled(page);
+  await page.screenshot({ path: path.join(outDir, "menu-open-case.png") });
+  // The browser hands the picker to the test only once it listens: listening first.
+  const choosing = page.waitForEvent("filechooser", { timeout: 20000 });
+  await page.waitForTimeout(300);
+  await page.keyboard.press("Enter");
+  const chooser = await choosing;
   await chooser.setFiles(fixture);
   await page.waitForTimeout(1500);
   await page.keyboard.press("Enter"); // the case's title and note
