@@ -146,10 +146,12 @@ function findWindow(shot, start) {
   return null;
 }
 
-async function openPage(browser, url) {
+// `prepare(context, page)`, if given, runs before the page is opened.
+async function openPage(browser, url, prepare = null) {
   const context = await browser.newContext({ viewport: { width: 1700, height: 960 }, acceptDownloads: true,
                                              locale: "de-DE" });
   const page = await context.newPage();
+  if (prepare) await prepare(context, page);
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
   if (process.env.LUMETRA_DEBUG) console.log("opening", url);
@@ -299,8 +301,6 @@ async function openAt(browser, link) {
   return opened;
 }
 
-// Opens the picture's menu from the keyboard (Shift+F10) and waits until it shows, so
-// that no arrow key is lost to a menu that is not there yet (a busy machine).
 // What the page shows once it has stopped changing (at most about three seconds later).
 async function settled(page) {
   let shot = decode(await page.screenshot());
@@ -313,6 +313,8 @@ async function settled(page) {
   return shot;
 }
 
+// Opens the picture's menu from the keyboard (Shift+F10) and waits until it shows, so
+// that no arrow key is lost to a menu that is not there yet (a busy machine).
 async function openMenuFromKeyboard(page) {
   // Once a dialog closed before has gone (on a busy machine it goes only after a while, and
   // its going would pass for the menu's coming).
@@ -626,25 +628,22 @@ async function bench(url) {
   const runs = [];
   for (let i = 0; i < benchRuns; i++) {
     const browser = await launch();
-    const context = await browser.newContext({ viewport: { width: 1700, height: 960 }, locale: "de-DE" });
-    await context.addInitScript(recordStartSteps);
-    const page = await context.newPage();
-    if (benchMbit > 0) {
-      const session = await context.newCDPSession(page);
-      await session.send("Network.enable");
-      await session.send("Network.emulateNetworkConditions", { offline: false, latency: 20,
-        downloadThroughput: (benchMbit * 1e6) / 8, uploadThroughput: (benchMbit * 1e6) / 8 });
-    }
-    await page.goto(url);
-    const opened = await page.evaluate(() => performance.timeOrigin);
+    const { page, opened } = await openPage(browser, url, async (context, page) => {
+      await context.addInitScript(recordStartSteps);
+      if (benchMbit > 0) {
+        const session = await context.newCDPSession(page);
+        await session.send("Network.enable");
+        await session.send("Network.emulateNetworkConditions", { offline: false, latency: 20,
+          downloadThroughput: (benchMbit * 1e6) / 8, uploadThroughput: (benchMbit * 1e6) / 8 });
+      }
+    });
     const seen = (await waitForStartMessage(page, false)) - opened;
     const steps = await page.evaluate(() => {
-      const resource = (name) => performance.getEntriesByType("resource").find((e) => e.name.endsWith(name));
-      const wasm = resource("/lumetra.wasm");
+      const wasm = performance.getEntriesByType("resource").find((e) => e.name.endsWith("/lumetra.wasm"));
+      const navigation = performance.getEntriesByType("navigation")[0];
       return { ...window.__lumetraSteps, downloaded: wasm ? wasm.responseEnd : NaN,
                transferred: wasm ? wasm.transferSize : NaN,
-               htmlReceived: performance.getEntriesByType("navigation")[0].responseEnd,
-               domReady: performance.getEntriesByType("navigation")[0].domContentLoadedEventEnd };
+               htmlReceived: navigation.responseEnd, domReady: navigation.domContentLoadedEventEnd };
     });
     const pageContext = steps.contexts.find((c) => c.page);
     // The frame that brought the start message: the last one drawn before the screenshot
@@ -661,7 +660,7 @@ async function bench(url) {
       instantiated: steps.instantiated,
       context: pageContext ? pageContext.start : NaN,
       contextTook: pageContext ? pageContext.took : NaN,
-      firstFrame: steps.draws.find((t) => t >= (steps.running || 0)),
+      firstFrame: steps.draws[0],
       transferred: steps.transferred,
     });
     await browser.close();
