@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -443,6 +444,36 @@ private Q_SLOTS:
         QCOMPARE(ex.CountLabel()->text(), QStringLiteral("Solved: 1 of 10"));
         w->Classroom().SetLanguage(Language::German);
         QCOMPARE(ex.QuestionLabel()->text(), question(t, u','));
+    }
+
+    // Every task's question shows whole, in both languages, wherever the window
+    // comes up: none is cut off at the bottom of its room.
+    void wholeQuestionShows_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<bool>("english");
+        for (int set : {4711, 21913, 2026})
+            for (bool english : {false, true})
+                QTest::addRow("set %d, %s", set, english ? "English" : "German") << set << english;
+    }
+    void wholeQuestionShows()
+    {
+        QFETCH(int, set);
+        QFETCH(bool, english);
+        Window w;
+        if (english)
+            w->Classroom().SetLanguage(Language::English);
+        const auto german = qScopeGuard([&w] { w->Classroom().SetLanguage(Language::German); });
+        ExercisesWindow &ex = openExercises(*w, set);
+        QVERIFY(QTest::qWaitForWindowExposed(&ex));
+        for (std::size_t i = 0; i < ex.Tasks().size(); ++i) {
+            const QLabel *q = ex.QuestionLabel();
+            QVERIFY2(q->height() >= q->heightForWidth(q->width()),
+                     qPrintable(QStringLiteral("task %1: %2 px high, needs %3 at %4 px wide")
+                                    .arg(i + 1).arg(q->height()).arg(q->heightForWidth(q->width())).arg(q->width())));
+            if (i + 1 < ex.Tasks().size())
+                click(ex.NextButton());
+        }
     }
 
     // A message waiting for its OK (the start message, a case's note) is read

@@ -302,11 +302,16 @@ void ExercisesWindow::showTask(bool fresh)
 
 void ExercisesWindow::fitQuestion()
 {
-    // A word-wrapped label tells its height only for a width: the window grows
-    // with a long task, and stays on the screen.
+    // A word-wrapped label tells its height only for a width, and the question gets
+    // the width the window takes: as wide as its widest row, at least its minimum,
+    // both as the rows set them now (the layout worked out afresh: the window's size
+    // is the one it was last laid out for, and in the browser it takes a new size
+    // only later). It grows with a long task, and stays on the screen.
+    layout()->invalidate();
+    layout()->activate();
     const QFontMetrics metrics(font());
     const QMargins margins = layout()->contentsMargins();
-    const int width = std::max(question_->width(), minimumWidth() - margins.left() - margins.right());
+    const int width = std::max(minimumWidth(), sizeHint().width()) - margins.left() - margins.right();
     question_->setMinimumHeight(std::max(metrics.lineSpacing() * 5, question_->heightForWidth(width)));
     if (!isVisible())
         return;
