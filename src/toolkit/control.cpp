@@ -45,8 +45,12 @@ TControl::TControl(QWidget *widget, TControl *parent) : widget_(widget), parent_
         font_.Name.clear();
     }
     widget_->setFont(qfont(font_));
+    // Controls are visible unless the layout hides them. The layout gives each its place
+    // and size; sized already, a control shown is not measured for a size of its own
+    // (its text laid out for nothing: in the browser, a tenth of a second at the start).
+    widget_->resize(0, 0);
     if (parent)
-        widget_->show(); // controls are visible unless the layout hides them
+        widget_->show();
 }
 
 TControl::~TControl()
