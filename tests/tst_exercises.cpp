@@ -21,6 +21,7 @@
 #include <QSpinBox>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -446,13 +447,13 @@ private Q_SLOTS:
         QCOMPARE(ex.QuestionLabel()->text(), question(t, u','));
     }
 
-    // Every task's question shows whole, in both languages, wherever the window
-    // comes up: none is cut off at the bottom of its room.
+    // Every task's question and its feedback show whole, in both languages, wherever
+    // the window comes up: none is cut off or covered by the row below it.
     void wholeQuestionShows_data()
     {
         QTest::addColumn<int>("set");
         QTest::addColumn<bool>("english");
-        for (int set : {4711, 21913, 2026})
+        for (int set : {4711, 21913, 2026, 23463})
             for (bool english : {false, true})
                 QTest::addRow("set %d, %s", set, english ? "English" : "German") << set << english;
     }
@@ -466,11 +467,35 @@ private Q_SLOTS:
         const auto german = qScopeGuard([&w] { w->Classroom().SetLanguage(Language::German); });
         ExercisesWindow &ex = openExercises(*w, set);
         QVERIFY(QTest::qWaitForWindowExposed(&ex));
+        // The question and the feedback are as high as their text, and the rows below
+        // start below them: as the task comes, and once a wrong answer's feedback has
+        // taken its lines.
+        const auto whole = [&ex](const QLabel *label, const QWidget *below) {
+            return label->height() >= label->heightForWidth(label->width())
+                   && label->geometry().bottom() < below->mapTo(&ex, QPoint(0, 0)).y();
+        };
+        const auto why = [&ex](std::size_t task, const char *when, const QLabel *label) {
+            return QStringLiteral("task %1 %2: %3 px high, needs %4 at %5 px wide, ends at %6; window %7 px high")
+                .arg(task + 1).arg(QLatin1String(when)).arg(label->height())
+                .arg(label->heightForWidth(label->width())).arg(label->width())
+                .arg(label->geometry().bottom()).arg(ex.height());
+        };
         for (std::size_t i = 0; i < ex.Tasks().size(); ++i) {
-            const QLabel *q = ex.QuestionLabel();
-            QVERIFY2(q->height() >= q->heightForWidth(q->width()),
-                     qPrintable(QStringLiteral("task %1: %2 px high, needs %3 at %4 px wide")
-                                    .arg(i + 1).arg(q->height()).arg(q->heightForWidth(q->width())).arg(q->width())));
+            const bool choice = ex.Tasks()[i].kind == TaskKind::SpectacleChoice;
+            const QWidget *firstAnswer = choice ? static_cast<QWidget *>(ex.ChoiceBox(0)) : ex.AnswerBox(0);
+            QVERIFY2(whole(ex.QuestionLabel(), firstAnswer), qPrintable(why(i, "as it comes", ex.QuestionLabel())));
+            if (!choice)
+                answer(ex, 0, QStringLiteral("1234"));
+            click(ex.CheckButton());
+            QTest::qWait(100); // the window laid out again for the feedback's lines
+            QTRY_VERIFY2(whole(ex.QuestionLabel(), firstAnswer),
+                         qPrintable(why(i, "after a wrong answer", ex.QuestionLabel())));
+            QTRY_VERIFY2(!ex.FeedbackLabel()->text().isEmpty() && whole(ex.FeedbackLabel(), ex.CheckButton()),
+                         qPrintable(why(i, "after a wrong answer, its feedback", ex.FeedbackLabel())));
+            // However wide a task's rows make the window, it stays on the screen.
+            QVERIFY2(ex.frameGeometry().right() <= ex.screen()->availableGeometry().right(),
+                     qPrintable(QStringLiteral("task %1: the window reaches %2, the screen %3").arg(i + 1)
+                                    .arg(ex.frameGeometry().right()).arg(ex.screen()->availableGeometry().right())));
             if (i + 1 < ex.Tasks().size())
                 click(ex.NextButton());
         }

@@ -96,6 +96,9 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
 
     feedback_ = new QLabel;
     feedback_->setWordWrap(true);
+    // The feedback takes the window's width and wraps in it: its lines never widen the
+    // window (their height is reserved for the width, below).
+    feedback_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     feedback_->setTextFormat(Qt::PlainText);
     layout->addWidget(feedback_);
 
@@ -295,31 +298,36 @@ void ExercisesWindow::showTask(bool fresh)
     showFeedback();
     if (states_[std::size_t(current_)].solutionShown)
         showSolutionText();
-    fitQuestion();
     if (fresh && isVisible())
         focusAnswer();
 }
 
-void ExercisesWindow::fitQuestion()
+void ExercisesWindow::fitTexts()
 {
-    // A word-wrapped label tells its height only for a width, and the question gets
-    // the width the window takes: as wide as its widest row, at least its minimum,
-    // both as the rows set them now (the layout worked out afresh: the window's size
-    // is the one it was last laid out for, and in the browser it takes a new size
-    // only later). It grows with a long task, and stays on the screen.
+    // A word-wrapped label tells its height only for a width, and the question and the
+    // feedback get the width the window takes: as wide as its widest row, at least its
+    // minimum, both as the rows set them now (the layout worked out afresh: the
+    // window's size is the one it was last laid out for, and in the browser it takes a
+    // new size only later). It grows with a long task or feedback, and stays on the
+    // screen, moved left or up where it would reach past its edge.
     layout()->invalidate();
     layout()->activate();
     const QFontMetrics metrics(font());
     const QMargins margins = layout()->contentsMargins();
     const int width = std::max(minimumWidth(), sizeHint().width()) - margins.left() - margins.right();
     question_->setMinimumHeight(std::max(metrics.lineSpacing() * 5, question_->heightForWidth(width)));
+    feedback_->setMinimumHeight(feedback_->text().isEmpty() ? 0 : feedback_->heightForWidth(width));
     if (!isVisible())
         return;
     adjustSize();
     const QScreen *screen = this->screen();
     const QRect room = screen ? screen->availableGeometry() : QRect();
-    if (!room.isEmpty() && frameGeometry().bottom() > room.bottom())
-        move(x(), std::max(room.top(), y() - (frameGeometry().bottom() - room.bottom())));
+    if (room.isEmpty())
+        return;
+    const int over = std::max(0, frameGeometry().right() - room.right());
+    const int below = std::max(0, frameGeometry().bottom() - room.bottom());
+    if (over > 0 || below > 0)
+        move(std::max(room.left(), x() - over), std::max(room.top(), y() - below));
 }
 
 void ExercisesWindow::focusAnswer()
@@ -365,6 +373,7 @@ void ExercisesWindow::showFeedback()
     QPalette palette = feedback_->palette();
     palette.setColor(QPalette::WindowText, colour);
     feedback_->setPalette(palette);
+    fitTexts();
 }
 
 void ExercisesWindow::showSolutionText()
@@ -417,7 +426,7 @@ void ExercisesWindow::PlaceBesideMainWindow()
     // Room for a task and six lines of a solution (more scroll) in the window's font.
     const QFontMetrics metrics(font());
     setMinimumWidth(metrics.averageCharWidth() * 64);
-    fitQuestion();
+    fitTexts();
     solutionText_->setMinimumHeight(metrics.lineSpacing() * 6 + 2 * solutionText_->frameWidth());
     adjustSize();
     const QRect main = mainWindow_->frameGeometry();

@@ -75,7 +75,7 @@ private:
     void showTask(bool fresh = true);
     void showFeedback();
     void focusAnswer();
-    void fitQuestion();
+    void fitTexts();
     void showSolutionText();
     void showCount();
     // Tells assistive technology that `shown` has a new text to read.
