@@ -938,10 +938,6 @@
         <translation>from %1 to %2</translation>
     </message>
     <message>
-        <source>%1: A = %2 = %3 dpt, a = 1 / A = %4 m</source>
-        <translation>%1: A = %2 = %3 D, a = 1 / A = %4 m</translation>
-    </message>
-    <message>
         <source>Brillenglas für einen Fernpunkt</source>
         <translation>Spectacle lens for a far point</translation>
     </message>
@@ -1034,18 +1030,6 @@
         <translation>wears its distance spectacles (full correction). How near does it see clearly (near point aP)?</translation>
     </message>
     <message>
-        <source>trägt eine Lesebrille mit der Addition Add = %1 dpt. Von wo bis wo sieht es scharf?</source>
-        <translation>wears reading glasses with the near addition Add = %1 D. From where to where does it see clearly?</translation>
-    </message>
-    <message>
-        <source>trägt eine Bifokalbrille mit Add = %1 dpt. Von wo bis wo sieht es durch das Nahteil scharf?</source>
-        <translation>wears bifocals with Add = %1 D. From where to where does it see clearly through the near portion?</translation>
-    </message>
-    <message>
-        <source>trägt eine Trifokalbrille mit Add = %1 dpt; ihr Zwischenteil hat die halbe Addition. Von wo bis wo sieht es durch das Zwischenteil scharf?</source>
-        <translation>wears trifocals with Add = %1 D; their intermediate portion has half the addition. From where to where does it see clearly through the intermediate portion?</translation>
-    </message>
-    <message>
         <source>trägt eine Gleitsichtbrille mit Add = %1 dpt. Bis wohin sieht es in der Nähe scharf (Nahpunkt aP)?</source>
         <translation>wears a progressive lens with Add = %1 D. How near does it see clearly (near point aP)?</translation>
     </message>
@@ -1058,32 +1042,12 @@
         <translation>Distances from the principal plane H, negative in front of the eye, %1.</translation>
     </message>
     <message>
-        <source>Ein Presbyoper mit der Akkommodationsbreite ΔAmax = %1 dpt braucht die Addition Add = %2 dpt; jede Brille korrigiert seine Ametropie voll. Er möchte %3 scharf sehen. Mit welchen Brillen gelingt das? Wählen Sie alle, die passen.</source>
-        <translation>A presbyope with the amplitude of accommodation ΔAmax = %1 D needs the near addition Add = %2 D; every pair of spectacles fully corrects his ametropia. He wants to see %3 clearly. With which spectacles can he? Choose all that do.</translation>
-    </message>
-    <message>
-        <source>Wie groß ist nach Hofstetter die %1 Akkommodationsbreite eines %2 Jahre alten Menschen (ΔAmax = %3 dpt − %4 dpt · Alter in Jahren)? Geben Sie ΔAmax %5 an.</source>
-        <translation>By Hofstetter, what is the %1 amplitude of accommodation of a person aged %2 years (ΔAmax = %3 D − %4 D · age in years)? Give ΔAmax %5.</translation>
-    </message>
-    <message>
         <source>aR = %1 cm = %2 m</source>
         <translation>aR = %1 cm = %2 m</translation>
     </message>
     <message>
-        <source>aR = 1 / AR = 1 / %1 dpt = %2 m</source>
-        <translation>aR = 1 / AR = 1 / %1 D = %2 m</translation>
-    </message>
-    <message>
         <source>S&apos; = 1 / (e + 1,5 mm + aR): Der Brennpunkt des Glases fällt auf den Fernpunkt R.</source>
         <translation>S&apos; = 1 / (e + 1.5 mm + aR): the focal point of the lens falls on the far point R.</translation>
-    </message>
-    <message>
-        <source>S&apos; = 1 / (%1 m + %2 m + %3 m) = 1 / %4 m</source>
-        <translation>S&apos; = 1 / (%1 m + %2 m + %3 m) = 1 / %4 m</translation>
-    </message>
-    <message>
-        <source>AR = 1 / aR = 1 / %1 m = %2 dpt</source>
-        <translation>AR = 1 / aR = 1 / %1 m = %2 D</translation>
     </message>
     <message>
         <source>Ohne Brille ist die Fernpunktrefraktion AR = sph = %1 dpt; der Nahpunkt hat die Refraktion AP = AR − ΔAmax.</source>
@@ -1114,14 +1078,6 @@
         <translation>The near portion of bifocals acts like reading glasses: from A = −Add to A = −(Add + ΔAmax).</translation>
     </message>
     <message>
-        <source>von</source>
-        <translation>from</translation>
-    </message>
-    <message>
-        <source>bis</source>
-        <translation>to</translation>
-    </message>
-    <message>
         <source>Das Zwischenteil hat Add / 2 = %1 dpt: von A = −Add / 2 bis A = −(Add / 2 + ΔAmax).</source>
         <translation>The intermediate portion has Add / 2 = %1 D: from A = −Add / 2 to A = −(Add / 2 + ΔAmax).</translation>
     </message>
@@ -1132,10 +1088,6 @@
     <message>
         <source>Das Nahkomfortglas reicht von der Ferngrenze aEmax bis zum Nahpunkt A = −(Add + ΔAmax).</source>
         <translation>The degressive lens reaches from its far limit aEmax to the near point A = −(Add + ΔAmax).</translation>
-    </message>
-    <message>
-        <source>Das Objekt hat die Vergenz A = 1 / a = 1 / %1 m = %2 dpt; es wird scharf gesehen, wo A in einem Bereich der Brille liegt.</source>
-        <translation>The object has the vergence A = 1 / a = 1 / %1 m = %2 D; it is seen clearly where A lies in a range of the spectacles.</translation>
     </message>
     <message>
         <source>scharf</source>
@@ -1150,20 +1102,100 @@
         <translation>Right: %1</translation>
     </message>
     <message>
-        <source>ΔAmax = %1 dpt − %2 dpt · %3 = %4 dpt</source>
-        <translation>ΔAmax = %1 D − %2 D · %3 = %4 D</translation>
-    </message>
-    <message>
-        <source>Eine Akkommodationsbreite ist nie negativ: Nach dieser Norm ist die Akkommodation mit %1 Jahren erschöpft.</source>
-        <translation>An amplitude of accommodation is never negative: by this norm, accommodation is exhausted at the age of %1.</translation>
-    </message>
-    <message>
         <source>Das Fenster zeigt dieses Auge nicht: Der Regler ΔAmax reicht von 1 bis 4 dpt in Schritten von 0,25 dpt.</source>
         <translation>The window does not show this eye: the ΔAmax slider reaches from 1 to 4 D in steps of 0.25 D.</translation>
     </message>
     <message>
         <source>Aufgabenblatt %1</source>
         <translation>Task set %1</translation>
+    </message>
+    <message>
+        <source>Nicht richtig.</source>
+        <translation>Not right.</translation>
+    </message>
+    <message>
+        <source>%1: A = %2, a = 1 / A = 1 / %3 = %4 m</source>
+        <translation>%1: A = %2, a = 1 / A = 1 / %3 = %4 m</translation>
+    </message>
+    <message>
+        <source>Ferngrenze aR</source>
+        <translation>far limit aR</translation>
+    </message>
+    <message>
+        <source>Nahgrenze aP</source>
+        <translation>near limit aP</translation>
+    </message>
+    <message>
+        <source>Der Betrag stimmt, das Vorzeichen nicht: Abstände vor dem Auge sind negativ, ein Minusglas korrigiert ein kurzsichtiges Auge.</source>
+        <translation>The magnitude is right, the sign is not: distances in front of the eye are negative, and a minus lens corrects a myopic eye.</translation>
+    </message>
+    <message>
+        <source>Die Zahl passt zu einer anderen Einheit: Gefragt ist der Wert in %1 (1 m = 100 cm, A in dpt = 1 / a in m).</source>
+        <translation>The number fits another unit: the value is asked in %1 (1 m = 100 cm, A in D = 1 / a in m).</translation>
+    </message>
+    <message>
+        <source>Die beiden Grenzen sind vertauscht: aR ist die ferne Grenze, aP die nahe.</source>
+        <translation>The two limits are swapped: aR is the far limit, aP the near one.</translation>
+    </message>
+    <message>
+        <source>Knapp daneben: Vermutlich wurde ein Zwischenwert zu früh gerundet. Rechnen Sie mit allen Stellen weiter und runden Sie erst das Ergebnis.</source>
+        <translation>Close: an intermediate value was probably rounded too early. Carry every digit and round only the result.</translation>
+    </message>
+    <message>
+        <source>Der Abstand des Glases fehlt: Das Glas steht e + 1,5 mm vor der Hauptebene H, S&apos; = 1 / (e + 1,5 mm + aR).</source>
+        <translation>The lens&apos;s distance is missing: the lens stands e + 1.5 mm in front of the principal plane H, S&apos; = 1 / (e + 1.5 mm + aR).</translation>
+    </message>
+    <message>
+        <source>trägt eine Lesebrille mit der Addition Add = %1 dpt. Wo liegen die Grenzen seines Bereichs deutlichen Sehens: die Ferngrenze aR und die Nahgrenze aP?</source>
+        <translation>wears reading glasses with the near addition Add = %1 D. Where are the limits of its range of clear vision: the far limit aR and the near limit aP?</translation>
+    </message>
+    <message>
+        <source>trägt eine Bifokalbrille mit Add = %1 dpt. Wo liegen die Grenzen des Bereichs, den es durch das Nahteil scharf sieht: die Ferngrenze aR und die Nahgrenze aP?</source>
+        <translation>wears bifocals with Add = %1 D. Where are the limits of the range it sees clearly through the near portion: the far limit aR and the near limit aP?</translation>
+    </message>
+    <message>
+        <source>trägt eine Trifokalbrille mit Add = %1 dpt; ihr Zwischenteil hat die halbe Addition. Wo liegen die Grenzen des Bereichs, den es durch das Zwischenteil scharf sieht: die Ferngrenze aR und die Nahgrenze aP?</source>
+        <translation>wears trifocals with Add = %1 D; their intermediate portion has half the addition. Where are the limits of the range it sees clearly through the intermediate portion: the far limit aR and the near limit aP?</translation>
+    </message>
+    <message>
+        <source>Ein Presbyoper mit der Akkommodationsbreite ΔAmax = %1 dpt braucht die Addition Add = %2 dpt; jede Brille korrigiert seine Ametropie voll, das Nahkomfortglas hat die Ferngrenze aEmax = %3 m. Er möchte %4 (von der Hauptebene H aus) scharf sehen. Mit welchen Brillen gelingt das? Wählen Sie alle, die passen.</source>
+        <translation>A presbyope with the amplitude of accommodation ΔAmax = %1 D needs the near addition Add = %2 D; every pair of spectacles fully corrects his ametropia, and the near-comfort lens has the far limit aEmax = %3 m. He wants to see %4 (measured from the principal plane H) clearly. With which spectacles can he? Choose all that do.</translation>
+    </message>
+    <message>
+        <source>Wie groß ist nach Hofstetter die %1 Akkommodationsbreite eines %2 Jahre alten Menschen (%3 = %4 dpt − %5 dpt · Alter in Jahren)? Geben Sie %3 %6 an.</source>
+        <translation>By Hofstetter, what is the %1 amplitude of accommodation of a person aged %2 years (%3 = %4 D − %5 D · age in years)? Give %3 %6.</translation>
+    </message>
+    <message>
+        <source>aR = 1 / AR = 1 / %1 = %2 m</source>
+        <translation>aR = 1 / AR = 1 / %1 = %2 m</translation>
+    </message>
+    <message>
+        <source>S&apos; = 1 / (%1 m + %2 m + %3) = 1 / %4</source>
+        <translation>S&apos; = 1 / (%1 m + %2 m + %3) = 1 / %4</translation>
+    </message>
+    <message>
+        <source>AR = 1 / aR = 1 / %1 = %2 dpt</source>
+        <translation>AR = 1 / aR = 1 / %1 = %2 D</translation>
+    </message>
+    <message>
+        <source>Das Objekt hat die Vergenz A = 1 / a = 1 / %1 = %2 dpt; es wird scharf gesehen, wo A in einem Bereich der Brille liegt.</source>
+        <translation>The object has the vergence A = 1 / a = 1 / %1 = %2 D; it is seen clearly where A lies in a range of the spectacles.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 dpt − %3 dpt · %4 = %5 dpt</source>
+        <translation>%1 = %2 D − %3 D · %4 = %5 D</translation>
+    </message>
+    <message>
+        <source>ΔAmax,min</source>
+        <translation>ΔAmax,min</translation>
+    </message>
+    <message>
+        <source>ΔAmax,mittel</source>
+        <translation>ΔAmax,mean</translation>
+    </message>
+    <message>
+        <source>ΔAmax,max</source>
+        <translation>ΔAmax,max</translation>
     </message>
 </context>
 <context>
@@ -1780,7 +1812,7 @@ Without options Lumetra opens its window; there F1 shows the help on the program
         <translation>Progressive lenses allow seamless clear vision:</translation>
     </message>
     <message>
-        <source>Voreinstellung für aEmax sind -2 m in untenstehender Gleichung. Geben Sie hier auch eigene Daten ein. Mit Enter beenden oder auf &quot;Berechnung Bestellwerte des Nahkomfortglases&quot; klicken.</source>
+        <source>Voreinstellung für aEmax ist -2 m in untenstehender Gleichung. Geben Sie hier auch eigene Daten ein. Mit Enter beenden oder auf &quot;Berechnung Bestellwerte des Nahkomfortglases&quot; klicken.</source>
         <translation>aEmax is preset to -2 m in the equation below; you may enter your own value here. Finish with Enter or click &quot;Calculate the order values of the degressive lens&quot;.</translation>
     </message>
     <message>

@@ -230,6 +230,13 @@ void ExercisesWindow::CheckAnswer()
         }
     }
     state.feedback = right ? Feedback::Right : Feedback::Wrong;
+    state.hint = Hint::None;
+    if (!right && t.kind != TaskKind::SpectacleChoice) {
+        QStringList typed;
+        for (std::size_t i = 0; i < t.answers.size(); ++i)
+            typed << answerBoxes_[i]->text();
+        state.hint = hintFor(t, typed);
+    }
     // A right answer counts once, and only before its solution was shown.
     if (right && !state.solutionShown)
         state.right = true;
@@ -361,7 +368,13 @@ void ExercisesWindow::showFeedback()
         colour = QColor(0x00, 0x64, 0x00);
         break;
     case Feedback::Wrong:
-        text = QCoreApplication::translate("Exercises", "Nicht richtig. Rechnen Sie noch einmal nach, oder lassen Sie sich die Lösung zeigen.");
+    {
+        const TaskState &state = states_[std::size_t(current_)];
+        const QString hint = hintText(tasks_[std::size_t(current_)], state.hint);
+        text = hint.isEmpty()
+                   ? QCoreApplication::translate("Exercises", "Nicht richtig. Rechnen Sie noch einmal nach, oder lassen Sie sich die Lösung zeigen.")
+                   : QCoreApplication::translate("Exercises", "Nicht richtig.") + QLatin1Char(' ') + hint;
+    }
         colour = QColor(0xb0, 0x00, 0x00);
         break;
     case Feedback::NotANumber:

@@ -70,6 +70,8 @@ private:
         bool right = false;
         bool solutionShown = false;
         Feedback feedback = Feedback::None;
+        // Why a wrong answer is wrong, where it is a right value in disguise.
+        lumetra::exercises::Hint hint = lumetra::exercises::Hint::None;
     };
     // The current task shown; `fresh` empties its boxes and feedback.
     void showTask(bool fresh = true);

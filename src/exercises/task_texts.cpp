@@ -23,12 +23,31 @@ QString translated(const char *text)
 struct Numbers {
     QChar separator;
     QString operator()(double value, int decimals) const { return formatNumber(value, decimals, separator); }
-    // A value in a formula: negative values in brackets.
-    QString term(double value, int decimals) const
+    // A refraction: its sign always written, "+2,75", "−1,50", "0,00".
+    QString signedValue(double value, int decimals) const
     {
         const QString n = formatNumber(value, decimals, separator);
+        return n.startsWith(QChar(0x2212)) || std::round(std::abs(value) * std::pow(10.0, decimals)) == 0
+                   ? n
+                   : QLatin1Char('+') + n;
+    }
+    // A value with its unit in a formula: negative values in brackets with their unit.
+    QString term(double value, int decimals, const QString &unit) const
+    {
+        const QString n = formatNumber(value, decimals, separator) + QLatin1Char(' ') + unit;
         return value < 0 ? QStringLiteral("(%1)").arg(n) : n;
     }
+    // An intermediate value as exact as the task's steps make it: the quarter and
+    // eighth dioptres of a range keep every digit, at least two decimals, at most four.
+    static int exactDecimals(double value)
+    {
+        int decimals = 2;
+        while (decimals < 4
+               && std::abs(value * std::pow(10.0, decimals) - std::round(value * std::pow(10.0, decimals))) > 1e-9)
+            ++decimals;
+        return decimals;
+    }
+    QString exact(double value) const { return formatNumber(value, exactDecimals(value), separator); }
 };
 
 QString precision(const NumberAnswer &answer, QChar separator)
@@ -80,14 +99,46 @@ QString rangeText(const optics::ClearRange &r, const Numbers &n)
     return QCoreApplication::translate("Exercises", "von %1 bis %2").arg(from, to);
 }
 
-// A = vergence of a limit; a = 1 / A.
+// A = vergence of a limit, worked out from `vergenceTerm` where it is a formula;
+// a = 1 / A with the vergence's every digit.
 QString limitLine(const char *label, const QString &vergenceTerm, double vergence, const Numbers &n)
 {
-    return QCoreApplication::translate("Exercises", "%1: A = %2 = %3 dpt, a = 1 / A = %4 m")
-        .arg(translated(label), vergenceTerm, n(vergence, 2), n(1 / vergence, 4));
+    const QString D = unitName(Unit::Dioptre);
+    const QString A = n.exact(vergence) + QLatin1Char(' ') + D;
+    const QString worked = vergenceTerm.isEmpty() || vergenceTerm == A ? A : vergenceTerm + QStringLiteral(" = ") + A;
+    return QCoreApplication::translate("Exercises", "%1: A = %2, a = 1 / A = 1 / %3 = %4 m")
+        .arg(translated(label), worked, n.term(vergence, Numbers::exactDecimals(vergence), D), n(1 / vergence, 4));
 }
 
+// The limits of a range asked by name.
+constexpr const char *kFarLimit = QT_TRANSLATE_NOOP("Exercises", "Ferngrenze aR");
+constexpr const char *kNearLimit = QT_TRANSLATE_NOOP("Exercises", "Nahgrenze aP");
+
 } // namespace
+
+QString hintText(const Task &task, Hint hint)
+{
+    const QString unit = task.answers.empty() ? QString() : unitName(task.answers.front().unit);
+    switch (hint) {
+    case Hint::None: return QString();
+    case Hint::Sign:
+        return QCoreApplication::translate("Exercises", "Der Betrag stimmt, das Vorzeichen nicht: Abstände vor dem Auge sind negativ, "
+                  "ein Minusglas korrigiert ein kurzsichtiges Auge.");
+    case Hint::Unit:
+        return QCoreApplication::translate("Exercises", "Die Zahl passt zu einer anderen Einheit: Gefragt ist der Wert in %1 (1 m = 100 cm, "
+                  "A in dpt = 1 / a in m).")
+            .arg(unit);
+    case Hint::Swapped:
+        return QCoreApplication::translate("Exercises", "Die beiden Grenzen sind vertauscht: aR ist die ferne Grenze, aP die nahe.");
+    case Hint::RoundedEarly:
+        return QCoreApplication::translate("Exercises", "Knapp daneben: Vermutlich wurde ein Zwischenwert zu früh gerundet. Rechnen Sie mit "
+                  "allen Stellen weiter und runden Sie erst das Ergebnis.");
+    case Hint::VertexDistance:
+        return QCoreApplication::translate("Exercises", "Der Abstand des Glases fehlt: Das Glas steht e + 1,5 mm vor der Hauptebene H, "
+                  "S' = 1 / (e + 1,5 mm + aR).");
+    }
+    return QString();
+}
 
 QString formatNumber(double value, int decimals, QChar separator)
 {
@@ -148,7 +199,7 @@ QString question(const Task &t, QChar separator)
                 ? QCoreApplication::translate("Exercises", "Der Fernpunkt R eines Auges liegt bei aR = %1 cm (von der Hauptebene H aus; negativ: vor dem "
                      "Auge).")
                       .arg(n(100 / t.ocularRefraction_dpt, 1))
-                : QCoreApplication::translate("Exercises", "Ein Auge hat die Fernpunktrefraktion AR = %1 dpt.").arg(n(t.ocularRefraction_dpt, 2));
+                : QCoreApplication::translate("Exercises", "Ein Auge hat die Fernpunktrefraktion AR = %1 dpt.").arg(n.signedValue(t.ocularRefraction_dpt, 2));
         return farPoint + QLatin1Char(' ')
                + QCoreApplication::translate("Exercises", "Welchen Scheitelbrechwert S' braucht das Brillenglas, das dieses Auge im "
                     "Hornhautscheitelabstand e = %1 mm korrigiert? Das dünne Glas steht e + 1,5 mm vor H. "
@@ -158,14 +209,14 @@ QString question(const Task &t, QChar separator)
     case TaskKind::FarPointDistance:
         return QCoreApplication::translate("Exercises", "Ein Auge hat die Fernpunktrefraktion AR = %1 dpt. Wo liegt sein Fernpunkt R? Geben Sie aR "
                   "(von H aus; negativ: vor dem Auge) %2 an.")
-            .arg(n(t.ocularRefraction_dpt, 2), asked);
+            .arg(n.signedValue(t.ocularRefraction_dpt, 2), asked);
     case TaskKind::FarPointRefraction:
         return QCoreApplication::translate("Exercises", "Der Fernpunkt R eines Auges liegt bei aR = %1 cm (von H aus; negativ: vor dem Auge). Wie groß "
                   "ist seine Fernpunktrefraktion AR? Geben Sie AR %2 an.")
             .arg(n(t.farPoint_cm, 0), asked);
     case TaskKind::ClearRange: {
         const QString eye = QCoreApplication::translate("Exercises", "Ein Auge mit der Refraktion sph %1 dpt und der Akkommodationsbreite ΔAmax = %2 dpt")
-                                .arg(n(t.sphere_dpt, 2), n(t.amplitude_dpt, 2));
+                                .arg(n.signedValue(t.sphere_dpt, 2), n(t.amplitude_dpt, 2));
         const QString add = n(t.addition_dpt, 2);
         QString what;
         switch (t.spectacles) {
@@ -178,16 +229,19 @@ QString question(const Task &t, QChar separator)
             what = QCoreApplication::translate("Exercises", "trägt seine Fernbrille (vollkorrigiert). Bis wohin sieht es in der Nähe scharf (Nahpunkt aP)?");
             break;
         case Spectacles::Reading:
-            what = QCoreApplication::translate("Exercises", "trägt eine Lesebrille mit der Addition Add = %1 dpt. Von wo bis wo sieht es scharf?").arg(add);
+            what = QCoreApplication::translate("Exercises", "trägt eine Lesebrille mit der Addition Add = %1 dpt. Wo liegen die Grenzen seines "
+                      "Bereichs deutlichen Sehens: die Ferngrenze aR und die Nahgrenze aP?")
+                       .arg(add);
             break;
         case Spectacles::Bifocal:
-            what = QCoreApplication::translate("Exercises", "trägt eine Bifokalbrille mit Add = %1 dpt. Von wo bis wo sieht es durch das Nahteil "
-                      "scharf?")
+            what = QCoreApplication::translate("Exercises", "trägt eine Bifokalbrille mit Add = %1 dpt. Wo liegen die Grenzen des Bereichs, den es "
+                      "durch das Nahteil scharf sieht: die Ferngrenze aR und die Nahgrenze aP?")
                        .arg(add);
             break;
         case Spectacles::Trifocal:
-            what = QCoreApplication::translate("Exercises", "trägt eine Trifokalbrille mit Add = %1 dpt; ihr Zwischenteil hat die halbe Addition. Von wo "
-                      "bis wo sieht es durch das Zwischenteil scharf?")
+            what = QCoreApplication::translate("Exercises", "trägt eine Trifokalbrille mit Add = %1 dpt; ihr Zwischenteil hat die halbe Addition. Wo "
+                      "liegen die Grenzen des Bereichs, den es durch das Zwischenteil scharf sieht: die Ferngrenze aR und "
+                      "die Nahgrenze aP?")
                        .arg(add);
             break;
         case Spectacles::Progressive:
@@ -206,15 +260,18 @@ QString question(const Task &t, QChar separator)
     }
     case TaskKind::SpectacleChoice:
         return QCoreApplication::translate("Exercises", "Ein Presbyoper mit der Akkommodationsbreite ΔAmax = %1 dpt braucht die Addition Add = %2 dpt; "
-                  "jede Brille korrigiert seine Ametropie voll. Er möchte %3 scharf sehen. Mit welchen Brillen gelingt "
-                  "das? Wählen Sie alle, die passen.")
-            .arg(n(t.amplitude_dpt, 2), n(t.addition_dpt, 2), objectName(t.object));
+                  "jede Brille korrigiert seine Ametropie voll, das Nahkomfortglas hat die Ferngrenze aEmax = %3 m. "
+                  "Er möchte %4 (von der Hauptebene H aus) scharf sehen. Mit welchen Brillen gelingt das? Wählen "
+                  "Sie alle, die passen.")
+            .arg(n(t.amplitude_dpt, 2), n(t.addition_dpt, 2), n(optics::kDefaultNearComfortFarLimit_m, 2),
+                 objectName(t.object));
     case TaskKind::AgeAmplitude: {
         const NormLine line = normLine(t.norm);
+        const QString symbol = translated(t.answers.front().symbol);
         return QCoreApplication::translate("Exercises", "Wie groß ist nach Hofstetter die %1 Akkommodationsbreite eines %2 Jahre alten Menschen "
-                  "(ΔAmax = %3 dpt − %4 dpt · Alter in Jahren)? Geben Sie ΔAmax %5 an.")
-            .arg(normName(t.norm), QString::number(t.age_years), n(line.atBirth_dpt, 1), n(line.perYear_dpt, 2),
-                 asked);
+                  "(%3 = %4 dpt − %5 dpt · Alter in Jahren)? Geben Sie %3 %6 an.")
+            .arg(normName(t.norm), QString::number(t.age_years), symbol, n(line.atBirth_dpt, 1),
+                 n(line.perYear_dpt, 2), asked);
     }
     }
     return QString();
@@ -227,6 +284,7 @@ QStringList solution(const Task &t, QChar separator)
     const auto result = [&](const NumberAnswer &a) {
         return QStringLiteral("%1 = %2 %3").arg(translated(a.symbol), n(a.exact, a.decimals), unitName(a.unit));
     };
+    const QString D = unitName(Unit::Dioptre);
     switch (t.kind) {
     case TaskKind::LensPower: {
         const double AR = t.ocularRefraction_dpt;
@@ -234,44 +292,44 @@ QStringList solution(const Task &t, QChar separator)
         if (t.givenAsDistance)
             lines << QCoreApplication::translate("Exercises", "aR = %1 cm = %2 m").arg(n(100 * aR, 1), n(aR, 4));
         else
-            lines << QCoreApplication::translate("Exercises", "aR = 1 / AR = 1 / %1 dpt = %2 m").arg(n.term(AR, 2), n(aR, 4));
+            lines << QCoreApplication::translate("Exercises", "aR = 1 / AR = 1 / %1 = %2 m").arg(n.term(AR, 2, D), n(aR, 4));
         const double e = t.vertexDistance_mm / 1000;
         const double s = e + optics::kVertexToPrincipalPlane_m + aR;
         lines << QCoreApplication::translate("Exercises", "S' = 1 / (e + 1,5 mm + aR): Der Brennpunkt des Glases fällt auf den Fernpunkt R.");
-        lines << QCoreApplication::translate("Exercises", "S' = 1 / (%1 m + %2 m + %3 m) = 1 / %4 m")
-                     .arg(n(e, 4), n(optics::kVertexToPrincipalPlane_m, 4), n.term(aR, 4), n.term(s, 4));
+        lines << QCoreApplication::translate("Exercises", "S' = 1 / (%1 m + %2 m + %3) = 1 / %4")
+                     .arg(n(e, 4), n(optics::kVertexToPrincipalPlane_m, 4), n.term(aR, 4, QStringLiteral("m")),
+                          n.term(s, 4, QStringLiteral("m")));
         lines << result(t.answers.front());
         break;
     }
     case TaskKind::FarPointDistance: {
         const double aR = 1 / t.ocularRefraction_dpt;
-        lines << QCoreApplication::translate("Exercises", "aR = 1 / AR = 1 / %1 dpt = %2 m").arg(n.term(t.ocularRefraction_dpt, 2), n(aR, 4));
+        lines << QCoreApplication::translate("Exercises", "aR = 1 / AR = 1 / %1 = %2 m").arg(n.term(t.ocularRefraction_dpt, 2, D), n(aR, 4));
         lines << result(t.answers.front());
         break;
     }
     case TaskKind::FarPointRefraction: {
         const double aR = t.farPoint_cm / 100.0;
-        lines << QCoreApplication::translate("Exercises", "AR = 1 / aR = 1 / %1 m = %2 dpt").arg(n.term(aR, 2), n(1 / aR, 4));
+        lines << QCoreApplication::translate("Exercises", "AR = 1 / aR = 1 / %1 = %2 dpt").arg(n.term(aR, 2, QStringLiteral("m")), n(1 / aR, 4));
         lines << result(t.answers.front());
         break;
     }
     case TaskKind::ClearRange: {
         const double A = t.amplitude_dpt, add = t.addition_dpt, sph = t.sphere_dpt;
         // Values with their unit, for the formulas.
-        const QString D = unitName(Unit::Dioptre);
-        const auto v = [&](double x, int decimals) { return n(x, decimals) + QLatin1Char(' ') + D; };
-        const QString amp = v(A, 2), ad = v(add, 2);
+        const auto v = [&](double x) { return n.exact(x) + QLatin1Char(' ') + D; };
+        const QString amp = v(A), ad = v(add);
         switch (t.spectacles) {
         case Spectacles::None:
             lines << QCoreApplication::translate("Exercises", "Ohne Brille ist die Fernpunktrefraktion AR = sph = %1 dpt; der Nahpunkt hat die "
                         "Refraktion AP = AR − ΔAmax.")
-                         .arg(n(sph, 2));
+                         .arg(n.signedValue(sph, 2));
             if (sph != 0)
-                lines << limitLine(QT_TRANSLATE_NOOP("Exercises", "Fernpunkt"), n(sph, 2), sph, n);
+                lines << limitLine(QT_TRANSLATE_NOOP("Exercises", "Fernpunkt"), QString(), sph, n);
             else
                 lines << QCoreApplication::translate("Exercises", "Fernpunkt: AR = 0 dpt, aR = −∞ (im Unendlichen)");
             lines << limitLine(QT_TRANSLATE_NOOP("Exercises", "Nahpunkt"),
-                               QStringLiteral("%1 \u2212 %2").arg(v(sph, 2), amp), sph - A, n);
+                               QStringLiteral("%1 \u2212 %2").arg(n.signedValue(sph, 2) + QLatin1Char(' ') + D, amp), sph - A, n);
             break;
         case Spectacles::Distance:
             lines << QCoreApplication::translate("Exercises", "Die Fernbrille korrigiert voll: Der Fernpunkt liegt im Unendlichen, der Nahpunkt hat die "
@@ -286,16 +344,15 @@ QStringList solution(const Task &t, QChar separator)
                                "A = −Add scharf, voll akkommodiert bei A = −(Add + ΔAmax).")
                           : QCoreApplication::translate("Exercises", "Das Nahteil der Bifokalbrille wirkt wie eine Lesebrille: von A = −Add bis "
                                "A = −(Add + ΔAmax)."));
-            lines << limitLine(QT_TRANSLATE_NOOP("Exercises", "von"), QStringLiteral("\u2212%1").arg(ad), -add, n);
-            lines << limitLine(QT_TRANSLATE_NOOP("Exercises", "bis"),
-                               QStringLiteral("\u2212(%1 + %2)").arg(ad, amp), -(add + A), n);
+            lines << limitLine(kFarLimit, QString(), -add, n);
+            lines << limitLine(kNearLimit, QStringLiteral("\u2212(%1 + %2)").arg(ad, amp), -(add + A), n);
             break;
         case Spectacles::Trifocal: {
             const double half = optics::intermediateAddition_dpt(add);
             lines << QCoreApplication::translate("Exercises", "Das Zwischenteil hat Add / 2 = %1 dpt: von A = −Add / 2 bis A = −(Add / 2 + ΔAmax).")
-                         .arg(n(half, 3));
-            lines << limitLine("von", QStringLiteral("\u2212%1").arg(v(half, 3)), -half, n);
-            lines << limitLine("bis", QStringLiteral("\u2212(%1 + %2)").arg(v(half, 3), amp), -(half + A), n);
+                         .arg(n.exact(half));
+            lines << limitLine(kFarLimit, QString(), -half, n);
+            lines << limitLine(kNearLimit, QStringLiteral("\u2212(%1 + %2)").arg(v(half), amp), -(half + A), n);
             break;
         }
         case Spectacles::Progressive:
@@ -317,9 +374,9 @@ QStringList solution(const Task &t, QChar separator)
     }
     case TaskKind::SpectacleChoice: {
         const double d = objectDistance_m(t.object);
-        lines << QCoreApplication::translate("Exercises", "Das Objekt hat die Vergenz A = 1 / a = 1 / %1 m = %2 dpt; es wird scharf gesehen, wo A in "
+        lines << QCoreApplication::translate("Exercises", "Das Objekt hat die Vergenz A = 1 / a = 1 / %1 = %2 dpt; es wird scharf gesehen, wo A in "
                     "einem Bereich der Brille liegt.")
-                     .arg(n.term(d, 2), n(1 / d, 2));
+                     .arg(n.term(d, 2, QStringLiteral("m")), n(1 / d, 2));
         const double add = t.addition_dpt, A = t.amplitude_dpt;
         for (const Spectacles s : kSpectacleChoices) {
             QString ranges;
@@ -352,14 +409,10 @@ QStringList solution(const Task &t, QChar separator)
     }
     case TaskKind::AgeAmplitude: {
         const NormLine line = normLine(t.norm);
-        const double raw = line.atBirth_dpt - line.perYear_dpt * t.age_years;
-        lines << QCoreApplication::translate("Exercises", "ΔAmax = %1 dpt − %2 dpt · %3 = %4 dpt")
-                     .arg(n(line.atBirth_dpt, 1), n(line.perYear_dpt, 2), QString::number(t.age_years), n(raw, 2));
-        if (raw < 0)
-            lines << QCoreApplication::translate("Exercises", "Eine Akkommodationsbreite ist nie negativ: Nach dieser Norm ist die Akkommodation mit %1 "
-                        "Jahren erschöpft.")
-                         .arg(t.age_years);
-        lines << result(t.answers.front());
+        const NumberAnswer &a = t.answers.front();
+        lines << QCoreApplication::translate("Exercises", "%1 = %2 dpt − %3 dpt · %4 = %5 dpt")
+                     .arg(translated(a.symbol), n(line.atBirth_dpt, 1), n(line.perYear_dpt, 2),
+                          QString::number(t.age_years), n(a.exact, 2));
         if (!t.situation)
             lines << QCoreApplication::translate("Exercises", "Das Fenster zeigt dieses Auge nicht: Der Regler ΔAmax reicht von 1 bis 4 dpt in Schritten "
                         "von 0,25 dpt.");

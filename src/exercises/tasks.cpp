@@ -92,6 +92,16 @@ double distanceOf(const optics::RangeLimit &limit)
     return limit.distance_m.value_or(0);
 }
 
+NumberAnswer numberAnswer(const char *symbol, double exact, int decimals, Unit unit)
+{
+    NumberAnswer a;
+    a.symbol = symbol;
+    a.exact = exact;
+    a.decimals = decimals;
+    a.unit = unit;
+    return a;
+}
+
 // A far point AR whose aR in cm has at most one decimal: 100 / AR.
 constexpr double kRoundFarPoints_dpt[] = {-10, -8, -6.25, -5, -4, -2.5, -2, -1.25, -1, -0.5,
                                           0.5, 1,  1.25,  2,  2.5, 4,  5};
@@ -110,7 +120,20 @@ Task lensPower(Random &random)
     }
     t.vertexDistance_mm = random.between(16, 40) * 0.5; // 8 … 20 mm
     const double S = optics::backVertexPowerForRefraction_dpt(t.ocularRefraction_dpt, t.vertexDistance_mm).value_or(0);
-    t.answers = {{"S'", S, 2, Unit::Dioptre}};
+    NumberAnswer answer = numberAnswer("S'", S, 2, Unit::Dioptre);
+    // S' = 1 / (e + 1,5 mm + aR): aR or the whole distance rounded to centimetres
+    // or millimetres before the last step; the lens put at the eye (S' = AR), or
+    // e or the 1,5 mm left out.
+    const double aR = 1 / t.ocularRefraction_dpt, e = t.vertexDistance_mm / 1000;
+    const double d = optics::kVertexToPrincipalPlane_m;
+    for (const double scale : {100.0, 1000.0}) {
+        const auto rounded = [scale](double x) { return std::round(x * scale) / scale; };
+        for (const double focal : {e + d + rounded(aR), rounded(e + d + aR)})
+            if (focal != 0)
+                answer.roundedEarly.push_back(1 / focal);
+    }
+    answer.withoutVertexDistance = {t.ocularRefraction_dpt, 1 / (d + aR), 1 / (e + aR)};
+    t.answers = {answer};
     t.situation = farPointCase(t.ocularRefraction_dpt, DisplayMode::CorrectedEye, t.vertexDistance_mm);
     return t;
 }
@@ -122,7 +145,7 @@ Task farPointDistance(Random &random)
     const int step = random.between(0, 38 + 30);
     t.ocularRefraction_dpt = step <= 38 ? (-40 + step) * kQuarter_dpt : (step - 38 + 1) * kQuarter_dpt;
     const double aR_m = optics::farPointDistance_m(t.ocularRefraction_dpt).value_or(0);
-    t.answers = {{"aR", aR_m * 100, 1, Unit::Centimetre}};
+    t.answers = {numberAnswer("aR", aR_m * 100, 1, Unit::Centimetre)};
     t.situation = farPointCase(t.ocularRefraction_dpt, DisplayMode::FarPointRays);
     return t;
 }
@@ -135,11 +158,24 @@ Task farPointRefraction(Random &random)
     const int cm = random.between(0, 2) == 0 ? random.between(13, 200) : -random.between(10, 200);
     const double AR = optics::ocularRefraction_dpt(cm / 100.0).value_or(0);
     t.ocularRefraction_dpt = AR;
-    t.answers = {{"AR", AR, 2, Unit::Dioptre}};
+    t.answers = {numberAnswer("AR", AR, 2, Unit::Dioptre)};
     // The window takes AR in hundredths of a dioptre.
     t.situation = farPointCase(std::round(AR * 100) / 100, DisplayMode::FarPointRays);
     t.farPoint_cm = cm;
     return t;
+}
+
+// A limit of a range, in metres, as the student is asked it; rounding its vergence
+// to one or two decimals before taking 1 / A is rounding too early.
+NumberAnswer limitAnswer(const char *symbol, const optics::RangeLimit &limit)
+{
+    NumberAnswer a = numberAnswer(symbol, distanceOf(limit), 2, Unit::Metre);
+    for (const double scale : {10.0, 100.0}) {
+        const double rounded = std::round(limit.vergence_dpt * scale) / scale;
+        if (rounded != 0)
+            a.roundedEarly.push_back(1 / rounded);
+    }
+    return a;
 }
 
 Task clearRange(Random &random)
@@ -158,38 +194,27 @@ Task clearRange(Random &random)
         t.sphere_dpt = quarters(random, -16, highest);
     }
     const double A = t.amplitude_dpt, add = t.addition_dpt;
+    // A range is asked as its two named limits: the far limit aR and the near limit aP.
+    const auto both = [&t](const optics::ClearRange &r) {
+        t.answers = {limitAnswer("aR", r.farLimit), limitAnswer("aP", r.nearLimit)};
+    };
     switch (t.spectacles) {
     case Spectacles::None: {
         const optics::ClearRange r = optics::uncorrectedRange(t.sphere_dpt, A);
         if (t.sphere_dpt < 0)
-            t.answers.push_back({"aR", distanceOf(r.farLimit), 2, Unit::Metre});
-        t.answers.push_back({"aP", distanceOf(r.nearLimit), 2, Unit::Metre});
+            t.answers.push_back(limitAnswer("aR", r.farLimit));
+        t.answers.push_back(limitAnswer("aP", r.nearLimit));
         break;
     }
-    case Spectacles::Distance:
-        t.answers = {{"aP", distanceOf(optics::distanceCorrectionRange(A).nearLimit), 2, Unit::Metre}};
-        break;
-    case Spectacles::Reading: {
-        const optics::ClearRange r = optics::readingGlassesRange(add, A);
-        t.answers = {{QT_TRANSLATE_NOOP("Exercises", "von"), distanceOf(r.farLimit), 2, Unit::Metre},
-                     {QT_TRANSLATE_NOOP("Exercises", "bis"), distanceOf(r.nearLimit), 2, Unit::Metre}};
-        break;
-    }
-    case Spectacles::Bifocal: {
-        const optics::ClearRange r = optics::bifocalRanges(add, A).nearPart;
-        t.answers = {{"von", distanceOf(r.farLimit), 2, Unit::Metre}, {"bis", distanceOf(r.nearLimit), 2, Unit::Metre}};
-        break;
-    }
-    case Spectacles::Trifocal: {
-        const optics::ClearRange r = optics::trifocalRanges(add, A).intermediatePart;
-        t.answers = {{"von", distanceOf(r.farLimit), 2, Unit::Metre}, {"bis", distanceOf(r.nearLimit), 2, Unit::Metre}};
-        break;
-    }
+    case Spectacles::Distance: t.answers = {limitAnswer("aP", optics::distanceCorrectionRange(A).nearLimit)}; break;
+    case Spectacles::Reading: both(optics::readingGlassesRange(add, A)); break;
+    case Spectacles::Bifocal: both(optics::bifocalRanges(add, A).nearPart); break;
+    case Spectacles::Trifocal: both(optics::trifocalRanges(add, A).intermediatePart); break;
     case Spectacles::Progressive:
-        t.answers = {{"aP", distanceOf(optics::progressiveRange(add, A).nearLimit), 2, Unit::Metre}};
+        t.answers = {limitAnswer("aP", optics::progressiveRange(add, A).nearLimit)};
         break;
     case Spectacles::Degressive:
-        t.answers = {{"aP", distanceOf(optics::nearComfortRange(add, A, 0).nearLimit), 2, Unit::Metre}};
+        t.answers = {limitAnswer("aP", optics::nearComfortRange(add, A, 0).nearLimit)};
         break;
     }
     t.situation = rangeCase(t.sphere_dpt, add, A, t.spectacles);
@@ -208,7 +233,7 @@ std::vector<double> rangeBorders_dpt(double add, double amplitude)
     return borders;
 }
 
-Task spectacleChoice(Random &random)
+Task spectacleChoice(Random &random, std::optional<Object> otherObject)
 {
     Task t;
     t.kind = TaskKind::SpectacleChoice;
@@ -218,7 +243,13 @@ Task spectacleChoice(Random &random)
         t.amplitude_dpt = quarters(random, 4, 8); // 1 … 2 dpt
         t.addition_dpt = quarters(random, 6, 11); // 1,5 … 2,75 dpt
         t.sphere_dpt = quarters(random, -12, 12);
-        t.object = Object(random.between(0, 2));
+        if (otherObject) {
+            // One of the two objects the set's other choice task did not name.
+            const int drawn = random.between(0, 1);
+            t.object = Object(drawn < int(*otherObject) ? drawn : drawn + 1);
+        } else {
+            t.object = Object(random.between(0, 2));
+        }
         const double V = 1 / objectDistance_m(t.object);
         const std::vector<double> borders = rangeBorders_dpt(t.addition_dpt, t.amplitude_dpt);
         const bool clear = std::all_of(borders.begin(), borders.end(),
@@ -239,14 +270,19 @@ Task ageAmplitude(Random &random)
 {
     Task t;
     t.kind = TaskKind::AgeAmplitude;
-    t.age_years = random.between(10, 70);
+    // Every norm line stays at or above 0 dpt up to 60 years (the lowest reaches 0
+    // there), so the formula the question states gives the answer itself.
+    t.age_years = random.between(10, 60);
     t.norm = AgeNorm(random.between(0, 2));
     const optics::AmplitudeNorms norms = *optics::hofstetterAmplitude(t.age_years);
     const double A = t.norm == AgeNorm::Minimum ? norms.minimum_dpt
                      : t.norm == AgeNorm::Mean  ? norms.mean_dpt
                                                 : norms.maximum_dpt;
     t.amplitude_dpt = A;
-    t.answers = {{"ΔAmax", A, 2, Unit::Dioptre}};
+    static constexpr const char *kSymbols[] = {QT_TRANSLATE_NOOP("Exercises", "ΔAmax,min"),
+                                               QT_TRANSLATE_NOOP("Exercises", "ΔAmax,mittel"),
+                                               QT_TRANSLATE_NOOP("Exercises", "ΔAmax,max")};
+    t.answers = {numberAnswer(kSymbols[int(t.norm)], A, 2, Unit::Dioptre)};
     // The window shows an emmetropic eye with this ΔAmax only where its slider
     // has the value: 1 … 4 dpt in steps of 0,25 dpt.
     const double steps = A / cases::kDeltaAmaxStep_dpt;
@@ -257,14 +293,14 @@ Task ageAmplitude(Random &random)
 
 } // namespace
 
-Task makeTask(TaskKind kind, Random &random)
+Task makeTask(TaskKind kind, Random &random, std::optional<Object> otherObject)
 {
     switch (kind) {
     case TaskKind::LensPower: return lensPower(random);
     case TaskKind::FarPointDistance: return farPointDistance(random);
     case TaskKind::FarPointRefraction: return farPointRefraction(random);
     case TaskKind::ClearRange: return clearRange(random);
-    case TaskKind::SpectacleChoice: return spectacleChoice(random);
+    case TaskKind::SpectacleChoice: return spectacleChoice(random, otherObject);
     case TaskKind::AgeAmplitude: return ageAmplitude(random);
     }
     return lensPower(random);
@@ -278,8 +314,12 @@ std::vector<Task> taskSet(int number)
         TaskKind::SpectacleChoice, TaskKind::ClearRange};
     Random random(std::uint64_t(std::clamp(number, kFirstTaskSet, kLastTaskSet)));
     std::vector<Task> tasks;
-    for (const TaskKind kind : kOrder)
-        tasks.push_back(makeTask(kind, random));
+    std::optional<Object> chosenObject;
+    for (const TaskKind kind : kOrder) {
+        tasks.push_back(makeTask(kind, random, chosenObject));
+        if (kind == TaskKind::SpectacleChoice)
+            chosenObject = tasks.back().object;
+    }
     return tasks;
 }
 
@@ -364,14 +404,70 @@ std::optional<double> readAnswer(const QString &typed)
     return value;
 }
 
+bool matches(const NumberAnswer &answer, double value, double expected)
+{
+    // Half a step of the precision asked, and a little for the binary digits.
+    const double halfStep = 0.5 * std::pow(10.0, -answer.decimals);
+    return std::abs(value - expected) <= halfStep * (1 + 1e-9);
+}
+
 Verdict checkAnswer(const NumberAnswer &answer, const QString &typed)
 {
     const std::optional<double> value = readAnswer(typed);
     if (!value)
         return Verdict::NotANumber;
-    // Half a step of the precision asked, and a little for the binary digits.
-    const double halfStep = 0.5 * std::pow(10.0, -answer.decimals);
-    return std::abs(*value - answer.exact) <= halfStep * (1 + 1e-9) ? Verdict::Right : Verdict::Wrong;
+    return matches(answer, *value, answer.exact) ? Verdict::Right : Verdict::Wrong;
+}
+
+namespace {
+
+// Whether `value` is `expected` at the precision asked and differs from the answer there.
+bool disguises(const NumberAnswer &a, double value, double expected)
+{
+    return matches(a, value, expected) && !matches(a, expected, a.exact);
+}
+
+Hint hintForAnswer(const NumberAnswer &a, double value)
+{
+    if (disguises(a, value, -a.exact))
+        return Hint::Sign;
+    // Centimetres for metres and metres for centimetres, each at the precision
+    // asked ("−73" for −0,73 m); a far point put into 1 / aR in centimetres gives
+    // a hundredth of the dioptres.
+    const bool inOtherUnit = a.unit == Unit::Metre        ? matches(a, value / 100, a.exact)
+                             : a.unit == Unit::Centimetre ? matches(a, value * 100, a.exact)
+                                                          : disguises(a, value, a.exact / 100);
+    if (inOtherUnit && !matches(a, 0, a.exact))
+        return Hint::Unit;
+    for (const double x : a.withoutVertexDistance)
+        if (disguises(a, value, x))
+            return Hint::VertexDistance;
+    for (const double x : a.roundedEarly)
+        if (disguises(a, value, x))
+            return Hint::RoundedEarly;
+    return Hint::None;
+}
+
+} // namespace
+
+Hint hintFor(const Task &task, const QStringList &typed)
+{
+    const std::vector<NumberAnswer> &answers = task.answers;
+    if (answers.empty() || typed.size() < int(answers.size()))
+        return Hint::None;
+    std::vector<std::optional<double>> values;
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        values.push_back(readAnswer(typed[int(i)]));
+    if (answers.size() == 2 && values[0] && values[1] && disguises(answers[0], *values[0], answers[1].exact)
+        && disguises(answers[1], *values[1], answers[0].exact))
+        return Hint::Swapped;
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        if (!values[i] || matches(answers[i], *values[i], answers[i].exact))
+            continue;
+        if (const Hint hint = hintForAnswer(answers[i], *values[i]); hint != Hint::None)
+            return hint;
+    }
+    return Hint::None;
 }
 
 bool checkChoices(const Task &task, const std::vector<Spectacles> &chosen)

@@ -43,6 +43,11 @@ struct NumberAnswer {
     double exact = 0;        // the model's value
     int decimals = 2;        // asked to this many decimals ("auf 0,01 dpt")
     Unit unit = Unit::Dioptre;
+    // What a student gets who rounds an intermediate value (a far point, a
+    // vergence) to the precision asked before going on, and what one gets who
+    // leaves the lens's distance from the eye out: wrong, but worth a hint.
+    std::vector<double> roundedEarly;
+    std::vector<double> withoutVertexDistance;
 };
 
 // What a choice task names the student: a screen at 60 cm, a book at 35 cm, a board at 5 m.
@@ -88,8 +93,9 @@ private:
     std::uint64_t state_;
 };
 
-// A task of `kind` drawn from `random`.
-Task makeTask(TaskKind kind, Random &random);
+// A task of `kind` drawn from `random`; a choice task names another object than
+// `otherObject`, the one an earlier choice task of its set named.
+Task makeTask(TaskKind kind, Random &random, std::optional<Object> otherObject = std::nullopt);
 // The tasks of set `number` (kFirstTaskSet … kLastTaskSet), every kind in turn.
 std::vector<Task> taskSet(int number);
 
@@ -99,9 +105,20 @@ std::vector<Task> taskSet(int number);
 std::optional<double> readAnswer(const QString &typed);
 
 enum class Verdict { Right, Wrong, NotANumber };
+// Whether `value` is `expected` at the precision of `answer`.
+bool matches(const NumberAnswer &answer, double value, double expected);
 // Right when the number typed, rounded to the decimals asked, is the exact
 // value rounded the same way, or lies within half a step of the exact value.
 Verdict checkAnswer(const NumberAnswer &answer, const QString &typed);
+// Why a wrong answer is wrong, where it is a right value in disguise: the sign
+// turned, centimetres for metres (or metres for centimetres), the far and the
+// near limit swapped, an intermediate value rounded too early, the vertex
+// distance left out. None for any other wrong answer.
+enum class Hint { None, Sign, Unit, Swapped, RoundedEarly, VertexDistance };
+// `typed` holds the text of each answer box, in the order of the task's answers.
+Hint hintFor(const Task &task, const QStringList &typed);
+QString hintText(const Task &task, Hint hint);
+
 // Right when exactly the spectacles that work are chosen.
 bool checkChoices(const Task &task, const std::vector<Spectacles> &chosen);
 

@@ -1,0 +1,309 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How a task is asked and marked: a student who works the task as it is asked,
+// or follows its worked solution step by step, is marked right; a right value in
+// disguise (sign, unit, swapped limits, rounded too early, the vertex distance
+// left out) is marked wrong with a hint that says why.
+
+#include "app/classroom.h"
+#include "app/exercises_window.h"
+#include "app/language.h"
+#include "exercises/tasks.h"
+#include "test_support.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+using namespace lumetra::exercises;
+
+Q_DECLARE_METATYPE(Hint)
+Q_DECLARE_METATYPE(Language)
+
+namespace {
+
+constexpr int kSetsTried = 400;
+
+// Every task of the first sets, with its set and place.
+void forEachTask(const std::function<void(int set, int index, const Task &)> &visit)
+{
+    for (int set = 1; set <= kSetsTried; ++set) {
+        const std::vector<Task> tasks = taskSet(set);
+        for (std::size_t i = 0; i < tasks.size(); ++i)
+            visit(set, int(i), tasks[i]);
+    }
+}
+
+QString where(int set, int index)
+{
+    return QStringLiteral("set %1, task %2").arg(set).arg(index + 1);
+}
+
+// A number as a student writes it with a comma.
+QString written(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals).replace(u'.', u',');
+}
+
+// A German number of the solution's text as a value: "−1,375" is −1.375.
+double valueOf(QString text)
+{
+    text.replace(QChar(0x2212), u'-').replace(u',', u'.');
+    return text.toDouble();
+}
+
+} // namespace
+
+class TestTasks : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { UseLanguage(Language::German); }
+
+    // The age norms are asked only where their line gives an amplitude: the
+    // formula the question states, worked out, is the answer, at every age the
+    // tasks ask; the answer's symbol names the norm asked.
+    void ageTaskAnswersItsOwnFormula()
+    {
+        int seen = 0;
+        forEachTask([&](int set, int index, const Task &t) {
+            if (t.kind != TaskKind::AgeAmplitude)
+                return;
+            ++seen;
+            const QString q = question(t, u',');
+            const QRegularExpression formula(QStringLiteral("= ([0-9,]+) dpt − ([0-9,]+) dpt · Alter"));
+            const QRegularExpressionMatch m = formula.match(q);
+            QVERIFY2(m.hasMatch(), qPrintable(q));
+            const double worked = valueOf(m.captured(1)) - valueOf(m.captured(2)) * t.age_years;
+            QVERIFY2(worked >= 0, qPrintable(where(set, index) + QStringLiteral(": ") + q));
+            QVERIFY2(checkAnswer(t.answers[0], written(worked, 2)) == Verdict::Right,
+                     qPrintable(where(set, index) + QStringLiteral(": ") + q));
+            const QString symbol = QString::fromUtf8(t.answers[0].symbol);
+            const QString norm = t.norm == AgeNorm::Minimum ? QStringLiteral("min")
+                                 : t.norm == AgeNorm::Mean  ? QStringLiteral("mittel")
+                                                            : QStringLiteral("max");
+            QVERIFY2(symbol.endsWith(QLatin1Char(',') + norm), qPrintable(symbol));
+            QVERIFY2(q.contains(QStringLiteral("Geben Sie %1 auf").arg(symbol)), qPrintable(q));
+        });
+        QVERIFY(seen >= kSetsTried);
+        // The oldest age asked: 60 years, where the lowest norm line reaches 0 dpt.
+        Random random(1);
+        for (int i = 0; i < 500; ++i)
+            QVERIFY(makeTask(TaskKind::AgeAmplitude, random).age_years <= 60);
+    }
+
+    // A range is asked as its two named limits, the far limit aR first: each box
+    // is named, so no order is to be guessed; the far limit lies farther away.
+    void rangesAskForNamedLimits()
+    {
+        int seen = 0;
+        forEachTask([&](int set, int index, const Task &t) {
+            if (t.kind != TaskKind::ClearRange || t.answers.size() != 2)
+                return;
+            ++seen;
+            QCOMPARE(QString::fromUtf8(t.answers[0].symbol), QStringLiteral("aR"));
+            QCOMPARE(QString::fromUtf8(t.answers[1].symbol), QStringLiteral("aP"));
+            QVERIFY2(t.answers[0].exact < 0 && t.answers[1].exact < 0, qPrintable(where(set, index)));
+            QVERIFY2(t.answers[0].exact < t.answers[1].exact, qPrintable(where(set, index)));
+            const QString q = question(t, u',');
+            QVERIFY2(q.contains(QStringLiteral("aR")) && q.contains(QStringLiteral("aP")), qPrintable(q));
+            QVERIFY2(!q.contains(QStringLiteral("Von wo bis wo")), qPrintable(q));
+        });
+        QVERIFY(seen >= 50);
+    }
+
+    // The worked solution keeps every digit of the vergences it divides by: a
+    // student who takes 1 / A with the A written there, and rounds the result as
+    // asked, is right (set 82963, task 10: A = −1,375 dpt, a = −0,73 m).
+    void solutionFollowedStepByStepIsRight()
+    {
+        const QRegularExpression step(QStringLiteral("a = 1 / A = 1 / \\(?([−0-9,]+) dpt\\)? = "));
+        int followed = 0;
+        const auto follow = [&](int set, int index, const Task &t) {
+            if (t.kind != TaskKind::ClearRange)
+                return;
+            const QStringList lines = solution(t, u',');
+            // The limits' lines, one for each answer, in the answers' order.
+            QStringList steps;
+            for (const QString &line : lines)
+                if (step.match(line).hasMatch())
+                    steps << line;
+            // A hyperopic eye's far point is worked out too, but not asked.
+            QVERIFY2(steps.size() >= qsizetype(t.answers.size()), qPrintable(lines.join(QLatin1Char('\n'))));
+            steps = steps.mid(steps.size() - qsizetype(t.answers.size()));
+            for (std::size_t k = 0; k < t.answers.size(); ++k) {
+                const double A = valueOf(step.match(steps[int(k)]).captured(1));
+                QVERIFY2(checkAnswer(t.answers[k], written(1 / A, 2)) == Verdict::Right,
+                         qPrintable(where(set, index) + QStringLiteral(": ") + steps[int(k)]));
+                ++followed;
+                // No value is said twice ("A = −3,50 dpt = −3,50 dpt").
+                QVERIFY2(!QRegularExpression(QStringLiteral("= ([−0-9,]+ dpt) = \\1")).match(steps[int(k)]).hasMatch(),
+                         qPrintable(steps[int(k)]));
+            }
+        };
+        forEachTask(follow);
+        QVERIFY(followed >= 300);
+        const Task trifocal = taskSet(82963)[9];
+        QCOMPARE(trifocal.spectacles, Spectacles::Trifocal);
+        const QString text = solution(trifocal, u',').join(QLatin1Char('\n'));
+        QVERIFY2(text.contains(QStringLiteral("1 / (−1,375 dpt) = −0,7273 m")), qPrintable(text));
+        QCOMPARE(checkAnswer(trifocal.answers[0], QStringLiteral("−0,73")), Verdict::Right);
+    }
+
+    // What a formula needs stands in the question, and the numbers of the texts
+    // read as a textbook writes them: units inside the brackets of a negative
+    // value, refractions with their sign.
+    void questionsStateWhatTheyNeed()
+    {
+        std::map<std::pair<int, int>, int> objectsOfSets;
+        forEachTask([&](int set, int index, const Task &t) {
+            const QString q = question(t, u',');
+            const QString s = solution(t, u',').join(QLatin1Char('\n'));
+            QVERIFY2(!QRegularExpression(QStringLiteral("\\(−[0-9,]+\\) (m|dpt)")).match(s).hasMatch(),
+                     qPrintable(where(set, index) + QStringLiteral(": ") + s));
+            const QRegularExpressionMatch sph = QRegularExpression(QStringLiteral("sph ([^ ]+) dpt")).match(q);
+            if (sph.hasMatch() && t.sphere_dpt != 0)
+                QVERIFY2(sph.captured(1).startsWith(t.sphere_dpt > 0 ? u'+' : QChar(0x2212)), qPrintable(q));
+            if (t.kind == TaskKind::SpectacleChoice) {
+                QVERIFY2(q.contains(QStringLiteral("aEmax = −2,00 m")), qPrintable(q));
+                QVERIFY2(q.contains(QStringLiteral("von der Hauptebene H aus")), qPrintable(q));
+                const int named = ++objectsOfSets[{set, int(t.object)}];
+                QVERIFY2(named == 1, qPrintable(QStringLiteral("set %1 names one object twice").arg(set)));
+            }
+        });
+        QVERIFY(objectsOfSets.size() >= std::size_t(2 * kSetsTried));
+    }
+
+    // A right value in disguise gets a hint that says why it is wrong; other wrong
+    // answers get none; a right answer is never hinted at.
+    void wrongAnswersGetHints_data()
+    {
+        QTest::addColumn<TaskKind>("kind");
+        QTest::addColumn<Hint>("hint");
+        QTest::newRow("sign of S'") << TaskKind::LensPower << Hint::Sign;
+        QTest::newRow("S' at the eye") << TaskKind::LensPower << Hint::VertexDistance;
+        QTest::newRow("S' from a rounded far point") << TaskKind::LensPower << Hint::RoundedEarly;
+        QTest::newRow("aR in metres") << TaskKind::FarPointDistance << Hint::Unit;
+        QTest::newRow("sign of aR") << TaskKind::FarPointDistance << Hint::Sign;
+        QTest::newRow("AR from aR in cm") << TaskKind::FarPointRefraction << Hint::Unit;
+        QTest::newRow("range in cm") << TaskKind::ClearRange << Hint::Unit;
+        QTest::newRow("range limits swapped") << TaskKind::ClearRange << Hint::Swapped;
+        QTest::newRow("range from a rounded vergence") << TaskKind::ClearRange << Hint::RoundedEarly;
+        QTest::newRow("sign of a limit") << TaskKind::ClearRange << Hint::Sign;
+    }
+    void wrongAnswersGetHints()
+    {
+        QFETCH(TaskKind, kind);
+        QFETCH(Hint, hint);
+        int hinted = 0;
+        forEachTask([&](int set, int index, const Task &t) {
+            if (t.kind != kind)
+                return;
+            const NumberAnswer &a = t.answers[0];
+            const double step = std::pow(10.0, -a.decimals);
+            QStringList typed;
+            for (const NumberAnswer &each : t.answers)
+                typed << written(each.exact, each.decimals);
+            QCOMPARE(hintFor(t, typed), Hint::None);
+            // A wrong answer that is no disguise (a third off) gets the plain feedback.
+            QStringList plainWrong = typed;
+            plainWrong[0] = written(a.exact + 0.37 * std::abs(a.exact) + 3.7 * step, a.decimals);
+            if (hintFor(t, plainWrong) != Hint::None)
+                QFAIL(qPrintable(where(set, index) + QStringLiteral(": %1 hinted").arg(plainWrong[0])));
+            std::optional<double> disguised;
+            int decimals = a.decimals;
+            switch (hint) {
+            case Hint::Sign:
+                if (std::abs(a.exact) >= 2 * step)
+                    disguised = -a.exact;
+                break;
+            case Hint::Unit:
+                // Written as precisely in the other unit: metres for centimetres
+                // with two more decimals, centimetres for metres with two fewer.
+                disguised = a.unit == Unit::Metre ? a.exact * 100 : a.exact / 100;
+                decimals = a.unit == Unit::Metre ? 0 : a.unit == Unit::Centimetre ? a.decimals + 2 : a.decimals;
+                if (a.unit == Unit::Dioptre && std::abs(*disguised) < 2 * step)
+                    disguised.reset();
+                break;
+            case Hint::VertexDistance: disguised = t.ocularRefraction_dpt; break;
+            case Hint::RoundedEarly:
+                // Where a value fits two mistakes, the other hint comes first.
+                for (const double x : a.roundedEarly)
+                    if (std::abs(x - a.exact) > 1.5 * step && std::abs(x - a.exact) < 10 * step
+                        && std::none_of(a.withoutVertexDistance.begin(), a.withoutVertexDistance.end(),
+                                        [&](double y) { return std::abs(x - y) < 1.5 * step; }))
+                        disguised = x;
+                break;
+            case Hint::Swapped:
+                if (t.answers.size() == 2 && std::abs(t.answers[0].exact - t.answers[1].exact) >= 2 * step) {
+                    std::swap(typed[0], typed[1]);
+                    QVERIFY2(hintFor(t, typed) == Hint::Swapped, qPrintable(where(set, index)));
+                    ++hinted;
+                }
+                return;
+            case Hint::None: break;
+            }
+            if (!disguised || checkAnswer(a, written(*disguised, decimals)) == Verdict::Right)
+                return;
+            typed[0] = written(*disguised, decimals);
+            QVERIFY2(hintFor(t, typed) == hint,
+                     qPrintable(where(set, index) + QStringLiteral(": %1 for %2 gives hint %3")
+                                                        .arg(typed[0], written(a.exact, a.decimals))
+                                                        .arg(int(hintFor(t, typed)))));
+            QVERIFY(!hintText(t, hint).isEmpty());
+            ++hinted;
+        });
+        QVERIFY2(hinted >= 20, qPrintable(QString::number(hinted)));
+    }
+
+    // At the window: a limit typed in centimetres is marked wrong with the unit's
+    // hint, in German and in English; the right answer then is right.
+    void hintShowsInTheWindow_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("hintWords");
+        QTest::newRow("de") << Language::German << QStringLiteral("Gefragt ist der Wert in m");
+        QTest::newRow("en") << Language::English << QStringLiteral("the value is asked in m");
+    }
+    void hintShowsInTheWindow()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, hintWords);
+        Window w;
+        const auto german = qScopeGuard([&w] { w->Classroom().SetLanguage(Language::German); });
+        w->Classroom().SetLanguage(language);
+        w->Classroom().ShowExercises(82963);
+        ExercisesWindow &ex = *w->Classroom().Exercises();
+        ex.GoToTask(9);
+        const Task &t = ex.Tasks()[9];
+        const QChar separator = DecimalSeparatorOf(language);
+        const auto type = [&](const QStringList &texts) {
+            for (int k = 0; k < texts.size(); ++k) {
+                QLineEdit *box = ex.AnswerBox(k);
+                box->setFocus();
+                box->selectAll();
+                QTest::keyClicks(box, texts[k]);
+            }
+            QTest::keyClick(ex.AnswerBox(int(texts.size()) - 1), Qt::Key_Return);
+        };
+        const QString far = QString::number(t.answers[0].exact, 'f', 2).replace(u'.', separator);
+        const QString near = QString::number(t.answers[1].exact, 'f', 2).replace(u'.', separator);
+        type({QString::number(t.answers[0].exact * 100, 'f', 0), near});
+        QVERIFY2(ex.FeedbackLabel()->text().contains(hintWords), qPrintable(ex.FeedbackLabel()->text()));
+        QCOMPARE(ex.RightAnswers(), 0);
+        type({near, far});
+        QVERIFY2(ex.FeedbackLabel()->text().contains(language == Language::German ? QStringLiteral("vertauscht")
+                                                                                  : QStringLiteral("swapped")),
+                 qPrintable(ex.FeedbackLabel()->text()));
+        type({far, near});
+        QCOMPARE(ex.RightAnswers(), 1);
+    }
+};
+
+QTEST_MAIN(TestTasks)
+#include "tst_tasks.moc"
