@@ -382,7 +382,7 @@ static const Row kRows[] = {
 
     // ---- page ts_Raum
     {.name = "Label21", .kind = Label, .parent = "ts_Raum", .left = 3, .top = 3, .width = 519, .height = 30,
-     .caption = QT_TRANSLATE_NOOP("Window", "Voreinstellung für aEmax sind -2 m in untenstehender Gleichung. Geben "
+     .caption = QT_TRANSLATE_NOOP("Window", "Voreinstellung für aEmax ist -2 m in untenstehender Gleichung. Geben "
                                                  "Sie hier auch eigene Daten ein. Mit Enter beenden oder auf "
                                                  "\"Berechnung Bestellwerte des Nahkomfortglases\" klicken."),
      .font = Fnt::Bold, .wordWrap = true},
