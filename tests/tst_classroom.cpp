@@ -525,7 +525,11 @@ void TestClassroom::saveFigure_data()
     QTest::addColumn<QString>("suggested");
     QTest::newRow("myopia, far-point rays")
         << Steps{{"rb_Myo", "rb_FPstrahl"}, 8, {}, -1} << "Myopie-Fernpunktstrahlen-Abbildung.png";
-    QTest::newRow("ranges") << Steps{{"rb_Didi"}, -1, QStringLiteral("-2"), 1} << "Emmetropie-Didi-Gebiete-Abbildung.png";
+    // The ranges are named after the prescription's eye and the spectacles shown,
+    // not after the refraction the eye view had.
+    QTest::newRow("ranges") << Steps{{"rb_Didi"}, -1, QStringLiteral("-2"), 1} << "Myopie-Didi-Gebiete-s-c-Abbildung.png";
+    QTest::newRow("ranges of a +2,50 eye after myopia")
+        << Steps{{"rb_Myo", "rb_Didi"}, -1, QStringLiteral("2,5"), 1} << "Hyperopie-Didi-Gebiete-s-c-Abbildung.png";
 }
 
 void TestClassroom::saveFigure()

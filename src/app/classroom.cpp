@@ -199,8 +199,17 @@ QString ClassroomTools::SuggestedFileName() const
          {form_.rb_ohneStrahl, form_.rb_APstrahl, form_.rb_FPstrahl, form_.rb_Korr, form_.rb_Didi})
         if (rb->Checked())
             mode = rb->Caption();
+    // The ranges show the eye of the prescription, whatever refraction the eye view
+    // had, and the spectacles of the page shown.
+    QString spectacles;
+    if (form_.rb_Didi->Checked()) {
+        refraction = (form_.sph < 0 ? form_.rb_Myo : form_.sph > 0 ? form_.rb_Hyp : form_.rb_emm)->Caption();
+        const TPageControl *pages = form_.PageControl_akkogebiete;
+        if (pages->Visible() && pages->ActivePageIndex() > 0)
+            spectacles = pages->Pages(pages->ActivePageIndex())->Caption().remove(QLatin1Char('.'));
+    }
     QStringList parts;
-    for (const QString &p : {refraction, mode})
+    for (const QString &p : {refraction, mode, spectacles})
         if (!p.isEmpty())
             parts << p.simplified().replace(QLatin1Char(' '), QLatin1Char('-'));
     return (parts.isEmpty() ? QStringLiteral("Lumetra") : parts.join(QLatin1Char('-'))) + QStringLiteral(".png");
