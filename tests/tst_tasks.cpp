@@ -261,6 +261,47 @@ private Q_SLOTS:
         QVERIFY2(hinted >= 20, qPrintable(QString::number(hinted)));
     }
 
+    // A teacher's choice of kinds: every task of the set is of a chosen kind, each
+    // chosen kind comes, the same number and choice give the same tasks, and the
+    // choice of every kind (or of none) is the set as it always was.
+    void chosenKindsMakeTheSet_data()
+    {
+        QTest::addColumn<TaskKinds>("kinds");
+        QTest::newRow("ranges only") << TaskKinds(1u << int(TaskKind::ClearRange));
+        QTest::newRow("far points") << TaskKinds((1u << int(TaskKind::FarPointDistance))
+                                                 | (1u << int(TaskKind::FarPointRefraction)));
+        QTest::newRow("choices and ages") << TaskKinds((1u << int(TaskKind::SpectacleChoice))
+                                                       | (1u << int(TaskKind::AgeAmplitude)));
+        QTest::newRow("every kind") << kAllTaskKinds;
+    }
+    void chosenKindsMakeTheSet()
+    {
+        QFETCH(TaskKinds, kinds);
+        for (const int set : {1, 4711, 82963}) {
+            const std::vector<Task> tasks = taskSet(set, kinds);
+            QCOMPARE(int(tasks.size()), kTasksPerSet);
+            TaskKinds seen = 0;
+            for (std::size_t i = 0; i < tasks.size(); ++i) {
+                QVERIFY2(includes(kinds, tasks[i].kind), qPrintable(where(set, int(i))));
+                seen |= 1u << int(tasks[i].kind);
+                if (i > 0 && tasks[i].kind == TaskKind::SpectacleChoice && tasks[i - 1].kind == TaskKind::SpectacleChoice)
+                    QVERIFY(tasks[i].object != tasks[i - 1].object);
+            }
+            QCOMPARE(seen, kinds);
+            const std::vector<Task> again = taskSet(set, kinds);
+            for (std::size_t i = 0; i < tasks.size(); ++i)
+                QCOMPARE(question(again[i], u','), question(tasks[i], u','));
+        }
+        const auto questions = [](const std::vector<Task> &tasks) {
+            QStringList all;
+            for (const Task &t : tasks)
+                all << question(t, u',');
+            return all;
+        };
+        QCOMPARE(questions(taskSet(4711, 0)), questions(taskSet(4711)));
+        QCOMPARE(questions(taskSet(4711, kAllTaskKinds)), questions(taskSet(4711)));
+    }
+
     // At the window: a limit typed in centimetres is marked wrong with the unit's
     // hint, in German and in English; the right answer then is right.
     void hintShowsInTheWindow_data()

@@ -306,16 +306,28 @@ Task makeTask(TaskKind kind, Random &random, std::optional<Object> otherObject)
     return lensPower(random);
 }
 
-std::vector<Task> taskSet(int number)
+std::vector<Task> taskSet(int number, TaskKinds kinds)
 {
     static constexpr TaskKind kOrder[kTasksPerSet] = {
         TaskKind::LensPower,   TaskKind::FarPointDistance, TaskKind::ClearRange, TaskKind::SpectacleChoice,
         TaskKind::AgeAmplitude, TaskKind::LensPower,       TaskKind::FarPointRefraction, TaskKind::ClearRange,
         TaskKind::SpectacleChoice, TaskKind::ClearRange};
+    kinds &= kAllTaskKinds;
+    if (kinds == 0)
+        kinds = kAllTaskKinds;
+    std::vector<TaskKind> chosen;
+    for (const TaskKind kind : kOrder)
+        if (includes(kinds, kind))
+            chosen.push_back(kind);
+    // A chosen kind that the order of ten does not hold never happens: every
+    // kind stands in it at least once.
+    std::vector<TaskKind> order;
+    for (int i = 0; i < kTasksPerSet; ++i)
+        order.push_back(chosen[std::size_t(i) % chosen.size()]);
     Random random(std::uint64_t(std::clamp(number, kFirstTaskSet, kLastTaskSet)));
     std::vector<Task> tasks;
     std::optional<Object> chosenObject;
-    for (const TaskKind kind : kOrder) {
+    for (const TaskKind kind : order) {
         tasks.push_back(makeTask(kind, random, chosenObject));
         if (kind == TaskKind::SpectacleChoice)
             chosenObject = tasks.back().object;

@@ -96,8 +96,15 @@ private:
 // A task of `kind` drawn from `random`; a choice task names another object than
 // `otherObject`, the one an earlier choice task of its set named.
 Task makeTask(TaskKind kind, Random &random, std::optional<Object> otherObject = std::nullopt);
-// The tasks of set `number` (kFirstTaskSet … kLastTaskSet), every kind in turn.
-std::vector<Task> taskSet(int number);
+// The kinds a teacher chooses for a set, one bit a kind (1 << int(TaskKind)).
+using TaskKinds = unsigned;
+inline constexpr TaskKinds kAllTaskKinds = (1u << (int(TaskKind::AgeAmplitude) + 1)) - 1;
+inline constexpr bool includes(TaskKinds kinds, TaskKind kind) { return (kinds >> int(kind)) & 1u; }
+// The tasks of set `number` (kFirstTaskSet … kLastTaskSet). With every kind, the
+// kinds take their turns in a fixed order of ten; with some kinds, the places of
+// the others go to the chosen ones, in the same order, again from its start.
+// No kind at all counts as every kind.
+std::vector<Task> taskSet(int number, TaskKinds kinds = kAllTaskKinds);
 
 // Reading what the student typed: digits with a comma or a point, an optional
 // sign (also the minus sign U+2212); spaces around it and a unit after it
