@@ -1119,11 +1119,11 @@
     </message>
     <message>
         <source>Ferngrenze aR</source>
-        <translation>far limit aR</translation>
+        <translation>Far limit aR</translation>
     </message>
     <message>
         <source>Nahgrenze aP</source>
-        <translation>near limit aP</translation>
+        <translation>Near limit aP</translation>
     </message>
     <message>
         <source>Der Betrag stimmt, das Vorzeichen nicht: Abstände vor dem Auge sind negativ, ein Minusglas korrigiert ein kurzsichtiges Auge.</source>
