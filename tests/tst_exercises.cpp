@@ -153,7 +153,8 @@ private Q_SLOTS:
 
     // For each kind, over many sets: the exact answer rounded as asked is right
     // (comma or point, with or without the unit), half a step off still right,
-    // a little more than half a step off wrong, and text is no number at all.
+    // a little more than half a step off wrong (off the exact value and off what
+    // the worked solution's written digits give), and text is no number at all.
     void answersAndTolerance_data()
     {
         QTest::addColumn<TaskKind>("kind");
@@ -180,8 +181,13 @@ private Q_SLOTS:
                              Verdict::Right);
                     QCOMPARE(checkAnswer(a, QString::number(a.exact + 0.499 * step, 'f', 6)), Verdict::Right);
                     QCOMPARE(checkAnswer(a, QString::number(a.exact - 0.499 * step, 'f', 6)), Verdict::Right);
-                    QCOMPARE(checkAnswer(a, QString::number(a.exact + 0.51 * step, 'f', 6)), Verdict::Wrong);
-                    QCOMPARE(checkAnswer(a, QString::number(a.exact - 0.51 * step, 'f', 6)), Verdict::Wrong);
+                    // The worked solution's written digits may give a value a little off
+                    // the exact one, which is right too; beyond both it is wrong.
+                    const double high = std::max(a.exact, a.followed.value_or(a.exact));
+                    const double low = std::min(a.exact, a.followed.value_or(a.exact));
+                    QVERIFY(high - low < 0.2 * step);
+                    QCOMPARE(checkAnswer(a, QString::number(high + 0.51 * step, 'f', 6)), Verdict::Wrong);
+                    QCOMPARE(checkAnswer(a, QString::number(low - 0.51 * step, 'f', 6)), Verdict::Wrong);
                     // The sign matters: a minus lens is not a plus lens.
                     if (std::abs(a.exact) > step)
                         QCOMPARE(checkAnswer(a, typed(-a.exact, a.decimals, u',')), Verdict::Wrong);

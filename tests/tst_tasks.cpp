@@ -148,6 +148,20 @@ private Q_SLOTS:
         };
         forEachTask(follow);
         QVERIFY(followed >= 300);
+        // S' = 1 / (the distance from the lens to the far point, as the solution writes it).
+        const QRegularExpression last(QStringLiteral("= 1 / \\(?([−0-9,]+) m\\)?$"));
+        int divided = 0;
+        forEachTask([&](int set, int index, const Task &t) {
+            if (t.kind != TaskKind::LensPower)
+                return;
+            const QStringList lines = solution(t, u',');
+            const QRegularExpressionMatch m = last.match(lines.at(lines.size() - 2));
+            QVERIFY2(m.hasMatch(), qPrintable(lines.join(QStringLiteral(" | "))));
+            QVERIFY2(checkAnswer(t.answers[0], written(1 / valueOf(m.captured(1)), 2)) == Verdict::Right,
+                     qPrintable(where(set, index) + QStringLiteral(": ") + lines.join(QStringLiteral(" | "))));
+            ++divided;
+        });
+        QVERIFY(divided >= kSetsTried);
         const Task trifocal = taskSet(82963)[9];
         QCOMPARE(trifocal.spectacles, Spectacles::Trifocal);
         const QString text = solution(trifocal, u',').join(QLatin1Char('\n'));

@@ -290,15 +290,18 @@ QStringList solution(const Task &t, QChar separator)
         const double AR = t.ocularRefraction_dpt;
         const double aR = 1 / AR;
         if (t.givenAsDistance)
-            lines << QCoreApplication::translate("Exercises", "aR = %1 cm = %2 m").arg(n(100 * aR, 1), n(aR, 4));
+            lines << QCoreApplication::translate("Exercises", "aR = %1 cm = %2 m").arg(n(100 * aR, 1), n(aR, 3));
         else
-            lines << QCoreApplication::translate("Exercises", "aR = 1 / AR = 1 / %1 = %2 m").arg(n.term(AR, 2, D), n(aR, 4));
+            lines << QCoreApplication::translate("Exercises", "aR = 1 / AR = 1 / %1 = %2 m")
+                         .arg(n.term(AR, 2, D), n(aR, kSolutionDistanceDecimals));
         const double e = t.vertexDistance_mm / 1000;
         const double s = e + optics::kVertexToPrincipalPlane_m + aR;
+        const int digits = kSolutionDistanceDecimals;
         lines << QCoreApplication::translate("Exercises", "S' = 1 / (e + 1,5 mm + aR): Der Brennpunkt des Glases fällt auf den Fernpunkt R.");
         lines << QCoreApplication::translate("Exercises", "S' = 1 / (%1 m + %2 m + %3) = 1 / %4")
-                     .arg(n(e, 4), n(optics::kVertexToPrincipalPlane_m, 4), n.term(aR, 4, QStringLiteral("m")),
-                          n.term(s, 4, QStringLiteral("m")));
+                     .arg(n(e, 4), n(optics::kVertexToPrincipalPlane_m, 4),
+                          n.term(aR, t.givenAsDistance ? 3 : digits, QStringLiteral("m")),
+                          n.term(s, digits, QStringLiteral("m")));
         lines << result(t.answers.front());
         break;
     }

@@ -133,6 +133,12 @@ Task lensPower(Random &random)
                 answer.roundedEarly.push_back(1 / focal);
     }
     answer.withoutVertexDistance = {t.ocularRefraction_dpt, 1 / (d + aR), 1 / (e + aR)};
+    // The solution writes aR and e + 1,5 mm + aR with a fixed number of digits.
+    const double scale = std::pow(10.0, kSolutionDistanceDecimals);
+    const double aRWritten = t.givenAsDistance ? aR : std::round(aR * scale) / scale;
+    const double focalWritten = std::round((e + d + aRWritten) * scale) / scale;
+    if (focalWritten != 0)
+        answer.followed = 1 / focalWritten;
     t.answers = {answer};
     t.situation = farPointCase(t.ocularRefraction_dpt, DisplayMode::CorrectedEye, t.vertexDistance_mm);
     return t;
@@ -428,7 +434,9 @@ Verdict checkAnswer(const NumberAnswer &answer, const QString &typed)
     const std::optional<double> value = readAnswer(typed);
     if (!value)
         return Verdict::NotANumber;
-    return matches(answer, *value, answer.exact) ? Verdict::Right : Verdict::Wrong;
+    const bool right = matches(answer, *value, answer.exact)
+                       || (answer.followed && matches(answer, *value, *answer.followed));
+    return right ? Verdict::Right : Verdict::Wrong;
 }
 
 namespace {

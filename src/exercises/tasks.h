@@ -48,6 +48,9 @@ struct NumberAnswer {
     // leaves the lens's distance from the eye out: wrong, but worth a hint.
     std::vector<double> roundedEarly;
     std::vector<double> withoutVertexDistance;
+    // What a student gets who follows the worked solution with the digits it
+    // writes, where that can differ from the exact value: right too.
+    std::optional<double> followed;
 };
 
 // What a choice task names the student: a screen at 60 cm, a book at 35 cm, a board at 5 m.
@@ -114,8 +117,11 @@ std::optional<double> readAnswer(const QString &typed);
 enum class Verdict { Right, Wrong, NotANumber };
 // Whether `value` is `expected` at the precision of `answer`.
 bool matches(const NumberAnswer &answer, double value, double expected);
-// Right when the number typed, rounded to the decimals asked, is the exact
-// value rounded the same way, or lies within half a step of the exact value.
+// The digits of a distance in metres that a worked solution writes of a lens
+// power's far point and focal distance.
+inline constexpr int kSolutionDistanceDecimals = 5;
+// Right when the number typed lies within half a step of the precision asked of
+// the exact value, or of the value the worked solution's written digits give.
 Verdict checkAnswer(const NumberAnswer &answer, const QString &typed);
 // Why a wrong answer is wrong, where it is a right value in disguise: the sign
 // turned, centimetres for metres (or metres for centimetres), the far and the
