@@ -20,6 +20,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QScreen>
 
 #include <algorithm>
 #include <functional>
@@ -126,7 +127,15 @@ QMenu *popUpWorksheetMenu(QWidget *window, std::function<void(WorksheetDocument)
     }
     // Gone once closed; a choice runs before that, while the menu is hidden.
     QObject::connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
-    menu->popup(below->mapToGlobal(QPoint(0, below->height())));
+    // Below the button; above it where the screen has no room below (the exercises
+    // window stands in the screen's lower corner when the main window fills the width).
+    QPoint at = below->mapToGlobal(QPoint(0, below->height()));
+    if (const QScreen *screen = below->screen()) {
+        const QRect room = screen->availableGeometry();
+        if (at.y() + menu->sizeHint().height() > room.bottom() + 1)
+            at = below->mapToGlobal(QPoint(0, -menu->sizeHint().height()));
+    }
+    menu->popup(at);
     menu->setActiveAction(menu->actions().value(0));
     return menu;
 }

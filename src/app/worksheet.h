@@ -67,7 +67,7 @@ QString worksheetMenuEntry(WorksheetDocument document);
 
 // The menu of "Arbeitsblatt drucken …" in the exercises window `window`: the three
 // documents, in the language in use, below the window's button (its object name
-// "printWorksheet"), the first entry active, so that the keyboard goes on where
+// "printWorksheet"; above it where the screen has no room below), the first entry active, so that the keyboard goes on where
 // Alt+D left it. It pops up and returns at once (the browser cannot wait in a
 // handler); `chosen` runs with the document picked, nothing when it is closed.
 QMenu *popUpWorksheetMenu(QWidget *window, std::function<void(WorksheetDocument)> chosen);
