@@ -1851,10 +1851,6 @@ Without options Lumetra opens its window; there F1 shows the help on the program
 <context>
     <name>Worksheet</name>
     <message>
-        <source>Aufgabenblatt %1</source>
-        <translation>Task set %1</translation>
-    </message>
-    <message>
         <source>Aufgabe %1: %2</source>
         <translation>Task %1: %2</translation>
     </message>

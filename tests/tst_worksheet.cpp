@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -192,11 +193,12 @@ bool choose(ExercisesWindow &ex, const QString &caption, bool byKeyboard)
     QAction *entry = menu ? entryOf(*menu, caption) : nullptr;
     if (!entry)
         return false;
+    const QPointer<QMenu> shown(menu); // it goes once closed
     if (byKeyboard)
         QTest::keyClick(menu, keyOf(mnemonicOf(entry->text())));
     else
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
-    return !menu->isVisible();
+    return !shown || !shown->isVisible();
 }
 
 // A window with the exercises open at `set` whose printer writes a PDF.

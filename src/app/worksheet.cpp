@@ -72,11 +72,6 @@ std::vector<QImage> worksheetFigures(const std::vector<Task> &tasks, WorksheetDo
     return figures;
 }
 
-QString worksheetTitle(int number)
-{
-    return QCoreApplication::translate("Worksheet", "Aufgabenblatt %1").arg(number);
-}
-
 QString worksheetDocumentTitle(int number, WorksheetDocument document)
 {
     switch (document) {
@@ -87,7 +82,7 @@ QString worksheetDocumentTitle(int number, WorksheetDocument document)
     case WorksheetDocument::WorkedSolutions:
         return QCoreApplication::translate("Worksheet", "Lösungen (ausführlich) – Aufgabenblatt %1").arg(number);
     }
-    return worksheetTitle(number);
+    return QString();
 }
 
 QString worksheetFileName(int number, WorksheetDocument document)
@@ -340,7 +335,7 @@ double shortAnswerBlock(Sheet &s, double top, int index, const Task &task, QChar
     const double column =
         s.textWidth(QCoreApplication::translate("Worksheet", "Aufgabe %1").arg(kTasksPerSet), label) + s.mm(5);
     const double left = s.body().left() + column;
-    double h = s.text(number, label, top, s.body().left(), column);
+    const double h = s.text(number, label, top, s.body().left(), column);
     double y = top;
     y += s.text(results.join(QStringLiteral(", ")), windowFont(11), y, left);
     y += s.text(kindName(task.kind), windowFont(8.5), y, left);

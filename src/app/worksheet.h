@@ -54,10 +54,8 @@ int paintWorksheet(QPainter &painter, QPagedPaintDevice &device, int number,
 // `document` as a PDF (A4 portrait), the figures made as worksheetFigures makes them.
 QByteArray worksheetPdf(int number, const std::vector<lumetra::exercises::Task> &tasks, WorksheetDocument document);
 
-// "Aufgabenblatt 4711": the set as the pages' footers name it.
-QString worksheetTitle(int number);
 // "Arbeitsblatt – Aufgabenblatt 4711", "Lösungen (kurz) – Aufgabenblatt 4711":
-// the document's heading and title, and the print job's name.
+// the document's heading, its title, the print job's name and each page's footer.
 QString worksheetDocumentTitle(int number, WorksheetDocument document);
 // The name of the downloaded file, in the language in use and without umlauts:
 // "Arbeitsblatt-4711.pdf", "Loesungen-4711.pdf", "Loesungen-ausfuehrlich-4711.pdf".
