@@ -1537,8 +1537,10 @@ richtig gelösten Aufgaben dieser Sitzung; nichts davon wird gespeichert oder ge
 &lt;p&gt;Ein &lt;b&gt;Aufgabenblatt&lt;/b&gt; hat eine Nummer von 1 bis 99999: Dieselbe Nummer gibt auf jedem Rechner und
 im Browser dieselben zehn Aufgaben, etwa „Aufgabenblatt 4711“ für eine ganze Klasse. Ein Fall, der
 gespeichert oder als Link kopiert wird, während die Übungen offen sind, trägt die Nummer mit und öffnet
-die Übungen wieder. &lt;b&gt;Arbeitsblatt drucken …&lt;/b&gt; druckt die Aufgaben mit je einer kleinen Abbildung und
-die Lösungen auf eigenen Seiten.&lt;/p&gt;
+die Übungen wieder. &lt;b&gt;Arbeitsblatt drucken …&lt;/b&gt; bietet drei Dokumente, jedes für sich: das
+&lt;b&gt;Arbeitsblatt&lt;/b&gt; mit den Aufgaben und je einer kleinen Abbildung, die keine Lösung verrät, ohne Lösungen;
+&lt;b&gt;Lösungen (kurz)&lt;/b&gt; mit den Ergebnissen jeder Aufgabe; &lt;b&gt;Lösungen (ausführlich)&lt;/b&gt; mit dem Rechenweg
+und der Abbildung der Lösung.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Akkommodationsbreite und Alter&lt;/b&gt; (Hofstetter): minimal 15 − 0,25 · Alter, mittel
 18,5 − 0,30 · Alter, maximal 25 − 0,40 · Alter (dpt, Alter in Jahren). Die Geraden sind aus Messungen an
 Menschen von etwa 8 bis 60 Jahren gewonnen; danach geben sie 0 dpt, gemessen bleibt wegen der
@@ -1558,8 +1560,10 @@ place, equals the model&apos;s result is right. A point and a comma are both tak
 the result. The tasks solved in this sitting are counted; none of it is stored or sent.&lt;/p&gt;
 &lt;p&gt;A &lt;b&gt;task set&lt;/b&gt; has a number from 1 to 99999: the same number gives the same ten tasks on every computer
 and in the browser, e.g. &quot;task set 4711&quot; for a whole class. A case saved or a link copied while the exercises
-are open carries the number and opens the exercises again. &lt;b&gt;Print worksheet …&lt;/b&gt; prints the tasks with a
-small figure each and the solutions on pages of their own.&lt;/p&gt;
+are open carries the number and opens the exercises again. &lt;b&gt;Print worksheet …&lt;/b&gt; offers three documents, each on its own: the
+&lt;b&gt;Worksheet&lt;/b&gt; with the tasks and a small figure each that gives no answer away, without solutions;
+&lt;b&gt;Answers (short)&lt;/b&gt; with each task&apos;s results; &lt;b&gt;Worked solutions&lt;/b&gt; with the working
+and the figure of the answer.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Amplitude of accommodation and age&lt;/b&gt; (Hofstetter): minimum 15 − 0.25 · age, mean 18.5 − 0.30 · age,
 maximum 25 − 0.40 · age (D, age in years). The lines were fitted to measurements of people aged about 8 to 60;
 beyond that they give 0 D, while a small residual amplitude is measured because of the depth of focus.
@@ -1879,10 +1883,6 @@ Without options Lumetra opens its window; there F1 shows the help on the program
 <context>
     <name>Worksheet</name>
     <message>
-        <source>Aufgabenblatt %1</source>
-        <translation>Task set %1</translation>
-    </message>
-    <message>
         <source>Aufgabe %1: %2</source>
         <translation>Task %1: %2</translation>
     </message>
@@ -1903,8 +1903,44 @@ Without options Lumetra opens its window; there F1 shows the help on the program
         <translation>Page %1 of %2</translation>
     </message>
     <message>
-        <source>Lösungen</source>
-        <translation>Solutions</translation>
+        <source>Lösungen (kurz) – Aufgabenblatt %1</source>
+        <translation>Answers (short) – task set %1</translation>
+    </message>
+    <message>
+        <source>Lösungen (ausführlich) – Aufgabenblatt %1</source>
+        <translation>Worked solutions – task set %1</translation>
+    </message>
+    <message>
+        <source>Arbeitsblatt-%1.pdf</source>
+        <translation>Worksheet-%1.pdf</translation>
+    </message>
+    <message>
+        <source>Loesungen-%1.pdf</source>
+        <translation>Answers-%1.pdf</translation>
+    </message>
+    <message>
+        <source>Loesungen-ausfuehrlich-%1.pdf</source>
+        <translation>Worked-solutions-%1.pdf</translation>
+    </message>
+    <message>
+        <source>&amp;Arbeitsblatt</source>
+        <translation>&amp;Worksheet</translation>
+    </message>
+    <message>
+        <source>Lösungen (&amp;kurz)</source>
+        <translation>&amp;Answers (short)</translation>
+    </message>
+    <message>
+        <source>Lösungen (aus&amp;führlich)</source>
+        <translation>Worked &amp;solutions</translation>
+    </message>
+    <message>
+        <source>Was drucken?</source>
+        <translation>What to print?</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1</source>
+        <translation>Task %1</translation>
     </message>
 </context>
 </TS>

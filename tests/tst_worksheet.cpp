@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Arbeitsblatt drucken …" in the exercises window: the worksheet of the task set
-// printed to a PDF file (the printer set up as a test does, without the dialog),
-// then read back as a teacher reads it — its pages, the text on each page and
-// its pictures — in German and in English. The main window stays as it was.
+// "Arbeitsblatt drucken …" in the exercises window: a menu of the set's three
+// documents — the worksheet with the tasks alone, the short answers, the worked
+// solutions — each printed to a PDF file of its own (the printer set up as a test
+// does, without the dialog), then read back as a teacher reads it: its pages, the
+// text on each page and its pictures, in German and in English. No figure on the
+// worksheet shows an answer. The main window stays as it was.
 
 #include "app/classroom.h"
 #include "app/exercises_window.h"
@@ -13,16 +15,22 @@
 #include "test_support.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace lumetra::exercises;
+using lumetra::cases::Case;
+using lumetra::cases::RangePage;
 
 namespace {
 
@@ -114,6 +122,130 @@ MainWindowLook lookOf(const TFormDidi &form)
     return look;
 }
 
+
+// The pictures of a PDF in their order, as pdfimages writes them out.
+QList<QImage> imagesOf(const QString &path)
+{
+    QTemporaryDir dir;
+    run(QStringLiteral("pdfimages"), {QStringLiteral("-png"), path, dir.filePath(QStringLiteral("figure"))});
+    QList<QImage> images;
+    const QStringList files = QDir(dir.path()).entryList({QStringLiteral("figure-*.png")}, QDir::Files, QDir::Name);
+    for (const QString &file : files)
+        images << QImage(dir.filePath(file)).convertToFormat(QImage::Format_RGB32);
+    return images;
+}
+
+// What a teacher reads in the menu, in both languages.
+struct Entries {
+    QString sheet, shortAnswers, worked;
+};
+Entries entriesIn(Language language)
+{
+    if (language == Language::English)
+        return {QStringLiteral("Worksheet"), QStringLiteral("Answers (short)"), QStringLiteral("Worked solutions")};
+    return {QStringLiteral("Arbeitsblatt"), QStringLiteral("Lösungen (kurz)"), QStringLiteral("Lösungen (ausführlich)")};
+}
+
+// The letter underlined in a caption ("Lösungen (&kurz)": k).
+QChar mnemonicOf(const QString &caption)
+{
+    const qsizetype at = caption.indexOf(u'&');
+    return at >= 0 && at + 1 < caption.size() ? caption[at + 1].toLower() : QChar();
+}
+
+Qt::Key keyOf(QChar letter)
+{
+    return Qt::Key(Qt::Key_A + (letter.unicode() - u'a'));
+}
+
+// The button opened as a user opens it: a click, or Alt and its underlined letter.
+QMenu *openWorksheetMenu(ExercisesWindow &ex, bool byKeyboard)
+{
+    QPushButton *button = worksheetButton(ex);
+    if (!button)
+        return nullptr;
+    if (byKeyboard) {
+        // The keys go to the exercises window once it is the active one, as a user's do.
+        ex.activateWindow();
+        if (!QTest::qWaitFor([&ex] { return QApplication::activeWindow() == &ex; }, 2000))
+            return nullptr;
+        QTest::keyClick(&ex, keyOf(mnemonicOf(button->text())), Qt::AltModifier);
+        // The button shows itself pressed a moment before it clicks.
+        [[maybe_unused]] const bool popped = QTest::qWaitFor([] { return QApplication::activePopupWidget(); }, 2000);
+    } else {
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+QAction *entryOf(QMenu &menu, const QString &caption)
+{
+    for (QAction *a : menu.actions())
+        if (withoutMnemonic(a->text()) == caption)
+            return a;
+    return nullptr;
+}
+
+// The entry `caption` of the menu chosen: clicked, or its underlined letter typed.
+bool choose(ExercisesWindow &ex, const QString &caption, bool byKeyboard)
+{
+    QMenu *menu = openWorksheetMenu(ex, byKeyboard);
+    QAction *entry = menu ? entryOf(*menu, caption) : nullptr;
+    if (!entry)
+        return false;
+    const QPointer<QMenu> shown(menu); // it goes once closed
+    if (byKeyboard)
+        QTest::keyClick(menu, keyOf(mnemonicOf(entry->text())));
+    else
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    return !shown || !shown->isVisible();
+}
+
+// A window with the exercises open at `set` whose printer writes a PDF.
+struct PrintingWindow {
+    Window w;
+    QString pdf;
+    QPageLayout layout;
+    int printed = 0;
+    explicit PrintingWindow(int set, const QString &path) : pdf(path)
+    {
+        w->Classroom().ShowExercises(set);
+        w->Classroom().SetUpPrinter = [this](QPrinter &printer) {
+            ++printed;
+            layout = printer.pageLayout();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        };
+    }
+    ExercisesWindow &ex() { return *w->Classroom().Exercises(); }
+};
+
+// The text of task `index` (0 the first) on a page of short answers: from its
+// label ("Aufgabe 3") to the next task's.
+QString segmentOf(const QString &text, int index)
+{
+    const QString label = QCoreApplication::translate("Worksheet", "Aufgabe %1") + QLatin1Char(' ');
+    const qsizetype from = text.indexOf(label.arg(index + 1));
+    if (from < 0)
+        return QString();
+    const qsizetype to = text.indexOf(label.arg(index + 2), from);
+    return text.mid(from, to < 0 ? -1 : to - from);
+}
+
+// The figure a freshly shown window gives in `c`.
+QImage figureOf(TFormDidi &form, const Case &c)
+{
+    lumetra::cases::applyCase(form, c);
+    return figureImage(form).convertToFormat(QImage::Format_RGB32);
+}
+
+QList<RangePage> spectaclePages()
+{
+    return {RangePage::DistanceCorrection, RangePage::ReadingGlasses, RangePage::Bifocal,
+            RangePage::Trifocal,           RangePage::Progressive,    RangePage::Degressive};
+}
+
 } // namespace
 
 class TestWorksheet : public QObject {
@@ -122,12 +254,21 @@ class TestWorksheet : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void cleanup() { UseLanguage(Language::German); }
-    void printedFromTheExercisesWindow_data();
-    void printedFromTheExercisesWindow();
+    void menuOffersTheThreeDocuments_data();
+    void menuOffersTheThreeDocuments();
+    void worksheetHasTheTasksAlone_data();
+    void worksheetHasTheTasksAlone();
+    void shortAnswersHaveEveryResult_data();
+    void shortAnswersHaveEveryResult();
+    void workedSolutionsHaveEveryStep_data();
+    void workedSolutionsHaveEveryStep();
+    void noFigureOnTheWorksheetGivesTheAnswer_data();
+    void noFigureOnTheWorksheetGivesTheAnswer();
     void figuresAreThoseOfTheWindow_data();
     void figuresAreThoseOfTheWindow();
     void printerThatFailsOrIsCancelled_data();
     void printerThatFailsOrIsCancelled();
+    void pdfForTheBrowser_data();
     void pdfForTheBrowser();
 };
 
@@ -141,61 +282,96 @@ void TestWorksheet::initTestCase()
                  "poppler-utils is missing: tools/deps.sh installs it");
 }
 
-void TestWorksheet::printedFromTheExercisesWindow_data()
+void TestWorksheet::menuOffersTheThreeDocuments_data()
 {
     QTest::addColumn<Language>("language");
-    QTest::addColumn<QString>("heading");
-    QTest::addColumn<QString>("solutions");
-    QTest::addColumn<QString>("pageOf"); // "Seite %1 von %2"
-    QTest::newRow("German") << Language::German << QStringLiteral("Arbeitsblatt – Aufgabenblatt 4711")
-                            << QStringLiteral("Lösungen") << QStringLiteral("Seite %1 von %2");
-    QTest::newRow("English") << Language::English << QStringLiteral("Worksheet – task set 4711")
-                             << QStringLiteral("Solutions") << QStringLiteral("Page %1 of %2");
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("German, clicked") << Language::German << false;
+    QTest::newRow("German, Alt+D") << Language::German << true;
+    QTest::newRow("English, clicked") << Language::English << false;
+    QTest::newRow("English, Alt+P") << Language::English << true;
 }
 
-// A click on "Arbeitsblatt drucken …" prints the set on portrait A4 pages: the
-// heading, every task's question and a picture for every task with a situation;
-// then, beginning on a page after the last task, the solutions of every task; each
-// page with its footer. The main window keeps its picture and its boxes.
-void TestWorksheet::printedFromTheExercisesWindow()
+// "Arbeitsblatt drucken …" opens a menu of three entries, each with a letter of
+// its own to type, the first one active, so that Enter takes it; Escape closes the
+// menu and nothing is printed.
+void TestWorksheet::menuOffersTheThreeDocuments()
 {
     QFETCH(Language, language);
-    QFETCH(QString, heading);
-    QFETCH(QString, solutions);
-    QFETCH(QString, pageOf);
+    QFETCH(bool, byKeyboard);
     UseLanguage(language);
-    Window w;
-    clickRadio(w->rb_Myo);
-    clickRadio(static_cast<TRadioButton *>(w->FindControl(QStringLiteral("rb_FPstrahl"))));
-    w->Classroom().ShowExercises(kSet);
-    ExercisesWindow *ex = w->Classroom().Exercises();
-    QVERIFY(ex);
-    const std::vector<Task> tasks = ex->Tasks();
-    QCOMPARE(int(tasks.size()), kTasksPerSet);
-    const MainWindowLook before = lookOf(*w);
-
     QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("arbeitsblatt.pdf"));
-    QPageLayout layout;
-    w->Classroom().SetUpPrinter = [&](QPrinter &printer) {
-        layout = printer.pageLayout();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        return true;
-    };
-    QPushButton *print = worksheetButton(*ex);
-    QVERIFY(print);
-    const qsizetype messages = w.messages.texts.size();
-    QTest::mouseClick(print, Qt::LeftButton);
-    QCOMPARE(w.messages.texts.size(), messages);
-    QCOMPARE(layout.orientation(), QPageLayout::Portrait);
-    QCOMPARE(layout.pageSize().id(), QPageSize::A4);
+    PrintingWindow p(kSet, dir.filePath(QStringLiteral("sheet.pdf")));
+    QMenu *menu = openWorksheetMenu(p.ex(), byKeyboard);
+    QVERIFY2(menu, "no menu opened");
+    QVERIFY(menu->isVisible());
+    const Entries e = entriesIn(language);
+    QStringList captions;
+    QSet<QChar> letters;
+    for (QAction *a : menu->actions()) {
+        captions << withoutMnemonic(a->text());
+        letters << mnemonicOf(a->text());
+    }
+    QCOMPARE(captions, (QStringList{e.sheet, e.shortAnswers, e.worked}));
+    QCOMPARE(letters.size(), 3);
+    QVERIFY(!letters.contains(QChar()));
+    QCOMPARE(menu->activeAction(), menu->actions().value(0));
+    QVERIFY(!menu->accessibleName().isEmpty());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(p.printed, 0);
+    QVERIFY(!QFile::exists(p.pdf));
+}
 
-    const std::optional<PdfText> read = readPdf(pdf);
+void TestWorksheet::worksheetHasTheTasksAlone_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("pageOf"); // "Seite %1 von %2"
+    QTest::addColumn<QString>("solutionsWord");
+    for (const int set : {kSet, kFirstTaskSet, 2024, kLastTaskSet}) {
+        QTest::addRow("German, set %d", set) << set << Language::German
+                                             << QStringLiteral("Arbeitsblatt – Aufgabenblatt %1").arg(set)
+                                             << QStringLiteral("Seite %1 von %2") << QStringLiteral("Lösung");
+        QTest::addRow("English, set %d", set) << set << Language::English
+                                              << QStringLiteral("Worksheet – task set %1").arg(set)
+                                              << QStringLiteral("Page %1 of %2") << QStringLiteral("Solution");
+    }
+}
+
+// "Arbeitsblatt" prints the set on portrait A4 pages: the heading, every task's
+// question in order with the lines to fill in, a picture for every task with a
+// situation, each page with its footer; and no solution at all: no line of any
+// worked solution, no result, not the word. The main window keeps its picture and
+// its boxes.
+void TestWorksheet::worksheetHasTheTasksAlone()
+{
+    QFETCH(int, set);
+    QFETCH(Language, language);
+    QFETCH(QString, heading);
+    QFETCH(QString, pageOf);
+    QFETCH(QString, solutionsWord);
+    UseLanguage(language);
+    QTemporaryDir dir;
+    PrintingWindow p(set, dir.filePath(QStringLiteral("sheet.pdf")));
+    clickRadio(p.w->rb_Myo);
+    clickRadio(static_cast<TRadioButton *>(p.w->FindControl(QStringLiteral("rb_FPstrahl"))));
+    const std::vector<Task> tasks = p.ex().Tasks();
+    QCOMPARE(int(tasks.size()), kTasksPerSet);
+    const MainWindowLook before = lookOf(*p.w);
+    const qsizetype messages = p.w.messages.texts.size();
+
+    QVERIFY(choose(p.ex(), entriesIn(language).sheet, false));
+    QCOMPARE(p.printed, 1);
+    QCOMPARE(p.w.messages.texts.size(), messages);
+    QCOMPARE(p.layout.orientation(), QPageLayout::Portrait);
+    QCOMPARE(p.layout.pageSize().id(), QPageSize::A4);
+
+    const std::optional<PdfText> read = readPdf(p.pdf);
     QVERIFY2(read, "the printed file is no PDF");
     const PdfText &sheet = *read;
     const int pages = int(sheet.pages.size());
-    QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
     QVERIFY2(sheet.pages[0].startsWith(heading), qPrintable(sheet.pages[0].left(200)));
     const QChar separator = DecimalSeparatorOf(language);
     int lastQuestionPage = 0;
@@ -204,49 +380,252 @@ void TestWorksheet::printedFromTheExercisesWindow()
         QVERIFY2(on.size() == 1, qPrintable(QStringLiteral("task %1: %2").arg(i + 1).arg(question(tasks[i], separator))));
         QVERIFY2(on[0] >= lastQuestionPage, "the tasks follow their order");
         lastQuestionPage = on[0];
-    }
-    // The solutions: a heading on a page after the last task, then every line of each.
-    const QList<int> solutionHeading = pagesWith(sheet, solutions);
-    QCOMPARE(solutionHeading.size(), 1);
-    QVERIFY(solutionHeading[0] > lastQuestionPage);
-    for (std::size_t i = 0; i < tasks.size(); ++i)
-        for (const QString &line : solution(tasks[i], separator)) {
-            const QList<int> on = pagesWith(sheet, line);
-            QVERIFY2(!on.isEmpty(), qPrintable(line));
-            QVERIFY2(on.first() >= solutionHeading[0], qPrintable(line)); // not given away with the tasks
+        // The line to fill in, named as the exercises window names it ("bis =", "to =").
+        for (const NumberAnswer &a : tasks[i].answers) {
+            const QString symbol = QCoreApplication::translate("Exercises", a.symbol) + QStringLiteral(" =");
+            QVERIFY2(sheet.pages[on[0]].contains(symbol), qPrintable(symbol));
         }
-    for (int p = 0; p < pages; ++p) {
-        QVERIFY2(sheet.pages[p].endsWith(pageOf.arg(p + 1).arg(pages)), qPrintable(sheet.pages[p].right(80)));
-        QVERIFY(sheet.pages[p].contains(worksheetTitle(kSet)));
+    }
+    const QString all = sheet.pages.join(QLatin1Char(' '));
+    QVERIFY2(!all.contains(solutionsWord), qPrintable(solutionsWord));
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        for (const QString &line : solution(tasks[i], separator))
+            QVERIFY2(pagesWith(sheet, line).isEmpty(), qPrintable(QStringLiteral("task %1 gives away: %2").arg(i + 1).arg(line)));
+        for (const NumberAnswer &a : tasks[i].answers) {
+            const QString result = QStringLiteral("%1 = %2 %3").arg(QCoreApplication::translate("Exercises", a.symbol),
+                                                                  formatNumber(a.exact, a.decimals, separator), unitName(a.unit));
+            QVERIFY2(!all.contains(result), qPrintable(result));
+        }
+    }
+    for (int page = 0; page < pages; ++page) {
+        QVERIFY2(sheet.pages[page].endsWith(pageOf.arg(page + 1).arg(pages)), qPrintable(sheet.pages[page].right(80)));
+        QVERIFY(sheet.pages[page].right(120).contains(heading)); // the footer names the document
     }
     const int pictures = int(std::count_if(tasks.begin(), tasks.end(), [](const Task &t) { return t.situation.has_value(); }));
     QVERIFY(pictures > 0);
     QCOMPARE(sheet.images, pictures);
 
-    QVERIFY(lookOf(*w) == before);
+    QVERIFY(lookOf(*p.w) == before);
+}
+
+void TestWorksheet::shortAnswersHaveEveryResult_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::addColumn<QString>("heading");
+    for (const int set : {kSet, kFirstTaskSet, 2024, kLastTaskSet}) {
+        QTest::addRow("German, set %d", set) << set << Language::German << (set == kSet)
+                                             << QStringLiteral("Lösungen (kurz) – Aufgabenblatt %1").arg(set);
+        QTest::addRow("English, set %d", set) << set << Language::English << (set == kLastTaskSet)
+                                              << QStringLiteral("Answers (short) – task set %1").arg(set);
+    }
+}
+
+// "Lösungen (kurz)" prints each task's number with its results as the task
+// computes them — the numbers with the decimals asked and their units, which the
+// exercises take as right, or exactly the spectacles that work — and nothing of
+// the working: no formula, no figure.
+void TestWorksheet::shortAnswersHaveEveryResult()
+{
+    QFETCH(int, set);
+    QFETCH(Language, language);
+    QFETCH(bool, byKeyboard);
+    QFETCH(QString, heading);
+    UseLanguage(language);
+    QTemporaryDir dir;
+    PrintingWindow p(set, dir.filePath(QStringLiteral("answers.pdf")));
+    const std::vector<Task> tasks = p.ex().Tasks();
+    QVERIFY(choose(p.ex(), entriesIn(language).shortAnswers, byKeyboard));
+    QCOMPARE(p.printed, 1);
+    const std::optional<PdfText> read = readPdf(p.pdf);
+    QVERIFY2(read, "the printed file is no PDF");
+    QCOMPARE(read->pages.size(), 1); // ten short answers fit a page
+    const QString text = read->pages[0];
+    QVERIFY2(text.startsWith(heading), qPrintable(text.left(200)));
+    QCOMPARE(read->images, 0);
+    const QChar separator = DecimalSeparatorOf(language);
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        const Task &t = tasks[i];
+        const QString segment = segmentOf(text, int(i));
+        QVERIFY2(!segment.isEmpty(), qPrintable(QStringLiteral("task %1 missing: %2").arg(i + 1).arg(text)));
+        for (const NumberAnswer &a : t.answers) {
+            const QString symbol = QCoreApplication::translate("Exercises", a.symbol);
+            const QRegularExpressionMatch m =
+                QRegularExpression(QRegularExpression::escape(symbol + QStringLiteral(" = ")) + QStringLiteral("(\\S+) (\\S+)"))
+                    .match(segment);
+            QVERIFY2(m.hasMatch(), qPrintable(QStringLiteral("task %1, %2: %3").arg(i + 1).arg(symbol, segment)));
+            QCOMPARE(m.captured(1), formatNumber(a.exact, a.decimals, separator));
+            QCOMPARE(checkAnswer(a, m.captured(1)), Verdict::Right);
+            QCOMPARE(m.captured(2).remove(QRegularExpression(QStringLiteral("[,;]$"))), unitName(a.unit));
+        }
+        if (t.kind == TaskKind::SpectacleChoice) {
+            std::vector<Spectacles> named;
+            for (const Spectacles s : kSpectacleChoices)
+                if (segment.contains(spectaclesName(s)))
+                    named.push_back(s);
+            QVERIFY2(checkChoices(t, named), qPrintable(QStringLiteral("task %1: %2").arg(i + 1).arg(segment)));
+        } else {
+            QVERIFY(!t.answers.empty());
+        }
+        // The working stays in the worked solutions: only a line that is a result itself may appear.
+        QStringList results;
+        for (const NumberAnswer &a : t.answers)
+            results << QStringLiteral("%1 = %2 %3").arg(QCoreApplication::translate("Exercises", a.symbol),
+                                                       formatNumber(a.exact, a.decimals, separator), unitName(a.unit));
+        for (const QString &line : solution(t, separator))
+            if (!results.contains(line) && line != results.join(QStringLiteral(", ")))
+                QVERIFY2(!text.contains(runTogether(line)), qPrintable(QStringLiteral("task %1: %2").arg(i + 1).arg(line)));
+    }
+}
+
+void TestWorksheet::workedSolutionsHaveEveryStep_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("pageOf");
+    for (const int set : {kSet, 2024}) {
+        QTest::addRow("German, set %d", set) << set << Language::German
+                                             << QStringLiteral("Lösungen (ausführlich) – Aufgabenblatt %1").arg(set)
+                                             << QStringLiteral("Seite %1 von %2");
+        QTest::addRow("English, set %d", set) << set << Language::English
+                                              << QStringLiteral("Worked solutions – task set %1").arg(set)
+                                              << QStringLiteral("Page %1 of %2");
+    }
+}
+
+// "Lösungen (ausführlich)" prints every task's worked solution, line by line and in
+// the tasks' order, with the figure that shows its answer: the window's figure of
+// the task's situation.
+void TestWorksheet::workedSolutionsHaveEveryStep()
+{
+    QFETCH(int, set);
+    QFETCH(Language, language);
+    QFETCH(QString, heading);
+    QFETCH(QString, pageOf);
+    UseLanguage(language);
+    QTemporaryDir dir;
+    PrintingWindow p(set, dir.filePath(QStringLiteral("worked.pdf")));
+    const std::vector<Task> tasks = p.ex().Tasks();
+    QVERIFY(choose(p.ex(), entriesIn(language).worked, false));
+    QCOMPARE(p.printed, 1);
+    const std::optional<PdfText> read = readPdf(p.pdf);
+    QVERIFY2(read, "the printed file is no PDF");
+    const PdfText &worked = *read;
+    QVERIFY2(worked.pages[0].startsWith(heading), qPrintable(worked.pages[0].left(200)));
+    const QChar separator = DecimalSeparatorOf(language);
+    int lastPage = 0;
+    for (std::size_t i = 0; i < tasks.size(); ++i)
+        for (const QString &line : solution(tasks[i], separator)) {
+            const QList<int> on = pagesWith(worked, line);
+            QVERIFY2(!on.isEmpty(), qPrintable(QStringLiteral("task %1: %2").arg(i + 1).arg(line)));
+            QVERIFY2(on.last() >= lastPage, qPrintable(line));
+            lastPage = std::max(lastPage, on.first());
+        }
+    for (int page = 0; page < worked.pages.size(); ++page)
+        QVERIFY2(worked.pages[page].endsWith(pageOf.arg(page + 1).arg(worked.pages.size())),
+                 qPrintable(worked.pages[page].right(80)));
+
+    const QList<QImage> images = imagesOf(p.pdf);
+    QList<QImage> answering;
+    Window shown;
+    for (const Task &t : tasks)
+        if (t.situation)
+            answering << figureOf(*shown, *t.situation);
+    QCOMPARE(images.size(), answering.size());
+    for (qsizetype k = 0; k < images.size(); ++k)
+        QVERIFY2(images[k] == answering[k], qPrintable(QStringLiteral("figure %1").arg(k + 1)));
+}
+
+void TestWorksheet::noFigureOnTheWorksheetGivesTheAnswer_data()
+{
+    QTest::addColumn<int>("set");
+    for (const int set : {kFirstTaskSet, 7, kSet, 2024, 31337, kLastTaskSet})
+        QTest::addRow("set %d", set) << set;
+}
+
+// The figures of the worksheet as printed: a "which spectacles" task shows no
+// spectacles' range — its figure is none of the spectacle pages of its situation,
+// nor the figure that printed before (the first spectacles that work). A task that
+// asks for the far point, a range or ΔAmax does not show the figure of its answer
+// either; a task whose figure holds only its givens (the lens and far point given)
+// keeps it.
+void TestWorksheet::noFigureOnTheWorksheetGivesTheAnswer()
+{
+    QFETCH(int, set);
+    QTemporaryDir dir;
+    PrintingWindow p(set, dir.filePath(QStringLiteral("sheet.pdf")));
+    const std::vector<Task> tasks = p.ex().Tasks();
+    QVERIFY(choose(p.ex(), entriesIn(Language::German).sheet, false));
+    const QList<QImage> images = imagesOf(p.pdf);
+    const int pictures = int(std::count_if(tasks.begin(), tasks.end(), [](const Task &t) { return t.situation.has_value(); }));
+    QCOMPARE(images.size(), pictures);
+
+    Window shown;
+    qsizetype k = 0;
+    int choices = 0;
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        const Task &t = tasks[i];
+        if (!t.situation)
+            continue;
+        const QImage &printed = images[k++];
+        const QImage answer = figureOf(*shown, *t.situation);
+        QCOMPARE(printed.size(), answer.size());
+        const QString which = QStringLiteral("task %1 (%2)").arg(i + 1).arg(kindName(t.kind));
+        switch (t.kind) {
+        case TaskKind::LensPower:
+        case TaskKind::FarPointRefraction:
+            QVERIFY2(printed == answer, qPrintable(which));
+            break;
+        case TaskKind::SpectacleChoice:
+            ++choices;
+            for (const RangePage page : spectaclePages()) {
+                Case c = *t.situation;
+                c.rangePage = page;
+                QVERIFY2(printed != figureOf(*shown, c), qPrintable(which + QStringLiteral(", page %1").arg(int(page))));
+            }
+            [[fallthrough]];
+        case TaskKind::FarPointDistance:
+        case TaskKind::ClearRange:
+        case TaskKind::AgeAmplitude:
+            QVERIFY2(printed != answer, qPrintable(which));
+            break;
+        }
+    }
+    QCOMPARE(choices, 2);
 }
 
 void TestWorksheet::figuresAreThoseOfTheWindow_data()
 {
     QTest::addColumn<int>("set");
-    for (const int set : {kFirstTaskSet, kSet, kLastTaskSet})
-        QTest::addRow("set %d", set) << set;
+    QTest::addColumn<WorksheetDocument>("document");
+    for (const int set : {kFirstTaskSet, kSet, kLastTaskSet}) {
+        QTest::addRow("set %d, worksheet", set) << set << WorksheetDocument::Tasks;
+        QTest::addRow("set %d, worked solutions", set) << set << WorksheetDocument::WorkedSolutions;
+        QTest::addRow("set %d, short answers", set) << set << WorksheetDocument::ShortAnswers;
+    }
 }
 
 // The pictures come from one hidden window brought to each task's situation in
-// turn: each is the figure a fresh window, shown, gives in that situation.
+// turn (on the worksheet the situation of its question): each is the figure a
+// fresh window, shown, gives in that situation. The short answers have none.
 void TestWorksheet::figuresAreThoseOfTheWindow()
 {
     QFETCH(int, set);
+    QFETCH(WorksheetDocument, document);
     const std::vector<Task> tasks = taskSet(set);
-    const std::vector<QImage> figures = worksheetFigures(tasks);
+    const std::vector<QImage> figures = worksheetFigures(tasks, document);
     QCOMPARE(figures.size(), tasks.size());
     for (std::size_t i = 0; i < tasks.size(); ++i) {
-        QCOMPARE(figures[i].isNull(), !tasks[i].situation.has_value());
-        if (!tasks[i].situation)
+        const std::optional<Case> situation =
+            document == WorksheetDocument::Tasks ? questionSituation(tasks[i]) : tasks[i].situation;
+        QCOMPARE(situation.has_value(), tasks[i].situation.has_value());
+        QCOMPARE(figures[i].isNull(), document == WorksheetDocument::ShortAnswers || !situation);
+        if (figures[i].isNull())
             continue;
         Window shown;
-        lumetra::cases::applyCase(*shown, *tasks[i].situation);
+        lumetra::cases::applyCase(*shown, *situation);
         QVERIFY2(figureImage(*shown) == figures[i], qPrintable(QStringLiteral("task %1").arg(i + 1)));
     }
 }
@@ -272,37 +651,78 @@ void TestWorksheet::printerThatFailsOrIsCancelled()
     w->Classroom().ShowExercises(kSet);
     QTemporaryDir dir;
     const QString pdf = QDir(dir.filePath(folder)).filePath(QStringLiteral("arbeitsblatt.pdf"));
+    int asked = 0;
     w->Classroom().SetUpPrinter = [&](QPrinter &printer) {
+        ++asked;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         return accepted;
     };
     w.messages.texts.clear();
-    QTest::mouseClick(worksheetButton(*w->Classroom().Exercises()), Qt::LeftButton);
+    QVERIFY(choose(*w->Classroom().Exercises(), entriesIn(Language::German).shortAnswers, false));
+    QCOMPARE(asked, 1);
     QCOMPARE(w.messages.texts, messages);
     QVERIFY(!QFile::exists(pdf));
 }
 
-// The browser's download, "Arbeitsblatt-4711.pdf": the same worksheet as a PDF of A4 pages.
+void TestWorksheet::pdfForTheBrowser_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<WorksheetDocument>("document");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("Arbeitsblatt") << Language::German << WorksheetDocument::Tasks
+                                  << QStringLiteral("Arbeitsblatt-4711.pdf") << QStringLiteral("Arbeitsblatt – Aufgabenblatt 4711");
+    QTest::newRow("Lösungen (kurz)") << Language::German << WorksheetDocument::ShortAnswers
+                                     << QStringLiteral("Loesungen-4711.pdf") << QStringLiteral("Lösungen (kurz) – Aufgabenblatt 4711");
+    QTest::newRow("Lösungen (ausführlich)") << Language::German << WorksheetDocument::WorkedSolutions
+                                            << QStringLiteral("Loesungen-ausfuehrlich-4711.pdf")
+                                            << QStringLiteral("Lösungen (ausführlich) – Aufgabenblatt 4711");
+    QTest::newRow("Worksheet") << Language::English << WorksheetDocument::Tasks << QStringLiteral("Worksheet-4711.pdf")
+                               << QStringLiteral("Worksheet – task set 4711");
+    QTest::newRow("Answers (short)") << Language::English << WorksheetDocument::ShortAnswers
+                                     << QStringLiteral("Answers-4711.pdf") << QStringLiteral("Answers (short) – task set 4711");
+    QTest::newRow("Worked solutions") << Language::English << WorksheetDocument::WorkedSolutions
+                                      << QStringLiteral("Worked-solutions-4711.pdf")
+                                      << QStringLiteral("Worked solutions – task set 4711");
+}
+
+// The browser's downloads, one a document, named in the language in use: each a
+// PDF of A4 pages with its own title; the worksheet with the questions and no
+// solution, the answers with the results, the worked solutions with every line.
 void TestWorksheet::pdfForTheBrowser()
 {
+    QFETCH(Language, language);
+    QFETCH(WorksheetDocument, document);
+    QFETCH(QString, fileName);
+    QFETCH(QString, heading);
+    UseLanguage(language);
     const std::vector<Task> tasks = taskSet(kSet);
-    const QByteArray bytes = worksheetPdf(kSet, tasks);
+    const QByteArray bytes = worksheetPdf(kSet, tasks, document);
     QVERIFY(bytes.startsWith("%PDF"));
+    QCOMPARE(worksheetFileName(kSet, document), fileName);
     QTemporaryDir dir;
-    const QString path = dir.filePath(worksheetFileName(kSet));
-    QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("Arbeitsblatt-4711.pdf"));
+    const QString path = dir.filePath(worksheetFileName(kSet, document));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     file.close();
-    const std::optional<PdfText> sheet = readPdf(path);
-    QVERIFY(sheet);
-    QVERIFY(sheet->pages.size() >= 2);
-    for (const Task &t : tasks)
-        QCOMPARE(pagesWith(*sheet, question(t, u',')).size(), 1);
-    QVERIFY(pagesWith(*sheet, QStringLiteral("Lösungen")).first() > pagesWith(*sheet, question(tasks.back(), u',')).first());
-    QVERIFY(run(QStringLiteral("pdfinfo"), {path}).contains("pts (A4)"));
+    const std::optional<PdfText> pdf = readPdf(path);
+    QVERIFY(pdf);
+    QVERIFY2(pdf->pages[0].startsWith(heading), qPrintable(pdf->pages[0].left(100)));
+    const QByteArray info = run(QStringLiteral("pdfinfo"), {path});
+    QVERIFY(info.contains("pts (A4)"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^Title:\\s+") + QRegularExpression::escape(heading) + u'$',
+                                QRegularExpression::MultilineOption)
+                 .match(QString::fromUtf8(info))
+                 .hasMatch(),
+             info.constData());
+    const QChar separator = DecimalSeparatorOf(language);
+    for (const Task &t : tasks) {
+        QCOMPARE(pagesWith(*pdf, question(t, separator)).size(), document == WorksheetDocument::Tasks ? 1 : 0);
+        const QStringList lines = solution(t, separator);
+        QCOMPARE(pagesWith(*pdf, lines.first()).isEmpty(), document != WorksheetDocument::WorkedSolutions);
+    }
 }
 
 QTEST_MAIN(TestWorksheet)

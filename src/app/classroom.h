@@ -98,8 +98,9 @@ public:
     void ShowExercises(std::optional<int> taskSet = std::nullopt);
     // The exercises window once it has been opened, else nullptr.
     ExercisesWindow *Exercises() const { return exercises_; }
-    // "Arbeitsblatt drucken …": the tasks of the exercises' set printed (in the
-    // browser downloaded as PDF), with their solutions on pages of their own.
+    // "Arbeitsblatt drucken …": a menu below the button offers the exercises' set as
+    // worksheet (the tasks alone), short answers or worked solutions (app/worksheet.h);
+    // the one chosen is printed on its own (in the browser downloaded as PDF).
     void PrintWorksheet();
     // The picture's menu opened from the keyboard (menu key, Shift+F10), at the
     // middle of the picture.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Arbeitsblatt drucken …" on the desktop: the worksheet of the exercises' task
-// set printed through the print dialog by the print module, on A4 portrait pages.
+// "Arbeitsblatt drucken …" on the desktop: a menu of the task set's documents (the
+// worksheet, the short answers, the worked solutions); the one chosen is printed
+// on its own through the print dialog by the print module, on A4 portrait pages.
 
 #include "app/classroom.h"
 
@@ -17,17 +18,21 @@ void ClassroomTools::PrintWorksheet()
 {
     if (!exercises_)
         return;
-    const int number = exercises_->TaskSetNumber();
-    const std::vector<lumetra::exercises::Task> tasks = exercises_->Tasks();
-    PrintJob job;
-    job.window = exercises_;
-    job.documentName = worksheetTitle(number);
-    job.setUpPrinter = SetUpPrinter;
-    job.orientation = QPageLayout::Portrait;
-    job.pageSize = QPageSize(QPageSize::A4);
-    // The figures are made once the printer is set up: a cancelled print costs nothing.
-    job.paintPages = [number, &tasks](QPainter &painter, QPagedPaintDevice &device) {
-        paintWorksheet(painter, device, number, tasks, worksheetFigures(tasks));
-    };
-    printThroughModule(job);
+    popUpWorksheetMenu(exercises_, [this](WorksheetDocument document) {
+        if (!exercises_)
+            return;
+        const int number = exercises_->TaskSetNumber();
+        const std::vector<lumetra::exercises::Task> tasks = exercises_->Tasks();
+        PrintJob job;
+        job.window = exercises_;
+        job.documentName = worksheetDocumentTitle(number, document);
+        job.setUpPrinter = SetUpPrinter;
+        job.orientation = QPageLayout::Portrait;
+        job.pageSize = QPageSize(QPageSize::A4);
+        // The figures are made once the printer is set up: a cancelled print costs nothing.
+        job.paintPages = [number, &tasks, document](QPainter &painter, QPagedPaintDevice &device) {
+            paintWorksheet(painter, device, number, tasks, worksheetFigures(tasks, document), document);
+        };
+        printThroughModule(job);
+    });
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Arbeitsblatt drucken …" in the browser: the worksheet of the exercises' task
-// set downloaded as a PDF ("Arbeitsblatt-4711.pdf"), which the browser shows and
-// prints with its own print dialog.
+// "Arbeitsblatt drucken …" in the browser: a menu of the task set's documents; the
+// one chosen is downloaded on its own as a PDF ("Arbeitsblatt-4711.pdf",
+// "Loesungen-4711.pdf", "Loesungen-ausfuehrlich-4711.pdf"; in English
+// "Worksheet-4711.pdf" …), which the browser shows and prints with its own print dialog.
 
 #include "app/classroom.h"
 
@@ -14,6 +15,11 @@ void ClassroomTools::PrintWorksheet()
 {
     if (!exercises_)
         return;
-    const int number = exercises_->TaskSetNumber();
-    QFileDialog::saveFileContent(worksheetPdf(number, exercises_->Tasks()), worksheetFileName(number));
+    popUpWorksheetMenu(exercises_, [this](WorksheetDocument document) {
+        if (!exercises_)
+            return;
+        const int number = exercises_->TaskSetNumber();
+        QFileDialog::saveFileContent(worksheetPdf(number, exercises_->Tasks(), document),
+                                     worksheetFileName(number, document));
+    });
 }

@@ -150,6 +150,7 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
         if (SaveTaskSet)
             SaveTaskSet();
     });
+    print_->setObjectName(QStringLiteral("printWorksheet")); // its menu pops up below it
     connect(print_, &QPushButton::clicked, this, [this] {
         if (PrintWorksheet)
             PrintWorksheet();

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The worksheet laid out in blocks (the heading, each task, the solutions' heading,
-// each solution) that are measured first and then placed: a block that does not
-// fit the rest of a page begins the next, and the solutions begin a page of their
-// own. Measuring and painting go through the same code, so that what was measured
-// is what is painted.
+// The documents of a task set laid out in blocks (the heading, then each task, each
+// short answer or each worked solution) that are measured first and then placed: a
+// block that does not fit the rest of a page begins the next. Measuring and
+// painting go through the same code, so that what was measured is what is painted.
 
 #include "app/worksheet.h"
 
@@ -12,23 +11,50 @@
 #include "app/language.h"
 #include "cases/window_case.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFont>
+#include <QMenu>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QScreen>
 
 #include <algorithm>
 #include <functional>
 
 using namespace lumetra::exercises;
 
-std::vector<QImage> worksheetFigures(const std::vector<Task> &tasks)
+std::optional<lumetra::cases::Case> questionSituation(const Task &task)
 {
+    if (!task.situation)
+        return std::nullopt;
+    switch (task.kind) {
+    case TaskKind::LensPower:          // the eye, its far point and the lens at e: all given; S' is nowhere
+    case TaskKind::FarPointRefraction: // R where the question puts it
+        return task.situation;
+    case TaskKind::FarPointDistance: // R marked where it lies: the point asked
+    case TaskKind::ClearRange:       // the bar of the range asked
+    case TaskKind::SpectacleChoice:  // the bar of the first spectacles that work
+    case TaskKind::AgeAmplitude:     // the uncorrected range, which ends at the near point 1 / ΔAmax
+        break;
+    }
+    lumetra::cases::Case eye = *task.situation;
+    eye.displayMode = lumetra::cases::DisplayMode::Ranges;
+    eye.rangePage = lumetra::cases::RangePage::None;
+    return eye;
+}
+
+std::vector<QImage> worksheetFigures(const std::vector<Task> &tasks, WorksheetDocument document)
+{
+    std::vector<std::optional<lumetra::cases::Case>> situations(tasks.size());
+    if (document != WorksheetDocument::ShortAnswers)
+        for (std::size_t i = 0; i < tasks.size(); ++i)
+            situations[i] = document == WorksheetDocument::Tasks ? questionSituation(tasks[i]) : tasks[i].situation;
     std::vector<QImage> figures(tasks.size());
-    if (std::none_of(tasks.begin(), tasks.end(), [](const Task &t) { return t.situation.has_value(); }))
+    if (std::none_of(situations.begin(), situations.end(), [](const auto &s) { return s.has_value(); }))
         return figures;
     // The hidden window's messages (its start message) are for no one.
     struct Silence {
@@ -38,22 +64,75 @@ std::vector<QImage> worksheetFigures(const std::vector<Task> &tasks)
     TFormDidi hidden;
     hidden.FormShow(); // what showing does before the window appears, without showing it
     for (std::size_t i = 0; i < tasks.size(); ++i) {
-        if (!tasks[i].situation)
+        if (!situations[i])
             continue;
-        lumetra::cases::applyCase(hidden, *tasks[i].situation);
+        lumetra::cases::applyCase(hidden, *situations[i]);
         figures[i] = figureImage(hidden);
     }
     return figures;
 }
 
-QString worksheetTitle(int number)
+QString worksheetDocumentTitle(int number, WorksheetDocument document)
 {
-    return QCoreApplication::translate("Worksheet", "Aufgabenblatt %1").arg(number);
+    switch (document) {
+    case WorksheetDocument::Tasks:
+        return QCoreApplication::translate("Worksheet", "Arbeitsblatt – Aufgabenblatt %1").arg(number);
+    case WorksheetDocument::ShortAnswers:
+        return QCoreApplication::translate("Worksheet", "Lösungen (kurz) – Aufgabenblatt %1").arg(number);
+    case WorksheetDocument::WorkedSolutions:
+        return QCoreApplication::translate("Worksheet", "Lösungen (ausführlich) – Aufgabenblatt %1").arg(number);
+    }
+    return QString();
 }
 
-QString worksheetFileName(int number)
+QString worksheetFileName(int number, WorksheetDocument document)
 {
-    return QStringLiteral("Arbeitsblatt-%1.pdf").arg(number);
+    switch (document) {
+    case WorksheetDocument::Tasks:
+        return QCoreApplication::translate("Worksheet", "Arbeitsblatt-%1.pdf").arg(number);
+    case WorksheetDocument::ShortAnswers:
+        return QCoreApplication::translate("Worksheet", "Loesungen-%1.pdf").arg(number);
+    case WorksheetDocument::WorkedSolutions:
+        return QCoreApplication::translate("Worksheet", "Loesungen-ausfuehrlich-%1.pdf").arg(number);
+    }
+    return QStringLiteral("Lumetra-%1.pdf").arg(number);
+}
+
+QString worksheetMenuEntry(WorksheetDocument document)
+{
+    switch (document) {
+    case WorksheetDocument::Tasks: return QCoreApplication::translate("Worksheet", "&Arbeitsblatt");
+    case WorksheetDocument::ShortAnswers: return QCoreApplication::translate("Worksheet", "Lösungen (&kurz)");
+    case WorksheetDocument::WorkedSolutions: return QCoreApplication::translate("Worksheet", "Lösungen (aus&führlich)");
+    }
+    return QString();
+}
+
+QMenu *popUpWorksheetMenu(QWidget *window, std::function<void(WorksheetDocument)> chosen)
+{
+    QWidget *below = window->findChild<QWidget *>(QStringLiteral("printWorksheet"));
+    if (!below)
+        below = window->focusWidget() ? window->focusWidget() : window;
+    auto *menu = new QMenu(window);
+    menu->setFont(window->font());
+    menu->setAccessibleName(QCoreApplication::translate("Worksheet", "Was drucken?"));
+    for (const WorksheetDocument document : kWorksheetDocuments) {
+        QAction *entry = menu->addAction(worksheetMenuEntry(document));
+        QObject::connect(entry, &QAction::triggered, menu, [chosen, document] { chosen(document); });
+    }
+    // Gone once closed; a choice runs before that, while the menu is hidden.
+    QObject::connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    // Below the button; above it where the screen has no room below (the exercises
+    // window stands in the screen's lower corner when the main window fills the width).
+    QPoint at = below->mapToGlobal(QPoint(0, below->height()));
+    if (const QScreen *screen = below->screen()) {
+        const QRect room = screen->availableGeometry();
+        if (at.y() + menu->sizeHint().height() > room.bottom() + 1)
+            at = below->mapToGlobal(QPoint(0, -menu->sizeHint().height()));
+    }
+    menu->popup(at);
+    menu->setActiveAction(menu->actions().value(0));
+    return menu;
 }
 
 namespace {
@@ -61,7 +140,9 @@ namespace {
 constexpr double kMargin_mm = 15;
 constexpr double kFooter_mm = 10;     // the footer's room at the foot of the body
 constexpr double kBlockGap_mm = 7;    // between two tasks
+constexpr double kAnswerGap_mm = 3;   // between two short answers
 constexpr double kFigureWidth = 0.8;  // the figure's share of the text width
+constexpr double kAnswerFigureWidth = 0.6; // in the worked solutions, under the lines
 constexpr double kAnswerLine_mm = 30; // the line a number is written on
 
 QFont windowFont(double points, bool bold = false)
@@ -144,7 +225,6 @@ private:
 // A block paints itself (or measures, as the sheet says) from `top` and returns its height.
 struct Block {
     std::function<double(Sheet &, double top)> paint;
-    bool newPage = false; // begins a page of its own
 };
 
 QString taskTitle(int index, const Task &task)
@@ -152,11 +232,12 @@ QString taskTitle(int index, const Task &task)
     return QCoreApplication::translate("Worksheet", "Aufgabe %1: %2").arg(index + 1).arg(kindName(task.kind));
 }
 
-double heading(Sheet &s, double top, int number)
+double heading(Sheet &s, double top, int number, WorksheetDocument document)
 {
     double y = top;
-    y += s.text(QCoreApplication::translate("Worksheet", "Arbeitsblatt – Aufgabenblatt %1").arg(number),
-                windowFont(16, true), y);
+    y += s.text(worksheetDocumentTitle(number, document), windowFont(16, true), y);
+    if (document != WorksheetDocument::Tasks)
+        return y - top;
     y += s.mm(4);
     // Where the student writes a name and the date.
     const QFont font = windowFont(10);
@@ -176,6 +257,18 @@ double heading(Sheet &s, double top, int number)
     return y + height - top;
 }
 
+// A figure `widthShare` of the body wide, centred, in a thin frame.
+double figureBlock(Sheet &s, double top, const QImage &figure, double widthShare)
+{
+    const double width = s.body().width() * widthShare;
+    const QRectF place(s.body().left() + (s.body().width() - width) / 2, top, width,
+                       width * figure.height() / figure.width());
+    if (s.painting)
+        s.painter().drawImage(place, figure);
+    s.box(place, 0.2);
+    return place.height();
+}
+
 // The task as the student fills it in.
 double taskBlock(Sheet &s, double top, int index, const Task &task, const QImage &figure, QChar separator)
 {
@@ -185,13 +278,7 @@ double taskBlock(Sheet &s, double top, int index, const Task &task, const QImage
     y += s.text(question(task, separator), windowFont(10), y);
     if (!figure.isNull()) {
         y += s.mm(3);
-        const double width = s.body().width() * kFigureWidth;
-        const QRectF place(s.body().left() + (s.body().width() - width) / 2, y, width,
-                           width * figure.height() / figure.width());
-        if (s.painting)
-            s.painter().drawImage(place, figure);
-        s.box(place, 0.2);
-        y += place.height();
+        y += figureBlock(s, y, figure, kFigureWidth);
     }
     y += s.mm(4);
     const QFont font = windowFont(10);
@@ -217,7 +304,7 @@ double taskBlock(Sheet &s, double top, int index, const Task &task, const QImage
             const NumberAnswer &answer = task.answers[i];
             double x = s.body().left() + column * double(i % 3);
             const double rowTop = y + double(i / 3) * s.mm(10);
-            const QString symbol = QString::fromUtf8(answer.symbol) + QStringLiteral(" =");
+            const QString symbol = QCoreApplication::translate("Exercises", answer.symbol) + QStringLiteral(" =");
             const double h = s.text(symbol, font, rowTop, x, s.textWidth(symbol, font) + 1);
             x += s.textWidth(symbol, font) + s.mm(2);
             s.line({x, rowTop + h * 0.8}, {x + s.mm(kAnswerLine_mm), rowTop + h * 0.8}, 0.25);
@@ -232,52 +319,90 @@ double taskBlock(Sheet &s, double top, int index, const Task &task, const QImage
     return y - top;
 }
 
-double solutionBlock(Sheet &s, double top, int index, const Task &task, QChar separator)
+// "Aufgabe 3" and the task's results ("aR = −0,50 m, aP = −0,29 m"; "Bifokalbrille,
+// Trifokalbrille"), as the task itself has them.
+double shortAnswerBlock(Sheet &s, double top, int index, const Task &task, QChar separator)
+{
+    QStringList results;
+    for (const NumberAnswer &a : task.answers)
+        results << QStringLiteral("%1 = %2 %3").arg(QCoreApplication::translate("Exercises", a.symbol),
+                                                   formatNumber(a.exact, a.decimals, separator), unitName(a.unit));
+    for (const Spectacles choice : task.rightChoices)
+        results << spectaclesName(choice);
+    const QFont label = windowFont(10, true);
+    const QString number = QCoreApplication::translate("Worksheet", "Aufgabe %1").arg(index + 1);
+    // The answers in a column of their own, for the widest number of a set.
+    const double column =
+        s.textWidth(QCoreApplication::translate("Worksheet", "Aufgabe %1").arg(kTasksPerSet), label) + s.mm(5);
+    const double left = s.body().left() + column;
+    const double h = s.text(number, label, top, s.body().left(), column);
+    double y = top;
+    y += s.text(results.join(QStringLiteral(", ")), windowFont(11), y, left);
+    y += s.text(kindName(task.kind), windowFont(8.5), y, left);
+    return std::max(h, y - top);
+}
+
+// The task's worked solution, line by line, and the figure that shows its answer.
+double solutionBlock(Sheet &s, double top, int index, const Task &task, const QImage &figure, QChar separator)
 {
     double y = top;
     y += s.text(taskTitle(index, task), windowFont(11, true), y);
     y += s.mm(1);
     for (const QString &line : solution(task, separator))
         y += s.text(line, windowFont(10), y, s.body().left() + s.mm(4));
+    if (!figure.isNull()) {
+        y += s.mm(2);
+        y += figureBlock(s, y, figure, kAnswerFigureWidth);
+    }
     return y - top;
 }
 
-void footer(Sheet &s, int number, int page, int pages)
+void footer(Sheet &s, int number, WorksheetDocument document, int page, int pages)
 {
     const double top = s.body().bottom() + s.mm(4);
     s.line({s.page().left(), top}, {s.page().right(), top}, 0.2, Qt::darkGray);
     const QFont font = windowFont(8);
-    s.text(worksheetTitle(number), font, top + s.mm(1), s.page().left(), s.page().width() / 2);
+    s.text(worksheetDocumentTitle(number, document), font, top + s.mm(1), s.page().left(), s.page().width() * 0.7);
     s.text(QCoreApplication::translate("Worksheet", "Seite %1 von %2").arg(page).arg(pages), font, top + s.mm(1),
-           s.page().center().x(), s.page().width() / 2, Qt::AlignRight);
+           s.page().left() + s.page().width() * 0.7, s.page().width() * 0.3, Qt::AlignRight);
 }
 
 } // namespace
 
 int paintWorksheet(QPainter &painter, QPagedPaintDevice &device, int number, const std::vector<Task> &tasks,
-                   const std::vector<QImage> &figures)
+                   const std::vector<QImage> &figures, WorksheetDocument document)
 {
     const QChar separator = DecimalSeparatorOf(CurrentLanguage());
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    // The figures are line drawings: kept pixel for pixel, not as JPEG.
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform
+                           | QPainter::LosslessImageRendering);
     painter.setPen(Qt::black);
     Sheet sheet(painter, device);
 
     std::vector<Block> blocks;
-    blocks.push_back({[number](Sheet &s, double top) { return heading(s, top, number); }});
+    blocks.push_back({[number, document](Sheet &s, double top) { return heading(s, top, number, document); }});
+    double gap_mm = kBlockGap_mm;
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         const QImage figure = i < figures.size() ? figures[i] : QImage();
-        blocks.push_back({[&tasks, i, figure, separator](Sheet &s, double top) {
-            return taskBlock(s, top, int(i), tasks[i], figure, separator);
-        }});
+        switch (document) {
+        case WorksheetDocument::Tasks:
+            blocks.push_back({[&tasks, i, figure, separator](Sheet &s, double top) {
+                return taskBlock(s, top, int(i), tasks[i], figure, separator);
+            }});
+            break;
+        case WorksheetDocument::ShortAnswers:
+            gap_mm = kAnswerGap_mm;
+            blocks.push_back({[&tasks, i, separator](Sheet &s, double top) {
+                return shortAnswerBlock(s, top, int(i), tasks[i], separator);
+            }});
+            break;
+        case WorksheetDocument::WorkedSolutions:
+            blocks.push_back({[&tasks, i, figure, separator](Sheet &s, double top) {
+                return solutionBlock(s, top, int(i), tasks[i], figure, separator);
+            }});
+            break;
+        }
     }
-    blocks.push_back({[](Sheet &s, double top) {
-                          return s.text(QCoreApplication::translate("Worksheet", "Lösungen"), windowFont(16, true), top);
-                      },
-                      true});
-    for (std::size_t i = 0; i < tasks.size(); ++i)
-        blocks.push_back({[&tasks, i, separator](Sheet &s, double top) {
-            return solutionBlock(s, top, int(i), tasks[i], separator);
-        }});
 
     // Measured, then placed: the page and the top of every block.
     struct Place {
@@ -290,12 +415,12 @@ int paintWorksheet(QPainter &painter, QPagedPaintDevice &device, int number, con
     for (Block &block : blocks) {
         const double height = block.paint(sheet, y);
         const bool pageBegun = y > sheet.body().top();
-        if (pageBegun && (block.newPage || y + height > sheet.body().bottom())) {
+        if (pageBegun && y + height > sheet.body().bottom()) {
             ++page;
             y = sheet.body().top();
         }
         places.push_back({page, y});
-        y += height + sheet.mm(kBlockGap_mm);
+        y += height + sheet.mm(&block == &blocks.front() ? kBlockGap_mm : gap_mm);
     }
     const int pages = page + 1;
 
@@ -306,14 +431,14 @@ int paintWorksheet(QPainter &painter, QPagedPaintDevice &device, int number, con
         for (std::size_t i = 0; i < blocks.size(); ++i)
             if (places[i].page == p)
                 blocks[i].paint(sheet, places[i].top);
-        footer(sheet, number, p + 1, pages);
+        footer(sheet, number, document, p + 1, pages);
     }
     return pages;
 }
 
-QByteArray worksheetPdf(int number, const std::vector<Task> &tasks)
+QByteArray worksheetPdf(int number, const std::vector<Task> &tasks, WorksheetDocument document)
 {
-    const std::vector<QImage> figures = worksheetFigures(tasks);
+    const std::vector<QImage> figures = worksheetFigures(tasks, document);
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -322,12 +447,12 @@ QByteArray worksheetPdf(int number, const std::vector<Task> &tasks)
     writer.setPageOrientation(QPageLayout::Portrait);
     writer.setPageMargins(QMarginsF());
     writer.setResolution(300);
-    writer.setTitle(worksheetTitle(number));
+    writer.setTitle(worksheetDocumentTitle(number, document));
     writer.setCreator(QStringLiteral("Lumetra"));
     QPainter painter;
     if (!painter.begin(&writer))
         return {};
-    paintWorksheet(painter, writer, number, tasks, figures);
+    paintWorksheet(painter, writer, number, tasks, figures, document);
     painter.end();
     return pdf;
 }

@@ -477,20 +477,39 @@ async function exercises(browser, url) {
   check(situation && situation.displayMode === "correctedEye" && situation.vertexDistance_mm === 16.5
         && situation.taskSet === 4711 && saved.name === "Blatt-4711.lumetra",
         "Lösung zeigen shows the task's corrected eye, saved with the task set", `${saved.name}: ${saved.data.toString("utf8").slice(0, 300)}`);
-  // "Arbeitsblatt drucken …": the set's worksheet downloaded as a PDF.
+  // "Arbeitsblatt drucken …": a menu of the set's three documents, the first one
+  // active; each chosen is downloaded as a PDF of its own (Enter the worksheet, K the
+  // short answers, F the worked solutions).
   await page.keyboard.press("F9");
   await page.waitForTimeout(1500);
   await page.screenshot({ path: path.join(outDir, "before-worksheet.png") });
+  const fromMenu = (key) => async () => {
+    await page.keyboard.press("Alt+d");
+    await page.waitForTimeout(500);
+    await page.keyboard.press(key);
+  };
   // On a busy machine the exercises window may take the keyboard only after Alt+D came:
-  // the keys are pressed once more then, as a user would.
+  // the menu is closed if it is open and the keys are pressed once more then, as a user would.
   const sheetAsked = Date.now();
-  const sheet = await download(page, () => page.keyboard.press("Alt+d"), 15000)
-    .catch(() => download(page, () => page.keyboard.press("Alt+d"), 30000));
+  const sheet = await download(page, fromMenu("Enter"), 15000)
+    .catch(async () => {
+      await page.keyboard.press("Escape");
+      return download(page, fromMenu("Enter"), 30000);
+    });
   console.log(`worksheet downloaded ${Date.now() - sheetAsked} ms after Alt+D`);
+  const pdfPages = (data) => (data.toString("latin1").match(/\/Type\s*\/Page[^s]/g) || []).length;
   const sheetText = sheet.data.toString("latin1");
-  const sheetPages = (sheetText.match(/\/Type\s*\/Page[^s]/g) || []).length;
-  check(sheet.name === "Arbeitsblatt-4711.pdf" && sheetText.startsWith("%PDF") && sheetPages >= 2,
-        "Arbeitsblatt drucken downloads the worksheet as a PDF", `${sheet.name}, ${sheet.data.length} bytes, ${sheetPages} page(s)`);
+  check(sheet.name === "Arbeitsblatt-4711.pdf" && sheetText.startsWith("%PDF") && pdfPages(sheet.data) >= 1,
+        "Arbeitsblatt drucken downloads the worksheet as a PDF", `${sheet.name}, ${sheet.data.length} bytes, ${pdfPages(sheet.data)} page(s)`);
+  await page.waitForTimeout(1000);
+  const answers = await download(page, fromMenu("k"), 30000);
+  check(answers.name === "Loesungen-4711.pdf" && answers.data.toString("latin1").startsWith("%PDF") && pdfPages(answers.data) >= 1,
+        "Lösungen (kurz) downloads the short answers as a PDF of their own", `${answers.name}, ${answers.data.length} bytes`);
+  await page.waitForTimeout(1000);
+  const worked = await download(page, fromMenu("f"), 30000);
+  check(worked.name === "Loesungen-ausfuehrlich-4711.pdf" && worked.data.toString("latin1").startsWith("%PDF")
+        && pdfPages(worked.data) >= 1,
+        "Lösungen (ausführlich) downloads the worked solutions as a PDF of their own", `${worked.name}, ${worked.data.length} bytes`);
   check(errors.length === 0, "no uncaught error with the exercises", errors.join(" | "));
   await context.close();
 }
