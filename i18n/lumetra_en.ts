@@ -1165,6 +1165,62 @@
         <source>Aufgabenblatt %1</source>
         <translation>Task set %1</translation>
     </message>
+    <message>
+        <source>nicht beantwortet</source>
+        <translation>not answered</translation>
+    </message>
+    <message>
+        <source>richtig</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>nicht richtig</source>
+        <translation>not right</translation>
+    </message>
+    <message>
+        <source>Lösung gezeigt</source>
+        <translation>solution shown</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Übersicht über Aufgabenblatt %1. %2</source>
+        <translation>Summary of task set %1. %2</translation>
+    </message>
+    <message>
+        <source>Aufgaben des Blatts</source>
+        <translation>Tasks of the set</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 – %3</source>
+        <translation>Task %1: %2 – %3</translation>
+    </message>
+    <message>
+        <source>Den Fortschritt in Aufgabenblatt %1 verwerfen und neu beginnen?</source>
+        <translation>Discard the progress in task set %1 and start again?</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bersicht</source>
+        <translation>Su&amp;mmary</translation>
+    </message>
+    <message>
+        <source>Zur gewählten Auf&amp;gabe</source>
+        <translation>To the selected tas&amp;k</translation>
+    </message>
+    <message>
+        <source>&amp;Neu beginnen</source>
+        <translation>Start a&amp;gain</translation>
+    </message>
+    <message>
+        <source>&amp;Verwerfen und neu beginnen</source>
+        <translation>&amp;Discard and start again</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1501,7 +1557,15 @@ Akkommodationsbreite nach dem Alter. Jede Aufgabe nennt, wie genau die Antwort s
 „auf 0,01 dpt“); eine Zahl, die auf diese Stelle gerundet dem Ergebnis des Modells gleicht, ist richtig.
 Komma und Punkt sind beide erlaubt, &lt;b&gt;Enter&lt;/b&gt; prüft. &lt;b&gt;Lösung zeigen&lt;/b&gt; stellt das Fenster auf die
 Situation der Aufgabe und rechnet sie vor: Formel, eingesetzte Zahlen, Ergebnis. Gezählt werden die
-richtig gelösten Aufgaben dieser Sitzung; nichts davon wird gespeichert oder gesendet.&lt;/p&gt;
+richtig gelösten Aufgaben des Blatts.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Fortschritt und Übersicht.&lt;/b&gt; Je Aufgabe eines Blatts bleiben die gegebene Antwort, ob sie richtig
+war und ob die Lösung gezeigt wurde, auf diesem Rechner (im Browser im Speicher der Seite), bis das Blatt
+mit &lt;b&gt;Neu beginnen&lt;/b&gt; (nach einer Rückfrage) neu begonnen wird; nichts davon wird gesendet. Wieder
+geöffnet, auch nach einem Neustart, zeigt das Blatt seinen Stand; &lt;b&gt;Zurück&lt;/b&gt; zeigt eine beantwortete
+Aufgabe mit der Antwort und ihrem Ergebnis. Nach der ersten Antwort auf die letzte Aufgabe, und mit
+&lt;b&gt;Übersicht&lt;/b&gt; jederzeit, listet das Fenster alle Aufgaben mit ihrem Stand (richtig, nicht richtig,
+Lösung gezeigt, nicht beantwortet) und der Zahl der richtig gelösten; &lt;b&gt;Enter&lt;/b&gt; auf einer Zeile führt
+zu ihrer Aufgabe, &lt;b&gt;Esc&lt;/b&gt; zurück. Esc schließt das Fenster nur, solange darin nichts verloren ginge.&lt;/p&gt;
 &lt;p&gt;Ein &lt;b&gt;Aufgabenblatt&lt;/b&gt; hat eine Nummer von 1 bis 99999: Dieselbe Nummer gibt auf jedem Rechner und
 im Browser dieselben zehn Aufgaben, etwa „Aufgabenblatt 4711“ für eine ganze Klasse. Ein Fall, der
 gespeichert oder als Link kopiert wird, während die Übungen offen sind, trägt die Nummer mit und öffnet
@@ -1523,7 +1587,14 @@ vision without and with spectacles, the spectacles that suit a presbyope, and th
 by age. Each task states how precise the answer should be (e.g. &quot;to 0.01 D&quot;); a number that, rounded to that
 place, equals the model&apos;s result is right. A point and a comma are both taken, &lt;b&gt;Enter&lt;/b&gt; checks.
 &lt;b&gt;Show solution&lt;/b&gt; brings the window to the task&apos;s situation and works it out: formula, the numbers put in,
-the result. The tasks solved in this sitting are counted; none of it is stored or sent.&lt;/p&gt;
+the result. The tasks of the set solved right are counted.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Progress and summary.&lt;/b&gt; For each task of a set, the answer given, whether it was right and whether
+the solution was shown stay on this computer (in the browser in the page&apos;s storage) until the set is started
+anew with &lt;b&gt;Start again&lt;/b&gt; (after asking); none of it is sent. Opened again, also after a restart, the set
+shows where it stands; &lt;b&gt;Back&lt;/b&gt; shows a task already answered with its answer and result. After the first
+answer to the last task, and any time with &lt;b&gt;Summary&lt;/b&gt;, the window lists every task with its state (right,
+not right, solution shown, not answered) and the number solved right; &lt;b&gt;Enter&lt;/b&gt; on a row leads to its task,
+&lt;b&gt;Esc&lt;/b&gt; back. Esc closes the window only while nothing in it would be lost.&lt;/p&gt;
 &lt;p&gt;A &lt;b&gt;task set&lt;/b&gt; has a number from 1 to 99999: the same number gives the same ten tasks on every computer
 and in the browser, e.g. &quot;task set 4711&quot; for a whole class. A case saved or a link copied while the exercises
 are open carries the number and opens the exercises again. &lt;b&gt;Print worksheet …&lt;/b&gt; prints the tasks with a
