@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include <memory>
@@ -157,7 +158,7 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     for (const Spectacles s : kSpectacleChoices) {
         (void)s;
         auto *box = new QCheckBox;
-        choices->addWidget(box, place % 3, place / 3);
+        choices->addWidget(box, place / 3, place % 3); // two rows of three, read as tabbed
         choiceBoxes_.push_back(box);
         ++place;
     }
@@ -185,6 +186,9 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
         buttons->addWidget(b);
     }
     buttons->addStretch(1);
+    // The count at the end of the buttons' row: a row less to the window's height.
+    count_ = new QLabel;
+    buttons->addWidget(count_);
     layout->addLayout(buttons);
 
     // Below the buttons, the worked solution, or in its place the overview of the set.
@@ -201,28 +205,24 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     auto *overview = new QWidget;
     auto *overviewLayout = new QVBoxLayout(overview);
     overviewLayout->setContentsMargins(0, 0, 0, 0);
+    auto *overviewTop = new QHBoxLayout;
     summaryTitle_ = new QLabel;
     summaryTitle_->setWordWrap(true);
     summaryTitle_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     summaryTitle_->setTextFormat(Qt::PlainText);
-    overviewLayout->addWidget(summaryTitle_);
+    overviewTop->addWidget(summaryTitle_, 1);
+    backToTask_ = new QPushButton;
+    backToTask_->setAutoDefault(false);
+    overviewTop->addWidget(backToTask_);
+    overviewLayout->addLayout(overviewTop);
     summaryList_ = new QListWidget;
     summaryList_->setTextElideMode(Qt::ElideNone);
     summaryList_->setWordWrap(true);
     summaryList_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    summaryTitle_->setBuddy(summaryList_);
     overviewLayout->addWidget(summaryList_, 1);
-    auto *summaryButtons = new QHBoxLayout;
-    backToTask_ = new QPushButton;
-    backToTask_->setAutoDefault(false);
-    summaryButtons->addWidget(backToTask_);
-    summaryButtons->addStretch(1);
-    overviewLayout->addLayout(summaryButtons);
     bottom_->addWidget(overview);
     layout->addWidget(bottom_, 1);
 
-    count_ = new QLabel;
-    layout->addWidget(count_);
 
     auto *sheet = new QHBoxLayout;
     save_ = new QPushButton;
@@ -328,9 +328,12 @@ void ExercisesWindow::OpenTaskSet(int number)
             current_ = int(i);
             break;
         }
-    sizeForSet();
+    // The new set's size, and its place if the window is up already.
+    if (isVisible())
+        PlaceBesideMainWindow();
+    else
+        sizeForSet();
     showTask();
-    showView();
     showCount();
 }
 
@@ -756,6 +759,8 @@ void ExercisesWindow::sizeForSet(int maxHeight)
     // as high as its longest question, feedback and solution take at that width. Each
     // task is laid into the window once to measure it; then the current one comes back.
     const QFontMetrics metrics(font());
+    // Rows close together, as the window's font sets them.
+    layout()->setSpacing(std::max(3, metrics.lineSpacing() / 5));
     const QMargins margins = layout()->contentsMargins();
     const int keptTask = current_;
     const bool keptSummary = summaryShown_;
@@ -770,20 +775,25 @@ void ExercisesWindow::sizeForSet(int maxHeight)
     measuring_ = true;
     summaryShown_ = false;
 
-    int width = metrics.averageCharWidth() * 64;
+    int width = metrics.averageCharWidth() * lineCharacters_;
     int answerRows = 0;
+    // Measured afresh: a label's height for a width is no less than its least height.
     answerArea_->setMinimumHeight(0);
+    question_->setMinimumHeight(0);
+    feedback_->setMinimumHeight(0);
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
         current_ = int(i);
         showTask(false);
         showView();
+        // Laid out afresh, the rows hidden for this task left out.
         answerArea_->layout()->invalidate();
+        answerArea_->layout()->activate();
         layout()->invalidate();
         width = std::max(width, layout()->sizeHint().width() - margins.left() - margins.right());
         answerRows = std::max(answerRows, answerArea_->layout()->totalMinimumSize().height());
     }
     answerArea_->setMinimumHeight(answerRows);
-    int question = metrics.lineSpacing() * 4, feedback = 0, solution = 0;
+    int question = metrics.lineSpacing() * 2, feedback = 0, solution = 0;
     const int frame = 2 * solutionText_->frameWidth() + 2 * int(std::ceil(solutionText_->document()->documentMargin()));
     const QFontMetrics solutionMetrics(solutionText_->font());
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
@@ -810,15 +820,18 @@ void ExercisesWindow::sizeForSet(int maxHeight)
     feedbackHeight_ = feedback;
     question_->setMinimumHeight(question);
     feedback_->setMinimumHeight(feedback);
-    // The whole of the longest solution where there is room; at least four lines.
-    const int fewest = solutionMetrics.lineSpacing() * 4 + frame;
+    // The whole of the longest solution where there is room; at least three lines (more scroll).
+    const int fewest = solutionMetrics.lineSpacing() * 3 + frame;
     solutionText_->setMinimumHeight(fewest);
     // The overview of ten rows wants as much room as a solution may take.
     fillSummary();
     const int rows = summaryList_->sizeHintForRow(0) * int(tasks_.size()) + 2 * summaryList_->frameWidth();
-    summaryList_->setMinimumHeight(std::min(rows, fewest));
-    const int overview = summaryTitle_->heightForWidth(width) + rows + backToTask_->sizeHint().height()
-                         + 2 * layout()->spacing();
+    // Squeezed, the overview keeps the solution's least height; its list scrolls.
+    const int top = std::max(summaryTitle_->heightForWidth(width - backToTask_->sizeHint().width() - layout()->spacing()),
+                             backToTask_->sizeHint().height())
+                    + layout()->spacing();
+    summaryList_->setMinimumHeight(std::max(summaryList_->sizeHintForRow(0) * 2, fewest - top));
+    const int overview = top + rows;
     solution = std::max(solution, overview);
     showTask(false);
     for (std::size_t i = 0; i < answerBoxes_.size(); ++i)
@@ -923,7 +936,27 @@ void ExercisesWindow::PlaceBesideMainWindow()
     }
     const QRect picture = KeepClear ? KeepClear() : QRect();
     const int top = picture.isEmpty() ? room.top() : std::clamp(picture.bottom() + 1, room.top(), room.bottom());
-    sizeForSet(room.bottom() + 1 - top);
+    // Where the room below the picture is low (a small screen), a wider window with
+    // fewer lines to its texts: the narrowest that fits, else the lowest, at most 88
+    // characters wide and never wider than the screen.
+    const int roomHeight = room.bottom() + 1 - top;
+    int chosen = 64, lowest = INT_MAX;
+    for (int characters = 64; characters <= 88; characters += 8) {
+        lineCharacters_ = characters;
+        sizeForSet(roomHeight);
+        if (width() + frameWidth > room.width())
+            break;
+        if (height() < lowest) {
+            lowest = height();
+            chosen = characters;
+        }
+        if (height() + frameHeight <= roomHeight)
+            break;
+    }
+    if (lineCharacters_ != chosen) {
+        lineCharacters_ = chosen;
+        sizeForSet(roomHeight);
+    }
     move(std::max(room.left(), room.right() + 1 - width() - frameWidth),
          std::max(room.top(), room.bottom() + 1 - height() - frameHeight));
 }

@@ -136,6 +136,8 @@ private:
     // The set's size: the text width, and the height its longest question and
     // feedback take there.
     int textWidth_ = 0;
+    int lineCharacters_ = 64; // the least width, in characters
+
     int questionHeight_ = 0;
     int feedbackHeight_ = 0;
 
