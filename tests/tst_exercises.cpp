@@ -708,6 +708,13 @@ private Q_SLOTS:
         ex.GoToTask(9);
         answerWrong(ex);
         QVERIFY(!list->isVisible());
+        // Its solution asked for with the overview up: the solution takes its place.
+        click(overview);
+        QVERIFY(list->isVisible());
+        click(ex.SolutionButton());
+        QVERIFY(!list->isVisible());
+        QVERIFY(ex.SolutionText()->isVisible());
+        QVERIFY(ex.SolutionText()->toPlainText().startsWith(QStringLiteral("Lösung")));
         // "Weiter" from the last task leads to the overview too.
         QVERIFY(ex.NextButton()->isEnabled());
         click(ex.NextButton());
@@ -892,6 +899,10 @@ private Q_SLOTS:
             if (i + 1 < ex.Tasks().size())
                 click(ex.NextButton());
         }
+        // The overview takes the same window.
+        click(ex.SummaryButton());
+        QVERIFY(ex.SummaryList()->isVisible());
+        QCOMPARE(ex.geometry(), place);
     }
 
     // A message waiting for its OK (the start message, a case's note) is read

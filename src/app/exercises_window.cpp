@@ -523,6 +523,7 @@ void ExercisesWindow::ShowSolution()
     keepProgress();
     if (t.situation && ShowSituation)
         ShowSituation(*t.situation);
+    summaryShown_ = false; // the solution in the overview's place
     showTask(false);
     showSolutionText();
     // The main window took the keyboard as a user's clicks there would; it comes
