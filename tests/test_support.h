@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QSlider>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QStringList>
 #include <QTest>
@@ -27,7 +26,8 @@ class SettingsAside {
 public:
     SettingsAside()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        // Only QSettings' folders: the standard paths stay, since a desktop's theme
+        // is read from them (QStandardPaths' test mode would hide it).
         for (const QSettings::Format format : {QSettings::IniFormat, QSettings::NativeFormat})
             for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
                 QSettings::setPath(format, scope, folder_.path());

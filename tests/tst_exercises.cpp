@@ -751,11 +751,13 @@ private Q_SLOTS:
             QTest::keyClicks(ex.TaskSetBox(), QStringLiteral("4711"));
             click(buttonCalled(ex, QStringLiteral("Blatt öffnen")));
             QCOMPARE(ex.CountLabel()->text(), QStringLiteral("Richtig gelöst: 1 von 10"));
-            QCOMPARE(ex.CurrentTask(), 3); // at the first task not yet answered
+            QCOMPARE(ex.CurrentTask(), 0);
+            QCOMPARE(shownAnswer(ex), rightGiven);
             QVERIFY(messages.texts.isEmpty());
+            ex.GoToTask(3);
             answerRight(ex);
         }
-        // The program started again: F9 brings the set back where the student was.
+        // The program started again: F9 brings the set back with what was given.
         Window w;
         w->widget()->setFocus();
         QTest::keyClick(w->widget(), Qt::Key_F9);
@@ -763,8 +765,7 @@ private Q_SLOTS:
         QVERIFY(ex && ex->isVisible());
         QCOMPARE(ex->TaskSetNumber(), 4711);
         QCOMPARE(ex->CountLabel()->text(), QStringLiteral("Richtig gelöst: 2 von 10"));
-        QCOMPARE(ex->CurrentTask(), 4);
-        ex->GoToTask(0);
+        QCOMPARE(ex->CurrentTask(), 0);
         QCOMPARE(shownAnswer(*ex), rightGiven);
         QCOMPARE(ex->FeedbackLabel()->text(), QStringLiteral("Richtig."));
         click(ex->NextButton());

@@ -321,13 +321,8 @@ void ExercisesWindow::OpenTaskSet(int number)
     setBox_->setValue(number_);
     confirm_->hide();
     summaryShown_ = false;
-    // At the first task not yet answered (the first one when all are).
+    // At its first task, with what was given to it; "Übersicht" leads on.
     current_ = 0;
-    for (std::size_t i = 0; i < states_.size(); ++i)
-        if (outcomeOf(states_[i]) == Outcome::NotAnswered) {
-            current_ = int(i);
-            break;
-        }
     // The new set's size, and its place if the window is up already.
     if (isVisible())
         PlaceBesideMainWindow();

@@ -39,8 +39,8 @@ public:
     std::function<void()> SaveTaskSet;
     std::function<void()> PrintWorksheet;
 
-    // Opens task set `number` with the progress kept for it on this computer (at its
-    // first task not yet answered), or at its first task when nothing is kept.
+    // Opens task set `number` at its first task, with the progress kept for it on this
+    // computer.
     void OpenTaskSet(int number);
     // The set last worked on, when progress is kept for it.
     static std::optional<int> LastKeptTaskSet();
