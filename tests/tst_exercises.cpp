@@ -13,7 +13,6 @@
 
 #include <QAccessible>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
