@@ -1194,6 +1194,62 @@
         <translation>ΔAmax,mean</translation>
     </message>
     <message>
+        <source>nicht beantwortet</source>
+        <translation>not answered</translation>
+    </message>
+    <message>
+        <source>richtig</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>nicht richtig</source>
+        <translation>not right</translation>
+    </message>
+    <message>
+        <source>Lösung gezeigt</source>
+        <translation>solution shown</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Übersicht über Aufgabenblatt %1. %2</source>
+        <translation>Summary of task set %1. %2</translation>
+    </message>
+    <message>
+        <source>Aufgaben des Blatts</source>
+        <translation>Tasks of the set</translation>
+    </message>
+    <message>
+        <source>Aufgabe %1: %2 – %3</source>
+        <translation>Task %1: %2 – %3</translation>
+    </message>
+    <message>
+        <source>Den Fortschritt in Aufgabenblatt %1 verwerfen und neu beginnen?</source>
+        <translation>Discard the progress in task set %1 and start again?</translation>
+    </message>
+    <message>
+        <source>Ü&amp;bersicht</source>
+        <translation>Su&amp;mmary</translation>
+    </message>
+    <message>
+        <source>Zur gewählten Auf&amp;gabe</source>
+        <translation>To the selected tas&amp;k</translation>
+    </message>
+    <message>
+        <source>&amp;Neu beginnen</source>
+        <translation>Start a&amp;gain</translation>
+    </message>
+    <message>
+        <source>&amp;Verwerfen und neu beginnen</source>
+        <translation>&amp;Discard and start again</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>ΔAmax,max</source>
         <translation>ΔAmax,max</translation>
     </message>
@@ -1531,9 +1587,21 @@ Zufallswerten: das Brillenglas S&apos; für einen Fernpunkt und e, Fernpunkt und
 und Bereich des scharfen Sehens ohne und mit einer Brille, die passenden Brillen eines Presbyopen und die
 Akkommodationsbreite nach dem Alter. Jede Aufgabe nennt, wie genau die Antwort sein soll (etwa
 „auf 0,01 dpt“); eine Zahl, die auf diese Stelle gerundet dem Ergebnis des Modells gleicht, ist richtig.
+Zwischenwerte rechnet man mit allen Stellen und rundet erst das Ergebnis; die Lösung schreibt ihre
+Zwischenwerte so genau, dass richtig ist, wer ihr folgt. Weicht eine falsche Antwort nur im Vorzeichen,
+in der Einheit (cm statt m), in der Reihenfolge zweier Grenzen, durch zu frühes Runden oder durch den
+fehlenden Abstand des Glases ab, sagt ein Hinweis das.
 Komma und Punkt sind beide erlaubt, &lt;b&gt;Enter&lt;/b&gt; prüft. &lt;b&gt;Lösung zeigen&lt;/b&gt; stellt das Fenster auf die
 Situation der Aufgabe und rechnet sie vor: Formel, eingesetzte Zahlen, Ergebnis. Gezählt werden die
-richtig gelösten Aufgaben dieser Sitzung; nichts davon wird gespeichert oder gesendet.&lt;/p&gt;
+richtig gelösten Aufgaben des Blatts.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Fortschritt und Übersicht.&lt;/b&gt; Je Aufgabe eines Blatts bleiben die gegebene Antwort, ob sie richtig
+war und ob die Lösung gezeigt wurde, auf diesem Rechner (im Browser im Speicher der Seite), bis das Blatt
+mit &lt;b&gt;Neu beginnen&lt;/b&gt; (nach einer Rückfrage) neu begonnen wird; nichts davon wird gesendet. Wieder
+geöffnet, auch nach einem Neustart, zeigt das Blatt seinen Stand; &lt;b&gt;Zurück&lt;/b&gt; zeigt eine beantwortete
+Aufgabe mit der Antwort und ihrem Ergebnis. Nach der ersten Antwort auf die letzte Aufgabe, und mit
+&lt;b&gt;Übersicht&lt;/b&gt; jederzeit, listet das Fenster alle Aufgaben mit ihrem Stand (richtig, nicht richtig,
+Lösung gezeigt, nicht beantwortet) und der Zahl der richtig gelösten; &lt;b&gt;Enter&lt;/b&gt; auf einer Zeile führt
+zu ihrer Aufgabe, &lt;b&gt;Esc&lt;/b&gt; zurück. Esc schließt das Fenster nur, solange darin nichts verloren ginge.&lt;/p&gt;
 &lt;p&gt;Ein &lt;b&gt;Aufgabenblatt&lt;/b&gt; hat eine Nummer von 1 bis 99999: Dieselbe Nummer gibt auf jedem Rechner und
 im Browser dieselben zehn Aufgaben, etwa „Aufgabenblatt 4711“ für eine ganze Klasse. Ein Fall, der
 gespeichert oder als Link kopiert wird, während die Übungen offen sind, trägt die Nummer mit und öffnet
@@ -1542,7 +1610,8 @@ die Übungen wieder. &lt;b&gt;Arbeitsblatt drucken …&lt;/b&gt; bietet drei Dok
 &lt;b&gt;Lösungen (kurz)&lt;/b&gt; mit den Ergebnissen jeder Aufgabe; &lt;b&gt;Lösungen (ausführlich)&lt;/b&gt; mit dem Rechenweg
 und der Abbildung der Lösung.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Akkommodationsbreite und Alter&lt;/b&gt; (Hofstetter): minimal 15 − 0,25 · Alter, mittel
-18,5 − 0,30 · Alter, maximal 25 − 0,40 · Alter (dpt, Alter in Jahren). Die Geraden sind aus Messungen an
+18,5 − 0,30 · Alter, maximal 25 − 0,40 · Alter (dpt, Alter in Jahren); die Aufgaben fragen nach Altern
+von 10 bis 60 Jahren, in denen jede der drei Geraden eine Breite ab 0 dpt gibt. Die Geraden sind aus Messungen an
 Menschen von etwa 8 bis 60 Jahren gewonnen; danach geben sie 0 dpt, gemessen bleibt wegen der
 Schärfentiefe eine kleine Restbreite. Gemessene Werte hängen vom Verfahren ab (Annäherung eines
 Sehzeichens gibt mehr als das Vorsetzen von Minusgläsern, objektive Messungen weniger als subjektive)
@@ -1555,9 +1624,19 @@ zeigt das Fenster nicht, die Lösung sagt es dann.&lt;/p&gt;
 the spectacle lens S&apos; for a far point and e, far point and ocular refraction, near point and range of clear
 vision without and with spectacles, the spectacles that suit a presbyope, and the amplitude of accommodation
 by age. Each task states how precise the answer should be (e.g. &quot;to 0.01 D&quot;); a number that, rounded to that
-place, equals the model&apos;s result is right. A point and a comma are both taken, &lt;b&gt;Enter&lt;/b&gt; checks.
+place, equals the model&apos;s result is right. Intermediate values are carried with every digit and only the result
+is rounded; the solution writes its intermediate values precisely enough that whoever follows it is right. A wrong
+answer that is off only in its sign, its unit (cm for m), the order of two limits, by rounding too early or by
+leaving out the lens&apos;s distance gets a hint that says so. A point and a comma are both taken, &lt;b&gt;Enter&lt;/b&gt; checks.
 &lt;b&gt;Show solution&lt;/b&gt; brings the window to the task&apos;s situation and works it out: formula, the numbers put in,
-the result. The tasks solved in this sitting are counted; none of it is stored or sent.&lt;/p&gt;
+the result. The tasks of the set solved right are counted.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Progress and summary.&lt;/b&gt; For each task of a set, the answer given, whether it was right and whether
+the solution was shown stay on this computer (in the browser in the page&apos;s storage) until the set is started
+anew with &lt;b&gt;Start again&lt;/b&gt; (after asking); none of it is sent. Opened again, also after a restart, the set
+shows where it stands; &lt;b&gt;Back&lt;/b&gt; shows a task already answered with its answer and result. After the first
+answer to the last task, and any time with &lt;b&gt;Summary&lt;/b&gt;, the window lists every task with its state (right,
+not right, solution shown, not answered) and the number solved right; &lt;b&gt;Enter&lt;/b&gt; on a row leads to its task,
+&lt;b&gt;Esc&lt;/b&gt; back. Esc closes the window only while nothing in it would be lost.&lt;/p&gt;
 &lt;p&gt;A &lt;b&gt;task set&lt;/b&gt; has a number from 1 to 99999: the same number gives the same ten tasks on every computer
 and in the browser, e.g. &quot;task set 4711&quot; for a whole class. A case saved or a link copied while the exercises
 are open carries the number and opens the exercises again. &lt;b&gt;Print worksheet …&lt;/b&gt; offers three documents, each on its own: the
@@ -1565,7 +1644,8 @@ are open carries the number and opens the exercises again. &lt;b&gt;Print worksh
 &lt;b&gt;Answers (short)&lt;/b&gt; with each task&apos;s results; &lt;b&gt;Worked solutions&lt;/b&gt; with the working
 and the figure of the answer.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;Amplitude of accommodation and age&lt;/b&gt; (Hofstetter): minimum 15 − 0.25 · age, mean 18.5 − 0.30 · age,
-maximum 25 − 0.40 · age (D, age in years). The lines were fitted to measurements of people aged about 8 to 60;
+maximum 25 − 0.40 · age (D, age in years); the tasks ask for ages from 10 to 60 years, where each of the three
+lines gives an amplitude of 0 D or more. The lines were fitted to measurements of people aged about 8 to 60;
 beyond that they give 0 D, while a small residual amplitude is measured because of the depth of focus.
 Measured values depend on the method (moving a target closer gives more than adding minus lenses, objective
 measurements less than subjective ones) and vary from person to person. The ΔAmax slider reaches from 1 to

@@ -7,14 +7,54 @@
 #include "app/form_didi.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QLineEdit>
+#include <QSettings>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <QTest>
 #include <QTabBar>
 #include <QTabWidget>
 #include <cmath>
 #include <memory>
+
+// The settings a test program writes (the exercises' kept progress) go to a folder of
+// its own, made afresh for the run and removed at its end: never the user's.
+class SettingsAside {
+public:
+    SettingsAside()
+    {
+        // Only QSettings' folders: the standard paths stay, since a desktop's theme
+        // is read from them (QStandardPaths' test mode would hide it).
+        for (const QSettings::Format format : {QSettings::IniFormat, QSettings::NativeFormat})
+            for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+                QSettings::setPath(format, scope, folder_.path());
+    }
+    QString path() const { return folder_.path(); }
+    // Forgets everything kept so far, as a computer that never ran the program.
+    void clear()
+    {
+        QDirIterator files(folder_.path(), {QStringLiteral("*.ini"), QStringLiteral("*.conf")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QSettings settings(files.next(), QSettings::IniFormat);
+            settings.clear();
+            settings.sync();
+        }
+    }
+
+private:
+    QTemporaryDir folder_;
+};
+inline SettingsAside &settingsAside()
+{
+    static SettingsAside aside;
+    return aside;
+}
+// Set aside before the test program's first line runs.
+inline const bool kSettingsSetAside = (settingsAside(), true);
 
 // Records every message box text while it lives, instead of showing a box.
 class MessageRecorder {

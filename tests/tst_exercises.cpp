@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -108,6 +110,51 @@ void answerRight(ExercisesWindow &ex, QChar separator = u',')
     QTest::keyClick(ex.AnswerBox(int(t.answers.size()) - 1), Qt::Key_Return);
 }
 
+// The window's push button with `caption` (its mnemonic left out), as a user finds it.
+QPushButton *buttonCalled(const ExercisesWindow &ex, const QString &caption)
+{
+    for (QPushButton *b : ex.findChildren<QPushButton *>())
+        if (b->text().remove(u'&') == caption)
+            return b;
+    return nullptr;
+}
+
+// Types a wrong answer into the current task (or ticks a wrong choice) and checks it.
+void answerWrong(ExercisesWindow &ex)
+{
+    const Task &t = ex.Tasks()[std::size_t(ex.CurrentTask())];
+    if (t.kind == TaskKind::SpectacleChoice) {
+        for (std::size_t i = 0; i < std::size(kSpectacleChoices); ++i) {
+            const bool right = std::find(t.rightChoices.begin(), t.rightChoices.end(), kSpectacleChoices[i])
+                               != t.rightChoices.end();
+            if (ex.ChoiceBox(int(i))->isChecked() == right) {
+                ex.ChoiceBox(int(i))->setFocus();
+                QTest::keyClick(ex.ChoiceBox(int(i)), Qt::Key_Space);
+            }
+        }
+        click(ex.CheckButton());
+        return;
+    }
+    for (std::size_t i = 0; i < t.answers.size(); ++i)
+        answer(ex, int(i), typed(t.answers[i].exact + 7, t.answers[i].decimals, u','));
+    QTest::keyClick(ex.AnswerBox(int(t.answers.size()) - 1), Qt::Key_Return);
+}
+
+// What the task on the screen shows of its answer: the typed texts, or the ticked boxes.
+QString shownAnswer(const ExercisesWindow &ex)
+{
+    QStringList shown;
+    const Task &t = ex.Tasks()[std::size_t(ex.CurrentTask())];
+    if (t.kind == TaskKind::SpectacleChoice) {
+        for (std::size_t i = 0; i < std::size(kSpectacleChoices); ++i)
+            shown << (ex.ChoiceBox(int(i))->isChecked() ? QStringLiteral("x") : QStringLiteral("-"));
+    } else {
+        for (std::size_t i = 0; i < t.answers.size(); ++i)
+            shown << ex.AnswerBox(int(i))->text();
+    }
+    return shown.join(u'|');
+}
+
 double shownValue(const TFormDidi &f, const char *box)
 {
     auto *b = dynamic_cast<toolkit::TNumberBox *>(f.FindControl(QString::fromLatin1(box)));
@@ -137,6 +184,9 @@ class TestExercises : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Each test starts on a computer with no progress kept.
+    void init() { settingsAside().clear(); }
+
     // The same number gives the same tasks, here and on every platform the test
     // runs on: the givens of set 4711 are written down once.
     void seededSetsReproduce()
@@ -505,6 +555,360 @@ private Q_SLOTS:
             if (i + 1 < ex.Tasks().size())
                 click(ex.NextButton());
         }
+    }
+
+    // Going back to a task already answered shows the answer given and what came of
+    // it: right, wrong, the solution shown, as it was left. For a task with one
+    // number, one with two, and a choice task.
+    void goingBackShowsTheAnswer_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("feedback");
+        QTest::addColumn<bool>("solution");
+        for (const char *kind : {"one number", "two numbers", "choice"}) {
+            QTest::addRow("%s, right", kind) << kind << "right" << "richtig" << "Richtig." << false;
+            QTest::addRow("%s, wrong", kind) << kind << "wrong" << "nicht richtig" << "Nicht richtig" << false;
+            QTest::addRow("%s, solution only", kind) << kind << "solution" << "Lösung gezeigt" << "" << true;
+            QTest::addRow("%s, wrong, then solution", kind)
+                << kind << "wrong+solution" << "Lösung gezeigt" << "Nicht richtig" << true;
+            QTest::addRow("%s, right, then solution", kind) << kind << "right+solution" << "richtig" << "Richtig." << true;
+        }
+    }
+    void goingBackShowsTheAnswer()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, action);
+        QFETCH(QString, state);
+        QFETCH(QString, feedback);
+        QFETCH(bool, solution);
+        // A set with a task of each kind before its last one, and that task in it.
+        const auto matches = [&kind](const Task &t) {
+            return kind == QStringLiteral("choice") ? t.kind == TaskKind::SpectacleChoice
+                                                    : t.kind != TaskKind::SpectacleChoice
+                                                          && int(t.answers.size()) == (kind == QStringLiteral("one number") ? 1 : 2);
+        };
+        int set = 1, task = -1;
+        for (; set < 1000 && task < 0; ++set) {
+            const std::vector<Task> tasks = taskSet(set);
+            for (int i = 0; i + 1 < int(tasks.size()) && task < 0; ++i)
+                if (matches(tasks[std::size_t(i)]))
+                    task = i;
+        }
+        QVERIFY(task >= 0);
+        Window w;
+        ExercisesWindow &ex = openExercises(*w, set - 1);
+        while (ex.CurrentTask() < task)
+            click(ex.NextButton());
+        if (action.startsWith(QStringLiteral("right")))
+            answerRight(ex);
+        if (action.startsWith(QStringLiteral("wrong")))
+            answerWrong(ex);
+        if (solution)
+            click(ex.SolutionButton());
+        const QString given = shownAnswer(ex);
+        const QString solutionText = ex.SolutionText()->toPlainText();
+        QVERIFY(solution == !solutionText.isEmpty());
+
+        // On to the next task, which shows empty boxes, and back.
+        click(ex.NextButton());
+        QCOMPARE(ex.CurrentTask(), task + 1);
+        QVERIFY(ex.FeedbackLabel()->text().isEmpty());
+        QVERIFY(ex.SolutionText()->toPlainText().isEmpty());
+        click(ex.PreviousButton());
+        QCOMPARE(ex.CurrentTask(), task);
+        QCOMPARE(shownAnswer(ex), given);
+        if (feedback.isEmpty())
+            QVERIFY2(ex.FeedbackLabel()->text().isEmpty(), qPrintable(ex.FeedbackLabel()->text()));
+        else
+            QVERIFY2(ex.FeedbackLabel()->text().startsWith(feedback), qPrintable(ex.FeedbackLabel()->text()));
+        QCOMPARE(ex.SolutionText()->toPlainText(), solutionText);
+        // The task's heading names its state.
+        QLabel *heading = nullptr;
+        for (QLabel *l : ex.findChildren<QLabel *>())
+            if (l->isVisible() && l->text().contains(QStringLiteral("von 10")) && l->text().startsWith(QStringLiteral("<b>")))
+                heading = l;
+        QVERIFY(heading);
+        QVERIFY2(heading->text().endsWith(QStringLiteral(" – ") + state + QStringLiteral("</b>")), qPrintable(heading->text()));
+        // Typed into and left without checking, a box goes back to the answer given.
+        if (ex.Tasks()[std::size_t(task)].kind != TaskKind::SpectacleChoice && !given.isEmpty()) {
+            answer(ex, 0, QStringLiteral("99"));
+            click(ex.NextButton());
+            click(ex.PreviousButton());
+            QCOMPARE(shownAnswer(ex), given);
+        }
+    }
+
+    // After the set's last task is answered the window shows the overview below its
+    // feedback, in the solution's place: every task with its kind and state, and the
+    // count; a screen reader reads it, the keyboard walks it, and Enter on a row goes
+    // to that task. "Übersicht" shows it any time, Escape closes it.
+    void overviewAfterTheLastTask()
+    {
+        Window w;
+        ExercisesWindow &ex = openExercises(*w, 4711);
+        QPushButton *overview = buttonCalled(ex, QStringLiteral("Übersicht"));
+        QVERIFY(overview && overview->isVisible());
+        answerRight(ex); // 1 right
+        click(ex.NextButton());
+        answerWrong(ex); // 2 wrong
+        click(ex.NextButton());
+        click(ex.SolutionButton()); // 3 solution shown
+        click(ex.NextButton());
+        click(ex.NextButton()); // 4 (the choice) left out
+        answerRight(ex);        // 5 right
+        // "Übersicht" in the middle of the set, and back to the task by Escape.
+        click(overview);
+        QListWidget *list = ex.findChild<QListWidget *>();
+        QVERIFY(list && list->isVisible());
+        QVERIFY(!ex.SolutionText()->isVisible());
+        QCOMPARE(list->count(), 10);
+        QCOMPARE(list->item(3)->text(), QStringLiteral("Aufgabe 4: %1 – nicht beantwortet").arg(kindName(ex.Tasks()[3].kind)));
+        QTest::keyClick(list, Qt::Key_Escape);
+        QVERIFY(ex.isVisible());
+        QVERIFY(!list->isVisible());
+        QVERIFY(ex.SolutionText()->isVisible());
+        QCOMPARE(ex.CurrentTask(), 4);
+        while (ex.CurrentTask() < 9)
+            click(ex.NextButton());
+        answerWrong(ex); // 10 wrong: the overview comes below the feedback
+        QVERIFY(list->isVisible());
+        QVERIFY(ex.QuestionLabel()->isVisible());
+        QVERIFY(ex.FeedbackLabel()->text().startsWith(QStringLiteral("Nicht richtig")));
+        QStringList rows;
+        for (int i = 0; i < list->count(); ++i)
+            rows << list->item(i)->text();
+        const auto row = [&ex](int task, const char *state) {
+            return QStringLiteral("Aufgabe %1: %2 – %3").arg(task + 1).arg(kindName(ex.Tasks()[std::size_t(task)].kind),
+                                                              QString::fromUtf8(state));
+        };
+        const QStringList expected{row(0, "richtig"),           row(1, "nicht richtig"),     row(2, "Lösung gezeigt"),
+                                   row(3, "nicht beantwortet"), row(4, "richtig"),           row(5, "nicht beantwortet"),
+                                   row(6, "nicht beantwortet"), row(7, "nicht beantwortet"), row(8, "nicht beantwortet"),
+                                   row(9, "nicht richtig")};
+        QCOMPARE(rows, expected);
+        QVERIFY(ex.CountLabel()->isVisible());
+        QCOMPARE(ex.CountLabel()->text(), QStringLiteral("Richtig gelöst: 2 von 10"));
+        // The keyboard is in the list; a screen reader reads the heading with the count
+        // and each row.
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(list));
+        QAccessibleInterface *listAccessible = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(listAccessible);
+        QVERIFY2(listAccessible->text(QAccessible::Description).contains(QStringLiteral("Richtig gelöst: 2 von 10")),
+                 qPrintable(listAccessible->text(QAccessible::Description)));
+        QStringList read;
+        for (int i = 0; i < listAccessible->childCount(); ++i)
+            read << listAccessible->child(i)->text(QAccessible::Name);
+        QVERIFY2(read.contains(expected[1]), qPrintable(read.join(u'\n')));
+        // Up to task 2 with the arrow keys and Enter: its wrong answer is there.
+        QCOMPARE(list->currentRow(), 9);
+        list->setCurrentRow(0);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(ex.CurrentTask(), 1);
+        QVERIFY(!list->isVisible());
+        QVERIFY(ex.FeedbackLabel()->text().startsWith(QStringLiteral("Nicht richtig")));
+        // A second try at the last task stays with the task.
+        ex.GoToTask(9);
+        answerWrong(ex);
+        QVERIFY(!list->isVisible());
+        // Its solution asked for with the overview up: the solution takes its place.
+        click(overview);
+        QVERIFY(list->isVisible());
+        click(ex.SolutionButton());
+        QVERIFY(!list->isVisible());
+        QVERIFY(ex.SolutionText()->isVisible());
+        QVERIFY(ex.SolutionText()->toPlainText().startsWith(QStringLiteral("Lösung")));
+        // "Weiter" from the last task leads to the overview too.
+        QVERIFY(ex.NextButton()->isEnabled());
+        click(ex.NextButton());
+        QVERIFY(list->isVisible());
+    }
+
+    // The progress of a set stays on this computer: a new window (the program started
+    // again) opens the set last worked on with its answers and count, opening another
+    // set and this one again brings it back, and "Neu beginnen" clears it after asking.
+    void progressKeptUntilStartedAgain()
+    {
+        QString rightGiven, wrongGiven;
+        {
+            Window w;
+            ExercisesWindow &ex = openExercises(*w, 4711);
+            answerRight(ex);
+            rightGiven = shownAnswer(ex);
+            click(ex.NextButton());
+            answerWrong(ex);
+            wrongGiven = shownAnswer(ex);
+            click(ex.NextButton());
+            click(ex.SolutionButton());
+            // Another set, and this one again: nothing asked, nothing lost.
+            MessageRecorder messages;
+            ex.TaskSetBox()->setFocus();
+            ex.TaskSetBox()->selectAll();
+            QTest::keyClicks(ex.TaskSetBox(), QStringLiteral("12"));
+            click(buttonCalled(ex, QStringLiteral("Blatt öffnen")));
+            QCOMPARE(ex.TaskSetNumber(), 12);
+            QCOMPARE(ex.CountLabel()->text(), QStringLiteral("Richtig gelöst: 0 von 10"));
+            QVERIFY(ex.AnswerBox(0)->text().isEmpty());
+            ex.TaskSetBox()->setFocus();
+            ex.TaskSetBox()->selectAll();
+            QTest::keyClicks(ex.TaskSetBox(), QStringLiteral("4711"));
+            click(buttonCalled(ex, QStringLiteral("Blatt öffnen")));
+            QCOMPARE(ex.CountLabel()->text(), QStringLiteral("Richtig gelöst: 1 von 10"));
+            QCOMPARE(ex.CurrentTask(), 0);
+            QCOMPARE(shownAnswer(ex), rightGiven);
+            QVERIFY(messages.texts.isEmpty());
+            ex.GoToTask(3);
+            answerRight(ex);
+        }
+        // The program started again: F9 brings the set back with what was given.
+        Window w;
+        w->widget()->setFocus();
+        QTest::keyClick(w->widget(), Qt::Key_F9);
+        ExercisesWindow *ex = w->Classroom().Exercises();
+        QVERIFY(ex && ex->isVisible());
+        QCOMPARE(ex->TaskSetNumber(), 4711);
+        QCOMPARE(ex->CountLabel()->text(), QStringLiteral("Richtig gelöst: 2 von 10"));
+        QCOMPARE(ex->CurrentTask(), 0);
+        QCOMPARE(shownAnswer(*ex), rightGiven);
+        QCOMPARE(ex->FeedbackLabel()->text(), QStringLiteral("Richtig."));
+        click(ex->NextButton());
+        QCOMPARE(shownAnswer(*ex), wrongGiven);
+        QVERIFY(ex->FeedbackLabel()->text().startsWith(QStringLiteral("Nicht richtig")));
+        QVERIFY(ex->SolutionText()->toPlainText().isEmpty());
+        click(ex->NextButton());
+        QVERIFY(ex->SolutionText()->toPlainText().startsWith(QStringLiteral("Lösung")));
+
+        // "Neu beginnen" asks first; "Abbrechen" keeps everything.
+        QPushButton *startAgain = buttonCalled(*ex, QStringLiteral("Neu beginnen"));
+        QVERIFY(startAgain);
+        click(startAgain);
+        QPushButton *discard = buttonCalled(*ex, QStringLiteral("Verwerfen und neu beginnen"));
+        QPushButton *cancel = buttonCalled(*ex, QStringLiteral("Abbrechen"));
+        QVERIFY(discard && discard->isVisible() && cancel && cancel->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(cancel));
+        QTest::keyClick(cancel, Qt::Key_Space);
+        QVERIFY(!discard->isVisible());
+        QCOMPARE(ex->CountLabel()->text(), QStringLiteral("Richtig gelöst: 2 von 10"));
+        // Confirmed, the set starts at its first task with empty boxes, and stays so
+        // in a new window.
+        click(startAgain);
+        click(discard);
+        QCOMPARE(ex->CurrentTask(), 0);
+        QCOMPARE(ex->CountLabel()->text(), QStringLiteral("Richtig gelöst: 0 von 10"));
+        QVERIFY(ex->AnswerBox(0)->text().isEmpty());
+        QVERIFY(ex->FeedbackLabel()->text().isEmpty());
+        Window again;
+        ExercisesWindow &fresh = openExercises(*again, 4711);
+        QCOMPARE(fresh.CountLabel()->text(), QStringLiteral("Richtig gelöst: 0 von 10"));
+        QCOMPARE(fresh.CurrentTask(), 0);
+        QVERIFY(fresh.AnswerBox(0)->text().isEmpty());
+    }
+
+    // What is kept is read as outside input: an answer changed outside the program is
+    // checked afresh, and what does not fit the task is left out.
+    void keptProgressIsChecked()
+    {
+        {
+            Window w;
+            ExercisesWindow &ex = openExercises(*w, 4711);
+            answerRight(ex);
+        }
+        const QStringList files = QDir(settingsAside().path()).entryList({QStringLiteral("*.ini")}, QDir::Files)
+                                  + QDir(settingsAside().path() + QStringLiteral("/Lumetra")).entryList({QStringLiteral("*.ini")}, QDir::Files);
+        QVERIFY2(!files.isEmpty(), qPrintable(settingsAside().path()));
+        QSettings kept(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Lumetra"), QStringLiteral("exercises"));
+        QVERIFY(kept.contains(QStringLiteral("set-4711/task1/answer1")));
+        kept.setValue(QStringLiteral("set-4711/task1/answer1"), QStringLiteral("12345"));
+        kept.setValue(QStringLiteral("set-4711/task2/answer1"), QString(500, u'x'));
+        kept.setValue(QStringLiteral("set-4711/task2/right"), true);
+        kept.setValue(QStringLiteral("set-4711/task4/choices"), 0xFFFF);
+        kept.sync();
+        Window w;
+        ExercisesWindow &ex = openExercises(*w, 4711);
+        ex.GoToTask(0);
+        QCOMPARE(ex.AnswerBox(0)->text(), QStringLiteral("12345"));
+        QVERIFY(ex.FeedbackLabel()->text().startsWith(QStringLiteral("Nicht richtig")));
+        // Task 2's answer is longer than a box takes and no number: not an answer given.
+        ex.GoToTask(1);
+        QVERIFY(ex.AnswerBox(0)->text().isEmpty());
+        QVERIFY(ex.FeedbackLabel()->text().isEmpty());
+        QCOMPARE(ex.CountLabel()->text(), QStringLiteral("Richtig gelöst: 1 von 10")); // the right of task 1 stays counted
+        ex.GoToTask(3); // the choice task: ticks beyond its six boxes are left out
+        QCOMPARE(ex.Tasks()[3].kind, TaskKind::SpectacleChoice);
+        for (int i = 0; i < int(std::size(kSpectacleChoices)); ++i)
+            QVERIFY(ex.ChoiceBox(i)->isChecked());
+    }
+
+    // Escape does not throw work away: with progress in the set, or an answer typed,
+    // the window stays open as it was; with nothing to lose it closes.
+    void escapeKeepsTheWork()
+    {
+        Window w;
+        ExercisesWindow &ex = openExercises(*w, 4711);
+        QVERIFY(QTest::qWaitForWindowExposed(&ex));
+        answer(ex, 0, QStringLiteral("2,5"));
+        QTest::keyClick(ex.AnswerBox(0), Qt::Key_Escape);
+        QVERIFY(ex.isVisible());
+        QCOMPARE(ex.AnswerBox(0)->text(), QStringLiteral("2,5"));
+        answerRight(ex);
+        QTest::keyClick(ex.AnswerBox(0), Qt::Key_Escape);
+        QVERIFY(ex.isVisible());
+        click(ex.NextButton());
+        QTest::keyClick(ex.AnswerBox(0), Qt::Key_Escape);
+        QVERIFY(ex.isVisible());
+        QCOMPARE(ex.CountLabel()->text(), QStringLiteral("Richtig gelöst: 1 von 10"));
+        click(ex.PreviousButton());
+        QCOMPARE(ex.FeedbackLabel()->text(), QStringLiteral("Richtig."));
+        // A set not begun: Escape closes, as it closes a window with nothing in it.
+        ex.OpenTaskSet(4712);
+        QTest::keyClick(ex.AnswerBox(0), Qt::Key_Escape);
+        QVERIFY(!ex.isVisible());
+    }
+
+    // One size and place for a set: the window keeps them over every task, with a
+    // wrong answer's feedback and the solution shown, so nothing moves under the
+    // student's mouse.
+    void oneSizeForTheSet_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<bool>("english");
+        for (int set : {4711, 21913, 2026, 23463})
+            for (bool english : {false, true})
+                QTest::addRow("set %d, %s", set, english ? "English" : "German") << set << english;
+    }
+    void oneSizeForTheSet()
+    {
+        QFETCH(int, set);
+        QFETCH(bool, english);
+        Window w;
+        if (english)
+            w->Classroom().SetLanguage(Language::English);
+        const auto german = qScopeGuard([&w] { w->Classroom().SetLanguage(Language::German); });
+        ExercisesWindow &ex = openExercises(*w, set);
+        QVERIFY(QTest::qWaitForWindowExposed(&ex));
+        QTest::qWait(50);
+        const QRect place = ex.geometry();
+        const QPoint checkAt = ex.CheckButton()->mapTo(&ex, QPoint(0, 0));
+        for (std::size_t i = 0; i < ex.Tasks().size(); ++i) {
+            const bool choice = ex.Tasks()[i].kind == TaskKind::SpectacleChoice;
+            QCOMPARE(ex.geometry(), place);
+            if (!choice)
+                answer(ex, 0, QStringLiteral("1234"));
+            click(ex.CheckButton());
+            click(ex.SolutionButton());
+            QTest::qWait(20);
+            QVERIFY2(ex.geometry() == place, qPrintable(QStringLiteral("task %1").arg(i + 1)));
+            // The buttons stay where they were.
+            QCOMPARE(ex.CheckButton()->mapTo(&ex, QPoint(0, 0)), checkAt);
+            if (i + 1 < ex.Tasks().size())
+                click(ex.NextButton());
+        }
+        // The overview takes the same window.
+        click(ex.SummaryButton());
+        QVERIFY(ex.SummaryList()->isVisible());
+        QCOMPARE(ex.geometry(), place);
     }
 
     // A message waiting for its OK (the start message, a case's note) is read

@@ -63,7 +63,11 @@ class TestTasks : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { UseLanguage(Language::German); }
+    void init()
+    {
+        UseLanguage(Language::German);
+        settingsAside().clear(); // no progress kept from an earlier test
+    }
 
     // The age norms are asked only where their line gives an amplitude: the
     // formula the question states, worked out, is the answer, at every age the

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QRandomGenerator>
+#include <QRect>
 
 void ClassroomTools::ShowExercises(std::optional<int> taskSet)
 {
@@ -32,12 +33,20 @@ void ClassroomTools::ShowExercises(std::optional<int> taskSet)
             SaveCase();
         };
         exercises_->PrintWorksheet = [this] { PrintWorksheet(); };
+        // The window stays off the picture where it can.
+        exercises_->KeepClear = [this] {
+            QWidget *picture = form_.Image_Auge->widget();
+            return QRect(picture->mapToGlobal(QPoint(0, 0)), picture->size());
+        };
+        exercises_->setFont(toolkit::WindowFont(20)); // a little smaller than the window's captions, at any zoom
     }
+    // Opened the first time, the set last worked on comes back with its progress;
+    // else a set drawn at random.
     if (taskSet)
         exercises_->OpenTaskSet(*taskSet);
     else if (first)
-        exercises_->OpenTaskSet(
-            int(QRandomGenerator::global()->bounded(lumetra::exercises::kFirstTaskSet, lumetra::exercises::kLastTaskSet + 1)));
+        exercises_->OpenTaskSet(ExercisesWindow::LastKeptTaskSet().value_or(
+            int(QRandomGenerator::global()->bounded(lumetra::exercises::kFirstTaskSet, lumetra::exercises::kLastTaskSet + 1))));
     exercises_->setFont(toolkit::WindowFont(20)); // a little smaller than the window's captions, at any zoom
     // A message that waits for its OK (the start message, a case's note) is read
     // first: the exercises come up once it is closed.

@@ -16,13 +16,25 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QShowEvent>
 #include <QSpinBox>
+#include <QStackedWidget>
+#include <QTextDocument>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include <memory>
 
 using namespace lumetra::exercises;
 
@@ -32,6 +44,32 @@ QString translated(const char *text)
     return QCoreApplication::translate("Exercises", text);
 }
 constexpr int kAnswerRows = 2;
+
+// Where the progress of the sets is kept, on this computer only. On the desktop a
+// small file of the user's settings (the INI format on every system, so that a test
+// can point it at a folder of its own with QSettings::setPath); in the browser the
+// page's local storage, which is where Qt 6.4 puts QSettings' native format there
+// (an INI file in the page would last only until it is closed).
+std::unique_ptr<QSettings> progressStore()
+{
+#ifdef Q_OS_WASM
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Lumetra"),
+                                       QStringLiteral("exercises"));
+#else
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Lumetra"),
+                                       QStringLiteral("exercises"));
+#endif
+}
+
+QString setGroup(int number)
+{
+    return QStringLiteral("set-%1").arg(number);
+}
+QString taskKey(int task, const char *what)
+{
+    return QStringLiteral("task%1/%2").arg(task + 1).arg(QLatin1String(what));
+}
+constexpr int kMaxTyped = 32; // an answer box takes no more
 } // namespace
 
 ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::Window), mainWindow_(mainWindow)
@@ -49,22 +87,54 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     setLabel_->setBuddy(setBox_);
     openSet_ = new QPushButton;
     openSet_->setAutoDefault(false);
+    startAgain_ = new QPushButton;
+    startAgain_->setAutoDefault(false);
     setRow->addWidget(setLabel_);
     setRow->addWidget(setBox_);
     setRow->addWidget(openSet_);
     setRow->addStretch(1);
+    setRow->addWidget(startAgain_);
     layout->addLayout(setRow);
+
+    // "Neu beginnen" asks here, in the window: no box waits for an answer (the browser
+    // could not wait in the handler), and the keyboard lands on "Abbrechen".
+    confirm_ = new QWidget;
+    auto *confirmRow = new QHBoxLayout(confirm_);
+    confirmRow->setContentsMargins(0, 0, 0, 0);
+    confirmText_ = new QLabel;
+    confirmText_->setWordWrap(true);
+    confirmText_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    confirmYes_ = new QPushButton;
+    confirmNo_ = new QPushButton;
+    confirmYes_->setAutoDefault(false);
+    confirmNo_->setAutoDefault(false);
+    confirmRow->addWidget(confirmText_, 1);
+    confirmRow->addWidget(confirmYes_);
+    confirmRow->addWidget(confirmNo_);
+    confirm_->hide();
+    layout->addWidget(confirm_);
 
     progress_ = new QLabel;
     progress_->setTextFormat(Qt::RichText);
+    progress_->setWordWrap(true);
+    progress_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(progress_);
 
     question_ = new QLabel;
     question_->setWordWrap(true);
+    // The question takes the window's width and wraps in it, at the top of the room
+    // the set's longest question takes.
+    question_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    question_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     question_->setTextFormat(Qt::PlainText);
     question_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(question_);
 
+    // The answer boxes or the choices, in a room as high as the set's highest of them
+    // takes, so that the rows below stay where they are from task to task.
+    answerArea_ = new QWidget;
+    auto *areaLayout = new QVBoxLayout(answerArea_);
+    areaLayout->setContentsMargins(0, 0, 0, 0);
     auto *answers = new QGridLayout;
     for (int i = 0; i < kAnswerRows; ++i) {
         auto *symbol = new QLabel;
@@ -81,24 +151,27 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
         connect(box, &QLineEdit::returnPressed, this, [this] { CheckAnswer(); });
     }
     answers->setColumnStretch(3, 1);
-    layout->addLayout(answers);
+    areaLayout->addLayout(answers);
 
     auto *choices = new QGridLayout;
     int place = 0;
     for (const Spectacles s : kSpectacleChoices) {
         (void)s;
         auto *box = new QCheckBox;
-        choices->addWidget(box, place % 3, place / 3);
+        choices->addWidget(box, place / 3, place % 3); // two rows of three, read as tabbed
         choiceBoxes_.push_back(box);
         ++place;
     }
-    layout->addLayout(choices);
+    areaLayout->addLayout(choices);
+    areaLayout->addStretch(1);
+    layout->addWidget(answerArea_);
 
     feedback_ = new QLabel;
     feedback_->setWordWrap(true);
     // The feedback takes the window's width and wraps in it: its lines never widen the
     // window (their height is reserved for the width, below).
     feedback_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    feedback_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     feedback_->setTextFormat(Qt::PlainText);
     layout->addWidget(feedback_);
 
@@ -107,22 +180,49 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     solution_ = new QPushButton;
     previous_ = new QPushButton;
     next_ = new QPushButton;
-    for (QPushButton *b : {check_, solution_, previous_, next_}) {
+    summary_ = new QPushButton;
+    for (QPushButton *b : {check_, solution_, previous_, next_, summary_}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
     buttons->addStretch(1);
+    // The count at the end of the buttons' row: a row less to the window's height.
+    count_ = new QLabel;
+    buttons->addWidget(count_);
     layout->addLayout(buttons);
 
+    // Below the buttons, the worked solution, or in its place the overview of the set.
+    bottom_ = new QStackedWidget;
     // The worked solution: read-only text that the keyboard reaches and scrolls.
     solutionText_ = new QPlainTextEdit;
     solutionText_->setReadOnly(true);
     solutionText_->setTabChangesFocus(true);
     solutionText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    layout->addWidget(solutionText_, 1);
+    bottom_->addWidget(solutionText_);
 
-    count_ = new QLabel;
-    layout->addWidget(count_);
+    // The overview: a list that the arrow keys walk and a screen reader reads row by
+    // row; Enter (or a double click) opens the task of a row.
+    auto *overview = new QWidget;
+    auto *overviewLayout = new QVBoxLayout(overview);
+    overviewLayout->setContentsMargins(0, 0, 0, 0);
+    auto *overviewTop = new QHBoxLayout;
+    summaryTitle_ = new QLabel;
+    summaryTitle_->setWordWrap(true);
+    summaryTitle_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    summaryTitle_->setTextFormat(Qt::PlainText);
+    overviewTop->addWidget(summaryTitle_, 1);
+    backToTask_ = new QPushButton;
+    backToTask_->setAutoDefault(false);
+    overviewTop->addWidget(backToTask_);
+    overviewLayout->addLayout(overviewTop);
+    summaryList_ = new QListWidget;
+    summaryList_->setTextElideMode(Qt::ElideNone);
+    summaryList_->setWordWrap(true);
+    summaryList_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    overviewLayout->addWidget(summaryList_, 1);
+    bottom_->addWidget(overview);
+    layout->addWidget(bottom_, 1);
+
 
     auto *sheet = new QHBoxLayout;
     save_ = new QPushButton;
@@ -145,7 +245,45 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     connect(check_, &QPushButton::clicked, this, [this] { CheckAnswer(); });
     connect(solution_, &QPushButton::clicked, this, [this] { ShowSolution(); });
     connect(previous_, &QPushButton::clicked, this, [this] { GoToTask(current_ - 1); });
-    connect(next_, &QPushButton::clicked, this, [this] { GoToTask(current_ + 1); });
+    connect(next_, &QPushButton::clicked, this, [this] {
+        // After the last task, the overview.
+        if (current_ + 1 < int(tasks_.size()))
+            GoToTask(current_ + 1);
+        else
+            ShowSummary();
+    });
+    connect(summary_, &QPushButton::clicked, this, [this] { ShowSummary(); });
+    // A row of the overview opens its task; Escape closes the overview (keyPressEvent).
+    const auto openRow = [this] {
+        const int row = summaryList_->currentRow();
+        summaryShown_ = false;
+        if (row >= 0 && row != current_)
+            GoToTask(row);
+        else
+            showTask(false);
+        focusAnswer();
+    };
+    connect(summaryList_, &QListWidget::itemActivated, this, openRow);
+    connect(backToTask_, &QPushButton::clicked, this, openRow);
+    connect(startAgain_, &QPushButton::clicked, this, [this] { AskToStartAgain(); });
+    connect(confirmNo_, &QPushButton::clicked, this, [this] {
+        confirm_->hide();
+        startAgain_->setFocus();
+    });
+    connect(confirmYes_, &QPushButton::clicked, this, [this] {
+        confirm_->hide();
+        // The kept progress of this set goes, and the set starts at its first task.
+        auto store = progressStore();
+        store->remove(setGroup(number_));
+        store->sync();
+        states_.assign(tasks_.size(), TaskState{});
+        current_ = 0;
+        summaryShown_ = false;
+        showTask();
+        showView();
+        showCount();
+        focusAnswer();
+    });
     connect(save_, &QPushButton::clicked, this, [this] {
         if (SaveTaskSet)
             SaveTaskSet();
@@ -162,33 +300,154 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
             showFeedback();
         });
 
-    const std::vector<QWidget *> order{setBox_,         openSet_,        answerBoxes_[0], answerBoxes_[1],
-                                       choiceBoxes_[0], choiceBoxes_[1], choiceBoxes_[2], choiceBoxes_[3],
-                                       choiceBoxes_[4], choiceBoxes_[5], check_,          solution_,
-                                       previous_,       next_,           solutionText_,   save_,           print_,
-                                       close_};
+    const std::vector<QWidget *> order{setBox_,         openSet_,        startAgain_,     confirmYes_,
+                                       confirmNo_,      answerBoxes_[0], answerBoxes_[1], choiceBoxes_[0],
+                                       choiceBoxes_[1], choiceBoxes_[2], choiceBoxes_[3], choiceBoxes_[4],
+                                       choiceBoxes_[5], check_,          solution_,       previous_,
+                                       next_,           summary_,        solutionText_,   summaryList_,
+                                       backToTask_,     save_,           print_,          close_};
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     Retranslate();
+    showView();
 }
 
 void ExercisesWindow::OpenTaskSet(int number)
 {
+    // The set open so far keeps its progress on this computer: nothing to ask.
     number_ = std::clamp(number, kFirstTaskSet, kLastTaskSet);
     tasks_ = taskSet(number_);
     states_.assign(tasks_.size(), TaskState{});
+    readProgress();
     setBox_->setValue(number_);
+    confirm_->hide();
+    summaryShown_ = false;
+    // At its first task, with what was given to it; "Übersicht" leads on.
     current_ = 0;
+    // The new set's size, and its place if the window is up already.
+    if (isVisible())
+        PlaceBesideMainWindow();
+    else
+        sizeForSet();
     showTask();
     showCount();
 }
 
+std::optional<int> ExercisesWindow::LastKeptTaskSet()
+{
+    auto store = progressStore();
+    bool ok = false;
+    const int last = store->value(QStringLiteral("lastSet")).toInt(&ok);
+    if (!ok || last < kFirstTaskSet || last > kLastTaskSet || !store->childGroups().contains(setGroup(last)))
+        return std::nullopt;
+    return last;
+}
+
 void ExercisesWindow::GoToTask(int index)
 {
-    if (index < 0 || index >= int(tasks_.size()) || index == current_)
+    if (index < 0 || index >= int(tasks_.size()))
+        return;
+    if (index == current_ && !summaryShown_)
         return;
     current_ = index;
+    summaryShown_ = false;
     showTask();
+    showView();
+}
+
+ExercisesWindow::Outcome ExercisesWindow::outcomeOf(const TaskState &state)
+{
+    if (state.right)
+        return Outcome::Right;
+    if (state.solutionShown)
+        return Outcome::SolutionShown;
+    if (state.verdict == Feedback::Wrong)
+        return Outcome::Wrong;
+    return Outcome::NotAnswered;
+}
+
+QString ExercisesWindow::outcomeName(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::NotAnswered: return QCoreApplication::translate("Exercises", "nicht beantwortet");
+    case Outcome::Right: return QCoreApplication::translate("Exercises", "richtig");
+    case Outcome::Wrong: return QCoreApplication::translate("Exercises", "nicht richtig");
+    case Outcome::SolutionShown: return QCoreApplication::translate("Exercises", "Lösung gezeigt");
+    }
+    return {};
+}
+
+bool ExercisesWindow::hasProgress() const
+{
+    return std::any_of(states_.begin(), states_.end(),
+                       [](const TaskState &s) { return outcomeOf(s) != Outcome::NotAnswered || !s.given.isEmpty(); });
+}
+
+void ExercisesWindow::keepProgress() const
+{
+    auto store = progressStore();
+    store->remove(setGroup(number_));
+    store->beginGroup(setGroup(number_));
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        const TaskState &s = states_[i];
+        const int task = int(i);
+        for (int k = 0; k < s.given.size(); ++k)
+            store->setValue(taskKey(task, k == 0 ? "answer1" : "answer2"), s.given[k]);
+        if (s.choices)
+            store->setValue(taskKey(task, "choices"), s.choices);
+        if (s.right)
+            store->setValue(taskKey(task, "right"), true);
+        if (s.solutionShown)
+            store->setValue(taskKey(task, "solutionShown"), true);
+    }
+    store->endGroup();
+    store->setValue(QStringLiteral("lastSet"), number_);
+    store->sync();
+}
+
+void ExercisesWindow::readProgress()
+{
+    // What is kept is read as outside input: only what fits the set's tasks is taken,
+    // and each answer is checked afresh.
+    auto store = progressStore();
+    if (!store->childGroups().contains(setGroup(number_)))
+        return;
+    store->beginGroup(setGroup(number_));
+    for (std::size_t i = 0; i < tasks_.size(); ++i) {
+        const Task &t = tasks_[i];
+        TaskState &s = states_[i];
+        const int task = int(i);
+        if (t.kind == TaskKind::SpectacleChoice) {
+            const unsigned all = (1u << std::size(kSpectacleChoices)) - 1;
+            s.choices = store->value(taskKey(task, "choices")).toUInt() & all;
+            std::vector<Spectacles> chosen;
+            for (std::size_t k = 0; k < std::size(kSpectacleChoices); ++k)
+                if (s.choices & (1u << k))
+                    chosen.push_back(kSpectacleChoices[k]);
+            if (!chosen.empty())
+                s.verdict = checkChoices(t, chosen) ? Feedback::Right : Feedback::Wrong;
+        } else {
+            QStringList given;
+            bool numbers = true, right = true;
+            for (std::size_t k = 0; k < t.answers.size() && k < std::size_t(kAnswerRows); ++k) {
+                const QString typed = store->value(taskKey(task, k == 0 ? "answer1" : "answer2")).toString().left(kMaxTyped);
+                const Verdict v = checkAnswer(t.answers[k], typed);
+                numbers = numbers && v != Verdict::NotANumber;
+                right = right && v == Verdict::Right;
+                given << typed;
+            }
+            if (numbers) {
+                s.given = given;
+                s.verdict = right ? Feedback::Right : Feedback::Wrong;
+                s.hint = right ? Hint::None : hintFor(t, given);
+            }
+        }
+        const bool answered = s.verdict != Feedback::None;
+        s.right = answered && store->value(taskKey(task, "right")).toBool();
+        s.solutionShown = store->value(taskKey(task, "solutionShown")).toBool();
+        s.feedback = s.verdict;
+    }
+    store->endGroup();
 }
 
 int ExercisesWindow::RightAnswers() const
@@ -203,11 +462,15 @@ void ExercisesWindow::CheckAnswer()
     const Task &t = tasks_[std::size_t(current_)];
     TaskState &state = states_[std::size_t(current_)];
     bool right = false;
+    QStringList given;
+    unsigned choices = 0;
     if (t.kind == TaskKind::SpectacleChoice) {
         std::vector<Spectacles> chosen;
         for (std::size_t i = 0; i < choiceBoxes_.size(); ++i)
-            if (choiceBoxes_[i]->isChecked())
+            if (choiceBoxes_[i]->isChecked()) {
                 chosen.push_back(kSpectacleChoices[i]);
+                choices |= 1u << i;
+            }
         if (chosen.empty()) {
             state.feedback = Feedback::NoChoice;
             showFeedback();
@@ -228,22 +491,25 @@ void ExercisesWindow::CheckAnswer()
                 return;
             }
             right = right && v == Verdict::Right;
+            given << answerBoxes_[i]->text();
         }
     }
+    // The first answer to the set's last task ends the set: the overview follows.
+    const bool lastAnswered = current_ + 1 == int(tasks_.size()) && state.verdict == Feedback::None;
     state.feedback = right ? Feedback::Right : Feedback::Wrong;
-    state.hint = Hint::None;
-    if (!right && t.kind != TaskKind::SpectacleChoice) {
-        QStringList typed;
-        for (std::size_t i = 0; i < t.answers.size(); ++i)
-            typed << answerBoxes_[i]->text();
-        state.hint = hintFor(t, typed);
-    }
+    state.verdict = state.feedback;
+    state.given = given;
+    state.choices = choices;
+    state.hint = right || t.kind == TaskKind::SpectacleChoice ? Hint::None : hintFor(t, given);
     // A right answer counts once, and only before its solution was shown.
     if (right && !state.solutionShown)
         state.right = true;
-    showFeedback();
+    keepProgress();
+    showTask(false);
     showCount();
     announce(feedback_);
+    if (lastAnswered)
+        ShowSummary();
 }
 
 void ExercisesWindow::ShowSolution()
@@ -252,8 +518,11 @@ void ExercisesWindow::ShowSolution()
         return;
     const Task &t = tasks_[std::size_t(current_)];
     states_[std::size_t(current_)].solutionShown = true;
+    keepProgress();
     if (t.situation && ShowSituation)
         ShowSituation(*t.situation);
+    summaryShown_ = false; // the solution in the overview's place
+    showTask(false);
     showSolutionText();
     // The main window took the keyboard as a user's clicks there would; it comes
     // back here, where the solution was asked for.
@@ -266,13 +535,17 @@ void ExercisesWindow::ShowSolution()
 void ExercisesWindow::showTask(bool fresh)
 {
     const Task &t = tasks_[std::size_t(current_)];
+    TaskState &state = states_[std::size_t(current_)];
     const QChar separator = DecimalSeparatorOf(CurrentLanguage());
-    progress_->setText(QStringLiteral("<b>%1</b>").arg(
-        QCoreApplication::translate("Exercises", "Aufgabe %1 von %2: %3")
-            .arg(current_ + 1)
-            .arg(tasks_.size())
-            .arg(kindName(t.kind))
-            .toHtmlEscaped()));
+    // The task's state beside its number once it has one.
+    QString heading = QCoreApplication::translate("Exercises", "Aufgabe %1 von %2: %3")
+                          .arg(current_ + 1)
+                          .arg(tasks_.size())
+                          .arg(kindName(t.kind));
+    const Outcome outcome = outcomeOf(state);
+    if (outcome != Outcome::NotAnswered)
+        heading = QCoreApplication::translate("Exercises", "%1 – %2").arg(heading, outcomeName(outcome));
+    progress_->setText(QStringLiteral("<b>%1</b>").arg(heading.toHtmlEscaped()));
     question_->setText(question(t, separator));
     const bool choice = t.kind == TaskKind::SpectacleChoice;
     for (std::size_t i = 0; i < answerBoxes_.size(); ++i) {
@@ -280,8 +553,9 @@ void ExercisesWindow::showTask(bool fresh)
         answerSymbols_[i]->setVisible(used);
         answerBoxes_[i]->setVisible(used);
         answerUnits_[i]->setVisible(used);
+        // Shown afresh, a box holds the answer given, if any.
         if (fresh)
-            answerBoxes_[i]->clear();
+            answerBoxes_[i]->setText(used && int(i) < state.given.size() ? state.given[int(i)] : QString());
         if (used) {
             answerSymbols_[i]->setText(translated(t.answers[i].symbol) + QStringLiteral(" ="));
             answerUnits_[i]->setText(unitName(t.answers[i].unit));
@@ -294,20 +568,108 @@ void ExercisesWindow::showTask(bool fresh)
         const QSignalBlocker quiet(choiceBoxes_[i]);
         choiceBoxes_[i]->setVisible(choice);
         if (fresh)
-            choiceBoxes_[i]->setChecked(false);
+            choiceBoxes_[i]->setChecked(choice && (state.choices & (1u << i)));
         choiceBoxes_[i]->setText(spectaclesName(kSpectacleChoices[i]));
         choiceBoxes_[i]->setAccessibleDescription(choice ? question_->text() : QString());
     }
     if (fresh)
-        states_[std::size_t(current_)].feedback = Feedback::None;
+        state.feedback = state.verdict;
     previous_->setEnabled(current_ > 0);
-    next_->setEnabled(current_ + 1 < int(tasks_.size()));
     solutionText_->clear();
     showFeedback();
-    if (states_[std::size_t(current_)].solutionShown)
+    if (state.solutionShown)
         showSolutionText();
-    if (fresh && isVisible())
+    showView();
+    if (fresh && isVisible() && !measuring_)
         focusAnswer();
+}
+
+void ExercisesWindow::showView()
+{
+    // The task's answer boxes or choices, and below the buttons its solution or the
+    // overview of the set.
+    const bool task = !tasks_.empty();
+    const bool choice = task && tasks_[std::size_t(current_)].kind == TaskKind::SpectacleChoice;
+    const std::size_t numbers = task && !choice ? tasks_[std::size_t(current_)].answers.size() : 0;
+    for (std::size_t i = 0; i < answerBoxes_.size(); ++i)
+        for (QWidget *w : {static_cast<QWidget *>(answerSymbols_[i]), static_cast<QWidget *>(answerBoxes_[i]),
+                           static_cast<QWidget *>(answerUnits_[i])})
+            w->setVisible(i < numbers);
+    for (QCheckBox *box : choiceBoxes_)
+        box->setVisible(choice);
+    bottom_->setCurrentIndex(summaryShown_ ? 1 : 0);
+}
+
+void ExercisesWindow::ShowSummary()
+{
+    if (tasks_.empty())
+        return;
+    summaryShown_ = true;
+    fillSummary();
+    showView();
+    summaryList_->setCurrentRow(current_);
+    summaryList_->setFocus();
+}
+
+void ExercisesWindow::fillSummary()
+{
+    summaryTitle_->setText(QCoreApplication::translate("Exercises", "Übersicht über Aufgabenblatt %1. %2")
+                               .arg(number_)
+                               .arg(count_->text()));
+    summaryList_->setAccessibleName(QCoreApplication::translate("Exercises", "Aufgaben des Blatts"));
+    summaryList_->setAccessibleDescription(summaryTitle_->text());
+    const int row = summaryList_->currentRow();
+    summaryList_->clear();
+    for (std::size_t i = 0; i < tasks_.size(); ++i) {
+        const Outcome outcome = outcomeOf(states_[i]);
+        auto *item = new QListWidgetItem(QCoreApplication::translate("Exercises", "Aufgabe %1: %2 – %3")
+                                             .arg(i + 1)
+                                             .arg(kindName(tasks_[i].kind), outcomeName(outcome)));
+        if (outcome == Outcome::Right)
+            item->setForeground(QColor(0x00, 0x64, 0x00));
+        else if (outcome == Outcome::Wrong)
+            item->setForeground(QColor(0xb0, 0x00, 0x00));
+        summaryList_->addItem(item);
+    }
+    summaryList_->setCurrentRow(row >= 0 ? row : current_);
+}
+
+void ExercisesWindow::AskToStartAgain()
+{
+    if (tasks_.empty())
+        return;
+    confirmText_->setText(
+        QCoreApplication::translate("Exercises", "Den Fortschritt in Aufgabenblatt %1 verwerfen und neu beginnen?").arg(number_));
+    confirm_->show();
+    confirmNo_->setFocus();
+    announce(confirmText_);
+}
+
+void ExercisesWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Escape leaves the overview for the task; it closes the window only when nothing
+    // would be lost: no progress in the set, nothing typed, no question open.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (confirm_->isVisible()) {
+            confirmNo_->click();
+            return;
+        }
+        if (summaryShown_) {
+            summaryShown_ = false;
+            showView();
+            focusAnswer();
+            return;
+        }
+        const bool typed = std::any_of(answerBoxes_.begin(), answerBoxes_.end(),
+                                       [](const QLineEdit *b) { return b->isVisible() && !b->text().isEmpty(); })
+                           || std::any_of(choiceBoxes_.begin(), choiceBoxes_.end(),
+                                          [](const QCheckBox *b) { return b->isVisible() && b->isChecked(); });
+        if (hasProgress() || typed) {
+            event->accept();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ExercisesWindow::fitTexts()
@@ -318,16 +680,20 @@ void ExercisesWindow::fitTexts()
     // window's size is the one it was last laid out for, and in the browser it takes a
     // new size only later). It grows with a long task or feedback, and stays on the
     // screen, moved left or up where it would reach past its edge.
-    layout()->invalidate();
-    layout()->activate();
-    const QFontMetrics metrics(font());
+    // The set's size holds them (sizeForSet); a text longer than measured there
+    // (a feedback made for the answer typed) still gets its lines.
+    if (measuring_)
+        return;
     const QMargins margins = layout()->contentsMargins();
-    const int width = std::max(minimumWidth(), sizeHint().width()) - margins.left() - margins.right();
-    question_->setMinimumHeight(std::max(metrics.lineSpacing() * 5, question_->heightForWidth(width)));
-    feedback_->setMinimumHeight(feedback_->text().isEmpty() ? 0 : feedback_->heightForWidth(width));
+    const int width = isVisible() ? this->width() - margins.left() - margins.right() : textWidth_;
+    if (width <= 0)
+        return;
+    question_->setMinimumHeight(std::max(questionHeight_, question_->heightForWidth(width)));
+    feedback_->setMinimumHeight(
+        std::max(feedbackHeight_, feedback_->text().isEmpty() ? 0 : feedback_->heightForWidth(width)));
     if (!isVisible())
         return;
-    adjustSize();
+    layout()->activate();
     const QScreen *screen = this->screen();
     const QRect room = screen ? screen->availableGeometry() : QRect();
     if (room.isEmpty())
@@ -368,16 +734,14 @@ void ExercisesWindow::showFeedback()
         text = QCoreApplication::translate("Exercises", "Richtig.");
         colour = QColor(0x00, 0x64, 0x00);
         break;
-    case Feedback::Wrong:
-    {
-        const TaskState &state = states_[std::size_t(current_)];
-        const QString hint = hintText(tasks_[std::size_t(current_)], state.hint);
+    case Feedback::Wrong: {
+        const QString hint = hintText(tasks_[std::size_t(current_)], states_[std::size_t(current_)].hint);
         text = hint.isEmpty()
                    ? QCoreApplication::translate("Exercises", "Nicht richtig. Rechnen Sie noch einmal nach, oder lassen Sie sich die Lösung zeigen.")
                    : QCoreApplication::translate("Exercises", "Nicht richtig.") + QLatin1Char(' ') + hint;
-    }
         colour = QColor(0xb0, 0x00, 0x00);
         break;
+    }
     case Feedback::NotANumber:
         text = QCoreApplication::translate("Exercises", "Bitte eine Zahl eingeben, mit Komma oder Punkt (z. B. −4,25).");
         break;
@@ -388,6 +752,118 @@ void ExercisesWindow::showFeedback()
     palette.setColor(QPalette::WindowText, colour);
     feedback_->setPalette(palette);
     fitTexts();
+}
+
+void ExercisesWindow::sizeForSet(int maxHeight)
+{
+    if (tasks_.empty())
+        return;
+    // One size for the whole set: as wide as its widest rows (at least 64 characters),
+    // as high as its longest question, feedback and solution take at that width. Each
+    // task is laid into the window once to measure it; then the current one comes back.
+    const QFontMetrics metrics(font());
+    // Rows close together, as the window's font sets them.
+    layout()->setSpacing(std::max(3, metrics.lineSpacing() / 5));
+    const QMargins margins = layout()->contentsMargins();
+    const int keptTask = current_;
+    const bool keptSummary = summaryShown_;
+    const std::vector<TaskState> keptStates = states_;
+    const QString keptSolution = solutionText_->toPlainText();
+    std::vector<QString> keptTexts;
+    for (QLineEdit *box : answerBoxes_)
+        keptTexts.push_back(box->text());
+    std::vector<bool> keptChoices;
+    for (QCheckBox *box : choiceBoxes_)
+        keptChoices.push_back(box->isChecked());
+    measuring_ = true;
+    summaryShown_ = false;
+
+    int width = metrics.averageCharWidth() * lineCharacters_;
+    int answerRows = 0;
+    // Measured afresh: a label's height for a width is no less than its least height.
+    answerArea_->setMinimumHeight(0);
+    question_->setMinimumHeight(0);
+    feedback_->setMinimumHeight(0);
+    for (std::size_t i = 0; i < tasks_.size(); ++i) {
+        current_ = int(i);
+        showTask(false);
+        showView();
+        // Laid out afresh, the rows hidden for this task left out.
+        answerArea_->layout()->invalidate();
+        answerArea_->layout()->activate();
+        layout()->invalidate();
+        width = std::max(width, layout()->sizeHint().width() - margins.left() - margins.right());
+        answerRows = std::max(answerRows, answerArea_->layout()->totalMinimumSize().height());
+    }
+    answerArea_->setMinimumHeight(answerRows);
+    int question = metrics.lineSpacing() * 2, feedback = 0, solution = 0;
+    const int frame = 2 * solutionText_->frameWidth() + 2 * int(std::ceil(solutionText_->document()->documentMargin()));
+    const QFontMetrics solutionMetrics(solutionText_->font());
+    for (std::size_t i = 0; i < tasks_.size(); ++i) {
+        current_ = int(i);
+        showTask(false);
+        question = std::max(question, question_->heightForWidth(width));
+        for (const Feedback f : {Feedback::Right, Feedback::Wrong, Feedback::NotANumber, Feedback::NoChoice}) {
+            states_[i].feedback = f;
+            // A wrong answer's feedback with each hint it may get.
+            for (const Hint h : {Hint::None, Hint::Sign, Hint::Unit, Hint::Swapped, Hint::RoundedEarly,
+                                 Hint::VertexDistance}) {
+                states_[i].hint = h;
+                showFeedback();
+                feedback = std::max(feedback, feedback_->heightForWidth(width));
+                if (f != Feedback::Wrong)
+                    break;
+            }
+        }
+        showSolutionText();
+        const QRect lines = solutionMetrics.boundingRect(QRect(0, 0, width - frame - style()->pixelMetric(QStyle::PM_ScrollBarExtent), 1 << 20),
+                                                         Qt::TextWordWrap, solutionText_->toPlainText());
+        solution = std::max(solution, lines.height() + frame + solutionMetrics.lineSpacing() / 2);
+    }
+
+    states_ = keptStates;
+    current_ = keptTask;
+    summaryShown_ = keptSummary;
+    measuring_ = false;
+    textWidth_ = width;
+    questionHeight_ = question;
+    feedbackHeight_ = feedback;
+    question_->setMinimumHeight(question);
+    feedback_->setMinimumHeight(feedback);
+    // The whole of the longest solution where there is room; at least three lines (more scroll).
+    const int fewest = solutionMetrics.lineSpacing() * 3 + frame;
+    solutionText_->setMinimumHeight(fewest);
+    // The overview of ten rows wants as much room as a solution may take.
+    fillSummary();
+    const int rows = summaryList_->sizeHintForRow(0) * int(tasks_.size()) + 2 * summaryList_->frameWidth();
+    // Squeezed, the overview keeps the solution's least height; its list scrolls.
+    const int top = std::max(summaryTitle_->heightForWidth(width - backToTask_->sizeHint().width() - layout()->spacing()),
+                             backToTask_->sizeHint().height())
+                    + layout()->spacing();
+    summaryList_->setMinimumHeight(std::max(summaryList_->sizeHintForRow(0) * 2, fewest - top));
+    const int overview = top + rows;
+    solution = std::max(solution, overview);
+    showTask(false);
+    for (std::size_t i = 0; i < answerBoxes_.size(); ++i)
+        answerBoxes_[i]->setText(keptTexts[i]);
+    for (std::size_t i = 0; i < choiceBoxes_.size(); ++i) {
+        const QSignalBlocker quiet(choiceBoxes_[i]);
+        choiceBoxes_[i]->setChecked(keptChoices[i]);
+    }
+    solutionText_->setPlainText(keptSolution);
+    showView();
+    layout()->invalidate();
+    layout()->activate();
+    const int frameHeight = isVisible() ? frameGeometry().height() - height() : 0;
+    const int bottomLeast = bottom_->minimumSizeHint().height();
+    int height = layout()->totalMinimumSize().height() - bottomLeast + std::max(solution, bottomLeast);
+    // Shown already, the window keeps to the room below its top.
+    if (maxHeight <= 0 && isVisible() && screen())
+        maxHeight = screen()->availableGeometry().bottom() + 1 - frameGeometry().top();
+    if (maxHeight > 0)
+        height = std::min(height, maxHeight - frameHeight);
+    height = std::max(height, layout()->totalMinimumSize().height());
+    resize(width + margins.left() + margins.right(), height);
 }
 
 void ExercisesWindow::showSolutionText()
@@ -425,6 +901,11 @@ void ExercisesWindow::Retranslate()
     solution_->setText(QCoreApplication::translate("Exercises", "&Lösung zeigen"));
     previous_->setText(QCoreApplication::translate("Exercises", "&Zurück"));
     next_->setText(QCoreApplication::translate("Exercises", "&Weiter"));
+    summary_->setText(QCoreApplication::translate("Exercises", "Ü&bersicht"));
+    backToTask_->setText(QCoreApplication::translate("Exercises", "Zur gewählten Auf&gabe"));
+    startAgain_->setText(QCoreApplication::translate("Exercises", "&Neu beginnen"));
+    confirmYes_->setText(QCoreApplication::translate("Exercises", "&Verwerfen und neu beginnen"));
+    confirmNo_->setText(QCoreApplication::translate("Exercises", "Abbrechen"));
     save_->setText(QCoreApplication::translate("Exercises", "Aufgabenblatt &speichern …"));
     print_->setText(QCoreApplication::translate("Exercises", "Arbeitsblatt &drucken …"));
     close_->setText(QCoreApplication::translate("Exercises", "S&chließen"));
@@ -432,25 +913,60 @@ void ExercisesWindow::Retranslate()
     if (!tasks_.empty()) {
         showTask(false);
         showCount();
+        if (summaryShown_)
+            fillSummary();
+        if (confirm_->isVisible())
+            AskToStartAgain();
+        sizeForSet();
     }
 }
 
 void ExercisesWindow::PlaceBesideMainWindow()
 {
-    // Room for a task and six lines of a solution (more scroll) in the window's font.
-    const QFontMetrics metrics(font());
-    setMinimumWidth(metrics.averageCharWidth() * 64);
-    fitTexts();
-    solutionText_->setMinimumHeight(metrics.lineSpacing() * 6 + 2 * solutionText_->frameWidth());
-    adjustSize();
+    // One place for the set, where the picture stays whole: right of the main window
+    // where the screen has room for the set's window (nothing of the main window
+    // covered); else at the screen's right edge and bottom, below the main window's
+    // picture, over the lower boxes rather than the drawing, as high as the room
+    // there allows (a long solution scrolls).
+    sizeForSet();
     const QRect main = mainWindow_->frameGeometry();
     const QScreen *screen = mainWindow_->screen();
     const QRect room = screen ? screen->availableGeometry() : QRect();
-    // Right of the main window where there is room; else in the screen's lower
-    // right corner, over the boxes rather than the picture.
-    QPoint place(main.right() + 1, main.top());
-    if (!room.isEmpty() && place.x() + frameGeometry().width() > room.right() + 1)
-        place = QPoint(std::max(room.left(), room.right() + 1 - frameGeometry().width()),
-                       std::max(room.top(), room.bottom() + 1 - frameGeometry().height()));
-    move(place);
+    const int frameWidth = frameGeometry().width() - width();
+    const int frameHeight = frameGeometry().height() - height();
+    if (room.isEmpty()) {
+        move(main.right() + 1, main.top());
+        return;
+    }
+    if (main.right() + 1 + width() + frameWidth <= room.right() + 1) {
+        const int top = std::max(room.top(), main.top());
+        sizeForSet(room.bottom() + 1 - top);
+        move(main.right() + 1, top);
+        return;
+    }
+    const QRect picture = KeepClear ? KeepClear() : QRect();
+    const int top = picture.isEmpty() ? room.top() : std::clamp(picture.bottom() + 1, room.top(), room.bottom());
+    // Where the room below the picture is low (a small screen), a wider window with
+    // fewer lines to its texts: the narrowest that fits, else the lowest, at most 88
+    // characters wide and never wider than the screen.
+    const int roomHeight = room.bottom() + 1 - top;
+    int chosen = 64, lowest = INT_MAX;
+    for (int characters = 64; characters <= 88; characters += 8) {
+        lineCharacters_ = characters;
+        sizeForSet(roomHeight);
+        if (width() + frameWidth > room.width())
+            break;
+        if (height() < lowest) {
+            lowest = height();
+            chosen = characters;
+        }
+        if (height() + frameHeight <= roomHeight)
+            break;
+    }
+    if (lineCharacters_ != chosen) {
+        lineCharacters_ = chosen;
+        sizeForSet(roomHeight);
+    }
+    move(std::max(room.left(), room.right() + 1 - width() - frameWidth),
+         std::max(room.top(), room.bottom() + 1 - height() - frameHeight));
 }

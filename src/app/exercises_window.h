@@ -3,35 +3,47 @@
 // "Übungen": a window beside the main window that poses the tasks of a task set
 // one at a time, checks the typed answer (comma or point, Enter), counts the
 // right answers of this sitting and, asked for the solution, brings the main
-// window to the task's situation and shows the worked solution. Nothing about
-// the student is kept.
+// window to the task's situation and shows the worked solution. A set's progress
+// (per task the answer given, right or not, the solution shown) is kept on this
+// computer until the student starts the set anew; an overview lists every task
+// of the set with its state. Nothing leaves the computer.
 
 #include "exercises/tasks.h"
 
 #include <QDialog>
+#include <QRect>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class QStackedWidget;
 
 class ExercisesWindow : public QDialog {
 public:
     explicit ExercisesWindow(QWidget *mainWindow);
 
+    // Where on the screen the window had better not come: the main window's picture.
+    std::function<QRect()> KeepClear;
     // Brings the main window to a situation as the user's clicks would.
     std::function<void(const lumetra::cases::Case &)> ShowSituation;
     // "Aufgabenblatt speichern …" and "Arbeitsblatt drucken …".
     std::function<void()> SaveTaskSet;
     std::function<void()> PrintWorksheet;
 
-    // Opens task set `number` at its first task; the count starts afresh.
+    // Opens task set `number` at its first task, with the progress kept for it on this
+    // computer.
     void OpenTaskSet(int number);
+    // The set last worked on, when progress is kept for it.
+    static std::optional<int> LastKeptTaskSet();
     int TaskSetNumber() const { return number_; }
     const std::vector<lumetra::exercises::Task> &Tasks() const { return tasks_; }
     int CurrentTask() const { return current_; }
@@ -41,7 +53,12 @@ public:
     // "Lösung zeigen".
     void ShowSolution();
     int RightAnswers() const;
-
+    // "Übersicht": every task of the set with its kind and state, and the count.
+    void ShowSummary();
+    bool SummaryShown() const { return summaryShown_; }
+    // "Neu beginnen": asks in the window first; confirmed, the set's kept progress
+    // is cleared and the set starts at its first task.
+    void AskToStartAgain();
     // The window's texts in the language in use; the task stays where it is.
     void Retranslate();
 
@@ -57,29 +74,57 @@ public:
     QPushButton *NextButton() const { return next_; }
     QPushButton *PreviousButton() const { return previous_; }
     QSpinBox *TaskSetBox() const { return setBox_; }
+    QPushButton *SummaryButton() const { return summary_; }
+    QListWidget *SummaryList() const { return summaryList_; }
+    QLabel *SummaryTitle() const { return summaryTitle_; }
+    QPushButton *BackToTaskButton() const { return backToTask_; }
+    QPushButton *StartAgainButton() const { return startAgain_; }
+    QLabel *StartAgainQuestion() const { return confirmText_; }
+    QPushButton *ConfirmStartAgainButton() const { return confirmYes_; }
+    QPushButton *CancelStartAgainButton() const { return confirmNo_; }
 
-    // Places the window beside the main window where the screen has room.
+    // Sizes the window for the whole set and places it beside the main window where
+    // the screen has room, else below the main window's picture.
     void PlaceBesideMainWindow();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     enum class Feedback { None, Right, Wrong, NotANumber, NoChoice };
     struct TaskState {
-        bool right = false;
+        bool right = false; // counted: right before the solution was shown
         bool solutionShown = false;
-        Feedback feedback = Feedback::None;
+        Feedback feedback = Feedback::None; // shown now
+        // The answer given at the last check (the typed texts, or the ticked
+        // choices one bit each) and what that check found: Right, Wrong or None.
+        QStringList given;
+        unsigned choices = 0;
+        Feedback verdict = Feedback::None;
         // Why a wrong answer is wrong, where it is a right value in disguise.
         lumetra::exercises::Hint hint = lumetra::exercises::Hint::None;
     };
-    // The current task shown; `fresh` empties its boxes and feedback.
+    enum class Outcome { NotAnswered, Right, Wrong, SolutionShown };
+    static Outcome outcomeOf(const TaskState &state);
+    static QString outcomeName(Outcome outcome);
+    bool hasProgress() const;
+    // The current task shown, its boxes with the answer given (empty when none) and
+    // the feedback of that answer.
     void showTask(bool fresh = true);
     void showFeedback();
     void focusAnswer();
     void fitTexts();
+    // Sizes the window for the set's longest question, feedback and solution, at most
+    // `maxHeight` high with its frame (0: the room below its top once shown); a
+    // solution longer than that room holds scrolls.
+    void sizeForSet(int maxHeight = 0);
     void showSolutionText();
     void showCount();
+    void showView();
+    void fillSummary();
+    void keepProgress() const;
+    void readProgress();
     // Tells assistive technology that `shown` has a new text to read.
     void announce(QWidget *shown);
 
@@ -88,12 +133,26 @@ private:
     std::vector<lumetra::exercises::Task> tasks_;
     std::vector<TaskState> states_;
     int current_ = 0;
+    bool summaryShown_ = false;
+    bool measuring_ = false;
+    // The set's size: the text width, and the height its longest question and
+    // feedback take there.
+    int textWidth_ = 0;
+    int lineCharacters_ = 64; // the least width, in characters
+
+    int questionHeight_ = 0;
+    int feedbackHeight_ = 0;
 
     QLabel *setLabel_;
     QSpinBox *setBox_;
     QPushButton *openSet_;
+    QPushButton *startAgain_;
+    QWidget *confirm_;
+    QLabel *confirmText_;
+    QPushButton *confirmYes_, *confirmNo_;
     QLabel *progress_;
     QLabel *question_;
+    QWidget *answerArea_;
     std::vector<QLabel *> answerSymbols_;
     std::vector<QLineEdit *> answerBoxes_;
     std::vector<QLabel *> answerUnits_;
@@ -101,5 +160,9 @@ private:
     QLabel *feedback_;
     QPlainTextEdit *solutionText_;
     QLabel *count_;
-    QPushButton *check_, *solution_, *previous_, *next_, *save_, *print_, *close_;
+    QStackedWidget *bottom_;
+    QLabel *summaryTitle_;
+    QListWidget *summaryList_;
+    QPushButton *backToTask_;
+    QPushButton *check_, *solution_, *previous_, *next_, *summary_, *save_, *print_, *close_;
 };
