@@ -509,10 +509,6 @@
         <translation>The file cannot be read (%1).</translation>
     </message>
     <message>
-        <source>Die Datei ist zu groß für einen Fall (höchstens %1 Bytes).</source>
-        <translation>The file is too large for a case (at most %1 bytes).</translation>
-    </message>
-    <message>
         <source>Der Fall konnte nicht gespeichert werden:
 %1
 
@@ -533,6 +529,331 @@
     <message>
         <source>Der Link ist unvollständig oder beschädigt: Der Fall darin lässt sich nicht lesen.</source>
         <translation>The link is incomplete or damaged: the case in it cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Version des Formats</source>
+        <translation>The version of the format</translation>
+    </message>
+    <message>
+        <source>Die Version %1 des Formats</source>
+        <translation>The format version %1</translation>
+    </message>
+    <message>
+        <source>Der Titel</source>
+        <translation>The title</translation>
+    </message>
+    <message>
+        <source>Die Notiz</source>
+        <translation>The note</translation>
+    </message>
+    <message>
+        <source>Die Refraktion</source>
+        <translation>The refraction</translation>
+    </message>
+    <message>
+        <source>Die Refraktion %1</source>
+        <translation>The refraction %1</translation>
+    </message>
+    <message>
+        <source>Die Stufe des Fernpunkt-Schiebereglers</source>
+        <translation>The step of the far-point slider</translation>
+    </message>
+    <message>
+        <source>Die Stufe %1 des Fernpunkt-Schiebereglers</source>
+        <translation>Step %1 of the far-point slider</translation>
+    </message>
+    <message>
+        <source>Die Fernpunktrefraktion AR</source>
+        <translation>The ocular refraction AR</translation>
+    </message>
+    <message>
+        <source>Die Fernpunktrefraktion AR = %1</source>
+        <translation>The ocular refraction AR = %1</translation>
+    </message>
+    <message>
+        <source> dpt</source>
+        <translation> D</translation>
+    </message>
+    <message>
+        <source>Der Hornhautscheitelabstand e</source>
+        <translation>The vertex distance e</translation>
+    </message>
+    <message>
+        <source>Der Hornhautscheitelabstand e = %1</source>
+        <translation>The vertex distance e = %1</translation>
+    </message>
+    <message>
+        <source>Die Sphäre sph der Verordnung</source>
+        <translation>The sphere sph of the prescription</translation>
+    </message>
+    <message>
+        <source>Die Sphäre sph = %1</source>
+        <translation>The sphere sph = %1</translation>
+    </message>
+    <message>
+        <source>Der Zylinder cyl der Verordnung</source>
+        <translation>The cylinder cyl of the prescription</translation>
+    </message>
+    <message>
+        <source>Der Zylinder cyl = %1</source>
+        <translation>The cylinder cyl = %1</translation>
+    </message>
+    <message>
+        <source>Die Zylinderachse A der Verordnung</source>
+        <translation>The cylinder axis A of the prescription</translation>
+    </message>
+    <message>
+        <source>Die Zylinderachse A = %1</source>
+        <translation>The cylinder axis A = %1</translation>
+    </message>
+    <message>
+        <source>Die Addition Add</source>
+        <translation>The near addition Add</translation>
+    </message>
+    <message>
+        <source>Die Addition Add = %1</source>
+        <translation>The near addition Add = %1</translation>
+    </message>
+    <message>
+        <source>Die Akkommodationsbreite ΔAmax</source>
+        <translation>The amplitude of accommodation ΔAmax</translation>
+    </message>
+    <message>
+        <source>Die Akkommodationsbreite ΔAmax = %1</source>
+        <translation>The amplitude of accommodation ΔAmax = %1</translation>
+    </message>
+    <message>
+        <source>Die Darstellungsart</source>
+        <translation>The display mode</translation>
+    </message>
+    <message>
+        <source>Die Darstellungsart %1</source>
+        <translation>The display mode %1</translation>
+    </message>
+    <message>
+        <source>Die Seite der Bereiche deutlichen Sehens</source>
+        <translation>The page of the ranges of clear vision</translation>
+    </message>
+    <message>
+        <source>Die Seite %1 der Bereiche deutlichen Sehens</source>
+        <translation>The page %1 of the ranges of clear vision</translation>
+    </message>
+    <message>
+        <source>Die Nummer des Aufgabenblatts</source>
+        <translation>The number of the task set</translation>
+    </message>
+    <message>
+        <source>Das Aufgabenblatt Nr. %1</source>
+        <translation>The task set %1</translation>
+    </message>
+    <message>
+        <source>Emmetropie</source>
+        <translation>emmetropia</translation>
+    </message>
+    <message>
+        <source>Myopie</source>
+        <translation>myopia</translation>
+    </message>
+    <message>
+        <source>Hyperopie</source>
+        <translation>hyperopia</translation>
+    </message>
+    <message>
+        <source>ohne Strahlen</source>
+        <translation>No rays</translation>
+    </message>
+    <message>
+        <source>Achsparallelstrahlen</source>
+        <translation>Rays parallel to the axis</translation>
+    </message>
+    <message>
+        <source>Fernpunktstrahlen</source>
+        <translation>Far-point rays</translation>
+    </message>
+    <message>
+        <source>Korrigiertes Auge</source>
+        <translation>Corrected eye</translation>
+    </message>
+    <message>
+        <source>Didi-Gebiete</source>
+        <translation>Ranges of clear vision</translation>
+    </message>
+    <message>
+        <source>ohne Anzeige</source>
+        <translation>no display</translation>
+    </message>
+    <message>
+        <source>s. c.</source>
+        <translation>s.c.</translation>
+    </message>
+    <message>
+        <source>c. c.</source>
+        <translation>c.c.</translation>
+    </message>
+    <message>
+        <source>Lesebrille</source>
+        <translation>Reading glasses</translation>
+    </message>
+    <message>
+        <source>Bifo</source>
+        <translation>Bifocal</translation>
+    </message>
+    <message>
+        <source>Trifo</source>
+        <translation>Trifocal</translation>
+    </message>
+    <message>
+        <source>Gleitsichtbrille</source>
+        <translation>Progressive</translation>
+    </message>
+    <message>
+        <source>Nahkomfortglas</source>
+        <translation>Degressive</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>the decimal separator</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>%1 bis %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>der Text %1</source>
+        <translation>the text %1</translation>
+    </message>
+    <message>
+        <source>„wahr“ (true)</source>
+        <translation>“true”</translation>
+    </message>
+    <message>
+        <source>„falsch“ (false)</source>
+        <translation>“false”</translation>
+    </message>
+    <message>
+        <source>nichts (null)</source>
+        <translation>nothing (null)</translation>
+    </message>
+    <message>
+        <source>eine Liste</source>
+        <translation>a list</translation>
+    </message>
+    <message>
+        <source>eine Gruppe von Angaben</source>
+        <translation>a group of entries</translation>
+    </message>
+    <message>
+        <source>%1 muss ein Text sein; in der Datei steht %2.</source>
+        <translation>%1 must be a text; the file has %2.</translation>
+    </message>
+    <message>
+        <source>%1 ist mit %2 Zeichen zu lang; erlaubt sind höchstens %3 Zeichen.</source>
+        <translation>%1 is too long at %2 characters; at most %3 characters are allowed.</translation>
+    </message>
+    <message>
+        <source>%1 muss in einer Zeile stehen, hat aber einen Zeilenumbruch.</source>
+        <translation>%1 must stand on one line but has a line break.</translation>
+    </message>
+    <message>
+        <source>%1 enthält nach %2 Zeichen ein unsichtbares Steuerzeichen.</source>
+        <translation>%1 contains an invisible control character after %2 characters.</translation>
+    </message>
+    <message>
+        <source>%1 muss eine Zahl sein; in der Datei steht %2.</source>
+        <translation>%1 must be a number; the file has %2.</translation>
+    </message>
+    <message>
+        <source>%1 liegt außerhalb von %2.</source>
+        <translation>%1 lies outside %2.</translation>
+    </message>
+    <message>
+        <source>%1 ist feiner angegeben, als das Feld dafür zeigt; es nimmt Schritte von %2.</source>
+        <translation>%1 is finer than its box shows; the box takes steps of %2.</translation>
+    </message>
+    <message>
+        <source>%1 muss eine ganze Zahl sein; in der Datei steht %2.</source>
+        <translation>%1 must be a whole number; the file has %2.</translation>
+    </message>
+    <message>
+        <source>%1 kennt Lumetra nicht; möglich sind: %2.</source>
+        <translation>%1 is not one Lumetra knows; it can be one of: %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein Lumetra-Fall (sie ist beschädigt oder keine Falldatei).</source>
+        <translation>The file is not a Lumetra case (it is damaged or not a case file).</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>Die Datei ist %1 groß; ein Fall ist höchstens %2 groß. Sie ist wohl keine Falldatei.</source>
+        <translation>The file is %1 in size; a case is at most %2. It is probably not a case file.</translation>
+    </message>
+    <message>
+        <source>%1 Bytes, nur Leerraum.</source>
+        <translation>%1 bytes, only white space.</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Zeichen %2: %3</source>
+        <translation>Line %1, character %2: %3</translation>
+    </message>
+    <message>
+        <source>Der Fall nennt die Version seines Formats nicht; ohne sie öffnet Lumetra ihn nicht.</source>
+        <translation>The case does not name the version of its format; without it Lumetra does not open it.</translation>
+    </message>
+    <message>
+        <source>Der Fall gibt den Fernpunkt zweimal an, als Stufe %1 des Schiebereglers und als eingetippte Fernpunktrefraktion AR = %2; ein Fall hat nur eines von beiden.</source>
+        <translation>The case gives the far point twice, as step %1 of the slider and as a typed ocular refraction AR = %2; a case has only one of them.</translation>
+    </message>
+    <message>
+        <source>Die Stufe %1 des Fernpunkt-Schiebereglers passt nicht zur Emmetropie: Einen Schieberegler für den Fernpunkt gibt es nur bei Myopie oder Hyperopie.</source>
+        <translation>Step %1 of the far-point slider does not fit emmetropia: there is a slider for the far point only with myopia or hyperopia.</translation>
+    </message>
+    <message>
+        <source>Die Stufe 0 des Myopie-Schiebereglers ist das emmetrope Auge; eine Myopie reicht von Stufe 1 bis 23.</source>
+        <translation>Step 0 of the myopia slider is the emmetropic eye; myopia goes from step 1 to 23.</translation>
+    </message>
+    <message>
+        <source>Die Stufe 23 des Hyperopie-Schiebereglers ist das emmetrope Auge; eine Hyperopie reicht von Stufe 0 bis 22.</source>
+        <translation>Step 23 of the hyperopia slider is the emmetropic eye; hyperopia goes from step 0 to 22.</translation>
+    </message>
+    <message>
+        <source>Die Fernpunktrefraktion AR = %1 passt nicht zur Refraktion %2: Bei Myopie ist AR negativ, bei Hyperopie positiv, bei Emmetropie 0.</source>
+        <translation>The ocular refraction AR = %1 does not fit the refraction %2: AR is negative in myopia, positive in hyperopia and 0 in emmetropia.</translation>
+    </message>
+    <message>
+        <source>Die Akkommodationsbreite ΔAmax = %1 ist keine Stufe ihres Schiebereglers; er reicht von %2 in Stufen von %3.</source>
+        <translation>The amplitude of accommodation ΔAmax = %1 is not a step of its slider; the slider goes from %2 in steps of %3.</translation>
+    </message>
+    <message>
+        <source>Die Addition Add = %1 ist kleiner als %2; eine so kleine Addition setzt die Anzeige auf 0. Erlaubt sind 0 oder %3.</source>
+        <translation>The near addition Add = %1 is smaller than %2; the display sets so small an addition to 0. Allowed are 0 or %3.</translation>
+    </message>
+    <message>
+        <source>Verordnung, ΔAmax und die Seite der Bereiche deutlichen Sehens gehören zur Darstellung %1; dieser Fall hat die Darstellung %2.</source>
+        <translation>The prescription, ΔAmax and the page of the ranges of clear vision belong to the display mode %1; this case has the display mode %2.</translation>
+    </message>
+    <message>
+        <source>Die Seite %1 der Bereiche deutlichen Sehens gibt es nur mit einer Addition; die Addition dieses Falls ist 0.</source>
+        <translation>The page %1 of the ranges of clear vision exists only with a near addition; the near addition of this case is 0.</translation>
+    </message>
+    <message>
+        <source>%1 Zeichen nach &quot;case=&quot;, höchstens %2.</source>
+        <translation>%1 characters after &quot;case=&quot;, at most %2.</translation>
+    </message>
+    <message>
+        <source>Nach &quot;case=&quot; steht ein Zeichen, das es in base64url nicht gibt.</source>
+        <translation>After &quot;case=&quot; stands a character that base64url does not have.</translation>
+    </message>
+    <message>
+        <source>Was nach &quot;case=&quot; steht, ist kein vollständiges base64url.</source>
+        <translation>What follows &quot;case=&quot; is not complete base64url.</translation>
     </message>
 </context>
 <context>
@@ -742,6 +1063,14 @@
     <message>
         <source>Übungen …</source>
         <translation>Exercises …</translation>
+    </message>
+    <message>
+        <source>Beschreibung des Falls …</source>
+        <translation>Case description …</translation>
+    </message>
+    <message>
+        <source>Beschreibung des Falls</source>
+        <translation>Case description</translation>
     </message>
 </context>
 <context>
@@ -1288,6 +1617,9 @@ kopieren, &lt;b&gt;Strg+S&lt;/b&gt; – Bild speichern, &lt;b&gt;Strg+P&lt;/b&gt
 &lt;li&gt;&lt;b&gt;F1&lt;/b&gt; – diese Hilfe. Ein Rechtsklick auf die Zeichnung, &lt;b&gt;Umschalt+F10&lt;/b&gt; oder die Menütaste
 öffnen ein Menü mit diesen Befehlen, den Beispielen (fertige Fälle mit Titel und Beschreibung) und der
 Sprache (Deutsch / English).&lt;/li&gt;
+&lt;li&gt;Nur im Menü: &lt;b&gt;Beschreibung des Falls …&lt;/b&gt; zeigt Titel und Notiz des zuletzt geöffneten Falls
+oder Beispiels noch einmal, in einem Fenster neben der Zeichnung, das offen bleiben kann, während man
+am Fenster weiterarbeitet.&lt;/li&gt;
 &lt;li&gt;Nur im Menü: &lt;b&gt;Abbildung kopieren&lt;/b&gt; und &lt;b&gt;Abbildung speichern …&lt;/b&gt; geben die Zeichnung, wie sie
 in ein Arbeitsblatt gehört: mit optischer Achse, Unendlich-Zeichen und den Marken (R, F&apos;), auf Weiß und
 ohne Schaltflächen, Felder und Regler. &lt;b&gt;Bild kopieren&lt;/b&gt; und &lt;b&gt;Bild speichern …&lt;/b&gt; geben die
@@ -1312,6 +1644,9 @@ case; a case file dragged onto the window opens as well.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;F1&lt;/b&gt; – this help. A right click on the drawing, &lt;b&gt;Shift+F10&lt;/b&gt; or the menu key
 open a menu with these commands, the examples (ready cases with a title and a description) and the
 language (Deutsch / English).&lt;/li&gt;
+&lt;li&gt;In the menu only: &lt;b&gt;Case description …&lt;/b&gt; shows the title and note of the case or example
+opened last once more, in a window beside the drawing that can stay open while you go on working in the
+window.&lt;/li&gt;
 &lt;li&gt;In the menu only: &lt;b&gt;Copy figure&lt;/b&gt; and &lt;b&gt;Save figure …&lt;/b&gt; give the drawing as it belongs on a
 worksheet: with the optical axis, the infinity signs and the marks (R, F&apos;), on white and without
 buttons, boxes and sliders. &lt;b&gt;Copy picture&lt;/b&gt; and &lt;b&gt;Save picture …&lt;/b&gt; give the drawing surface

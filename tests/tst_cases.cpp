@@ -15,13 +15,16 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 
@@ -311,84 +314,145 @@ private Q_SLOTS:
         }
     }
 
+    // Each refusal says what is wrong in a teacher's words: the value by its meaning,
+    // what the file has and what is allowed. The file's keys and a byte offset are
+    // technical words: they stand in the details only.
     void refusals_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("says");
-        QTest::newRow("empty") << QByteArray() << QStringLiteral("leer");
-        QTest::newRow("only blanks") << QByteArray(" \n\t ") << QStringLiteral("leer");
-        QTest::newRow("truncated") << serializeCase(everyFieldSet()).left(120) << QStringLiteral("kein gültiges JSON");
-        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << QStringLiteral("UTF-8");
-        QTest::newRow("invalid UTF-8 in the note") << withKey("\"note\": \"ab\xC3\x28\"") << QStringLiteral("UTF-8");
-        QTest::newRow("overlong UTF-8") << withKey("\"title\": \"\xC0\xAF\"") << QStringLiteral("UTF-8");
-        QTest::newRow("too large") << QByteArray(kMaxFileBytes + 1, ' ') << QStringLiteral("zu groß");
-        QTest::newRow("deep nesting") << withKey("\"x\": " + QByteArray(5000, '[') + QByteArray(5000, ']'))
-                                      << QStringLiteral("verschachtelt");
-        QTest::newRow("a list") << QByteArray("[1, 2]") << QStringLiteral("kein Lumetra-Fall");
-        QTest::newRow("no format") << QByteArray(R"({"version": 1})") << QStringLiteral("kein Lumetra-Fall");
-        QTest::newRow("other format") << QByteArray(R"({"format": "other", "version": 1})")
-                                      << QStringLiteral("kein Lumetra-Fall");
-        QTest::newRow("no version") << QByteArray(R"({"format": "lumetra-case"})") << QStringLiteral("Version");
-        QTest::newRow("newer version") << QByteArray(R"({"format": "lumetra-case", "version": 2})")
-                                       << QStringLiteral("Version 2 des Formats");
-        QTest::newRow("version as text") << QByteArray(R"({"format": "lumetra-case", "version": "1"})")
-                                         << QStringLiteral("\"version\" muss eine ganze Zahl sein");
-        QTest::newRow("NaN") << withKey(R"("sph_dpt": NaN)") << QStringLiteral("kein gültiges JSON");
-        QTest::newRow("1e308") << withKey(R"("sph_dpt": 1e308)") << QStringLiteral("\"sph_dpt\" = 1e+308 liegt nicht");
-        QTest::newRow("1e999") << withKey(R"("add_dpt": 1e999)") << QStringLiteral("kein gültiges JSON");
-        QTest::newRow("-1e308 axis") << withKey(R"("axis_deg": -1e308)") << QStringLiteral("\"axis_deg\"");
-        QTest::newRow("number as text") << withKey(R"("sph_dpt": "-2,5")") << QStringLiteral("\"sph_dpt\" muss eine Zahl sein");
-        QTest::newRow("sph out of range") << withKey(R"("sph_dpt": 12.25)") << QStringLiteral("zwischen -12 und 12");
-        QTest::newRow("cyl out of range") << withKey(R"("cyl_dpt": -4.01)") << QStringLiteral("cyl_dpt");
-        QTest::newRow("axis 181") << withKey(R"("axis_deg": 181)") << QStringLiteral("zwischen 0 und 180");
-        QTest::newRow("axis not whole") << withKey(R"("axis_deg": 90.5)") << QStringLiteral("ganze Zahl");
-        QTest::newRow("add negative") << withKey(R"("add_dpt": -0.25)") << QStringLiteral("add_dpt");
-        QTest::newRow("ΔAmax below 1") << withKey(R"("deltaAmax_dpt": 0.5)") << QStringLiteral("deltaAmax_dpt");
-        QTest::newRow("ΔAmax between the slider's steps") << withKey(R"("displayMode": "ranges", "deltaAmax_dpt": 2.1)")
-                                                         << QStringLiteral("keine Stufe des Schiebereglers");
-        QTest::newRow("an addition the update makes 0") << withKey(R"("displayMode": "ranges", "add_dpt": 0.25)")
-                                                        << QStringLiteral("unter 0.5 dpt");
-        QTest::newRow("a prescription outside the range display") << withKey(R"("displayMode": "correctedEye", "sph_dpt": -1)")
-                                                                  << QStringLiteral("gehören zur Anzeige");
-        QTest::newRow("a page outside the range display") << withKey(R"("rangePage": "uncorrected")")
-                                                          << QStringLiteral("gehören zur Anzeige");
-        QTest::newRow("a reading-glasses page without addition")
-            << withKey(R"("displayMode": "ranges", "rangePage": "readingGlasses")") << QStringLiteral("nur mit einer Addition");
-        QTest::newRow("e 41 mm") << withKey(R"("vertexDistance_mm": 41)") << QStringLiteral("zwischen 0 und 40");
-        QTest::newRow("e finer than the box") << withKey(R"("vertexDistance_mm": 12.35)")
-                                              << QStringLiteral("Nachkommastellen");
-        QTest::newRow("sph finer than the box") << withKey(R"("sph_dpt": -2.125)") << QStringLiteral("Nachkommastellen");
-        QTest::newRow("AR beyond 20") << withKey(R"("typedAR_dpt": -20.01)") << QStringLiteral("typedAR_dpt");
-        QTest::newRow("slider beyond 23") << withKey(R"("refraction": "myopia", "farPointSlider": 24)")
-                                          << QStringLiteral("farPointSlider");
-        QTest::newRow("myopia at the emmetropic end") << withKey(R"("refraction": "myopia", "farPointSlider": 0)")
-                                                      << QStringLiteral("emmetrope Ende");
-        QTest::newRow("hyperopia at the emmetropic end")
-            << withKey(R"("refraction": "hyperopia", "farPointSlider": 23)") << QStringLiteral("emmetrope Ende");
-        QTest::newRow("slider in emmetropia") << withKey(R"("farPointSlider": 3)") << QStringLiteral("nur bei Myopie");
-        QTest::newRow("slider and typed") << withKey(R"("refraction": "myopia", "farPointSlider": 3, "typedAR_dpt": -1)")
-                                          << QStringLiteral("nicht beide");
-        QTest::newRow("typed against its refraction") << withKey(R"("refraction": "hyperopia", "typedAR_dpt": -1)")
-                                                      << QStringLiteral("passt nicht");
-        QTest::newRow("unknown refraction") << withKey(R"("refraction": "presbyopia")")
-                                            << QStringLiteral("\"emmetropia\", \"myopia\", \"hyperopia\"");
-        QTest::newRow("display mode as a number") << withKey(R"("displayMode": 3)") << QStringLiteral("displayMode");
-        QTest::newRow("unknown range page") << withKey(R"("rangePage": "s.c.")") << QStringLiteral("rangePage");
-        QTest::newRow("title as a number") << withKey(R"("title": 5)") << QStringLiteral("\"title\" muss ein Text sein");
-        QTest::newRow("title over two lines") << withKey(R"("title": "a\nb")") << QStringLiteral("Steuerzeichen");
-        QTest::newRow("NUL in the note") << withKey(R"("note": "a\u0000b")") << QStringLiteral("Steuerzeichen");
-        QTest::newRow("a huge note") << withKey("\"note\": \"" + QByteArray(kMaxNoteCharacters + 1, 'x') + "\"")
-                                     << QStringLiteral("länger als 4000 Zeichen");
-        QTest::newRow("a note of megabytes") << withKey("\"note\": \"" + QByteArray(3'000'000, 'x') + "\"")
-                                             << QStringLiteral("zu groß");
+        QTest::addColumn<QString>("details");
+        const auto row = [](const char *tag, const QByteArray &bytes, const char *says, const char *details) {
+            QTest::newRow(tag) << bytes << QString::fromUtf8(says) << QString::fromUtf8(details);
+        };
+        const char *notACase = "Die Datei ist kein Lumetra-Fall (sie ist beschädigt oder keine Falldatei).";
+        row("empty", QByteArray(), "Die Datei ist leer.", "0 Bytes");
+        row("only blanks", QByteArray(" \n\t "), "Die Datei ist leer.", "nur Leerraum");
+        row("truncated", serializeCase(everyFieldSet()).left(120), notACase, "kein gültiges JSON (Fehler bei Byte ");
+        row("binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), notACase, "UTF-8");
+        row("invalid UTF-8 in the note", withKey("\"note\": \"ab\xC3\x28\""), notACase, "UTF-8");
+        row("overlong UTF-8", withKey("\"title\": \"\xC0\xAF\""), notACase, "UTF-8");
+        row("too large", QByteArray(kMaxFileBytes + 1, ' '),
+            "Die Datei ist 65 KB groß; ein Fall ist höchstens 64 KB groß. Sie ist wohl keine Falldatei.",
+            "65537 Bytes");
+        row("deep nesting", withKey("\"x\": " + QByteArray(5000, '[') + QByteArray(5000, ']')), notACase, "verschachtelt");
+        row("a list", QByteArray("[1, 2]"), notACase, "kein Lumetra-Fall.");
+        row("no format", QByteArray(R"({"version": 1})"), notACase, "\"format\" ist nicht \"lumetra-case\"");
+        row("other format", QByteArray(R"({"format": "other", "version": 1})"), notACase, "\"format\"");
+        row("no version", QByteArray(R"({"format": "lumetra-case"})"),
+            "Der Fall nennt die Version seines Formats nicht", "(\"version\")");
+        row("newer version", QByteArray(R"({"format": "lumetra-case", "version": 2})"),
+            "Der Fall hat die Version 2 des Formats; dieses Lumetra öffnet Fälle bis Version 1.", "\"version\": 2");
+        row("version as text", QByteArray(R"({"format": "lumetra-case", "version": "1"})"),
+            "Die Version des Formats muss eine ganze Zahl sein; in der Datei steht der Text „1“.",
+            "\"version\" muss eine ganze Zahl sein");
+        row("NaN", withKey(R"("sph_dpt": NaN)"), notACase, "kein gültiges JSON");
+        row("1e308", withKey(R"("sph_dpt": 1e308)"), "Die Sphäre sph = 1e+308 dpt liegt außerhalb von −12 bis 12 dpt.",
+            "\"sph_dpt\" = 1e+308 liegt nicht zwischen -12 und 12");
+        row("1e999", withKey(R"("add_dpt": 1e999)"), notACase, "kein gültiges JSON");
+        row("-1e308 axis", withKey(R"("axis_deg": -1e308)"), "Die Zylinderachse A = −1e+308° liegt außerhalb von 0 bis 180°.",
+            "\"axis_deg\"");
+        row("number as text", withKey(R"("sph_dpt": "-2,5")"),
+            "Die Sphäre sph der Verordnung muss eine Zahl sein; in der Datei steht der Text „-2,5“.",
+            "\"sph_dpt\" muss eine Zahl sein");
+        row("sph out of range", withKey(R"("sph_dpt": 12.25)"), "Die Sphäre sph = 12,25 dpt liegt außerhalb von −12 bis 12 dpt.",
+            "\"sph_dpt\" = 12.25 liegt nicht zwischen -12 und 12");
+        row("cyl out of range", withKey(R"("cyl_dpt": -4.01)"), "Der Zylinder cyl = −4,01 dpt liegt außerhalb von −4 bis 4 dpt.",
+            "\"cyl_dpt\" = -4.01");
+        row("axis 181", withKey(R"("axis_deg": 181)"), "Die Zylinderachse A = 181° liegt außerhalb von 0 bis 180°.",
+            "\"axis_deg\" = 181 liegt nicht zwischen 0 und 180");
+        row("axis not whole", withKey(R"("axis_deg": 90.5)"),
+            "Die Zylinderachse A der Verordnung muss eine ganze Zahl sein; in der Datei steht 90,5.", "\"axis_deg\": 90.5");
+        row("add negative", withKey(R"("add_dpt": -0.25)"), "Die Addition Add = −0,25 dpt liegt außerhalb von 0 bis 3 dpt.",
+            "\"add_dpt\"");
+        row("ΔAmax below 1", withKey(R"("deltaAmax_dpt": 0.5)"),
+            "Die Akkommodationsbreite ΔAmax = 0,5 dpt liegt außerhalb von 1 bis 4 dpt.", "\"deltaAmax_dpt\"");
+        row("ΔAmax between the slider's steps", withKey(R"("displayMode": "ranges", "deltaAmax_dpt": 2.1)"),
+            "Die Akkommodationsbreite ΔAmax = 2,1 dpt ist keine Stufe ihres Schiebereglers; er reicht von 1 bis 4 dpt "
+            "in Stufen von 0,25 dpt.",
+            "\"deltaAmax_dpt\" = 2.1 ist keine Stufe");
+        row("an addition the update makes 0", withKey(R"("displayMode": "ranges", "add_dpt": 0.25)"),
+            "Die Addition Add = 0,25 dpt ist kleiner als 0,5 dpt; eine so kleine Addition setzt die Anzeige auf 0. "
+            "Erlaubt sind 0 oder 0,5 bis 3 dpt.",
+            "\"add_dpt\" = 0.25");
+        row("a prescription outside the range display", withKey(R"("displayMode": "correctedEye", "sph_dpt": -1)"),
+            "gehören zur Darstellung „Didi-Gebiete“; dieser Fall hat die Darstellung „Korrigiertes Auge“.",
+            "\"displayMode\"");
+        row("a page outside the range display", withKey(R"("rangePage": "uncorrected")"),
+            "dieser Fall hat die Darstellung „ohne Strahlen“.", "\"rangePage\"");
+        row("a reading-glasses page without addition", withKey(R"("displayMode": "ranges", "rangePage": "readingGlasses")"),
+            "Die Seite „Lesebrille“ der Bereiche deutlichen Sehens gibt es nur mit einer Addition",
+            "\"rangePage\" = \"readingGlasses\"");
+        row("e 41 mm", withKey(R"("vertexDistance_mm": 41)"),
+            "Der Hornhautscheitelabstand e = 41 mm liegt außerhalb von 0 bis 40 mm.",
+            "\"vertexDistance_mm\" = 41 liegt nicht zwischen 0 und 40");
+        row("e -5 mm", withKey(R"("vertexDistance_mm": -5)"),
+            "Der Hornhautscheitelabstand e = −5 mm liegt außerhalb von 0 bis 40 mm.", "\"vertexDistance_mm\" = -5");
+        row("e as a truth value", withKey(R"("vertexDistance_mm": true)"),
+            "Der Hornhautscheitelabstand e muss eine Zahl sein; in der Datei steht „wahr“ (true).",
+            "\"vertexDistance_mm\": true");
+        row("e finer than the box", withKey(R"("vertexDistance_mm": 12.35)"),
+            "Der Hornhautscheitelabstand e = 12,35 mm ist feiner angegeben, als das Feld dafür zeigt; es nimmt Schritte "
+            "von 0,1 mm.",
+            "Nachkommastellen");
+        row("sph finer than the box", withKey(R"("sph_dpt": -2.125)"),
+            "Die Sphäre sph = −2,125 dpt ist feiner angegeben, als das Feld dafür zeigt; es nimmt Schritte von 0,01 dpt.",
+            "\"sph_dpt\" = -2.125 hat mehr Nachkommastellen");
+        row("AR beyond 20", withKey(R"("typedAR_dpt": -20.01)"),
+            "Die Fernpunktrefraktion AR = −20,01 dpt liegt außerhalb von −20 bis 20 dpt.", "\"typedAR_dpt\"");
+        row("slider beyond 23", withKey(R"("refraction": "myopia", "farPointSlider": 24)"),
+            "Die Stufe 24 des Fernpunkt-Schiebereglers liegt außerhalb von 0 bis 23.", "\"farPointSlider\" = 24");
+        row("myopia at the emmetropic end", withKey(R"("refraction": "myopia", "farPointSlider": 0)"),
+            "Die Stufe 0 des Myopie-Schiebereglers ist das emmetrope Auge; eine Myopie reicht von Stufe 1 bis 23.",
+            "\"farPointSlider\" = 0");
+        row("hyperopia at the emmetropic end", withKey(R"("refraction": "hyperopia", "farPointSlider": 23)"),
+            "Die Stufe 23 des Hyperopie-Schiebereglers ist das emmetrope Auge", "\"farPointSlider\" = 23");
+        row("slider in emmetropia", withKey(R"("farPointSlider": 3)"),
+            "Die Stufe 3 des Fernpunkt-Schiebereglers passt nicht zur Emmetropie", "\"farPointSlider\" gibt es nur");
+        row("slider and typed", withKey(R"("refraction": "myopia", "farPointSlider": 3, "typedAR_dpt": -1)"),
+            "Der Fall gibt den Fernpunkt zweimal an, als Stufe 3 des Schiebereglers und als eingetippte "
+            "Fernpunktrefraktion AR = −1 dpt",
+            "\"farPointSlider\" oder \"typedAR_dpt\"");
+        row("typed against its refraction", withKey(R"("refraction": "hyperopia", "typedAR_dpt": -1)"),
+            "Die Fernpunktrefraktion AR = −1 dpt passt nicht zur Refraktion Hyperopie",
+            "\"typedAR_dpt\" = -1 passt nicht zu \"refraction\" = \"hyperopia\"");
+        row("unknown refraction", withKey(R"("refraction": "presbyopia")"),
+            "Die Refraktion „presbyopia“ kennt Lumetra nicht; möglich sind: Emmetropie, Myopie, Hyperopie.",
+            "\"refraction\" muss einer dieser Werte sein: \"emmetropia\", \"myopia\", \"hyperopia\".");
+        row("display mode as a number", withKey(R"("displayMode": 3)"),
+            "Die Darstellungsart 3 kennt Lumetra nicht; möglich sind: ohne Strahlen, Achsparallelstrahlen, "
+            "Fernpunktstrahlen, Korrigiertes Auge, Didi-Gebiete.",
+            "\"displayMode\": 3");
+        row("unknown range page", withKey(R"("rangePage": "s.c.")"),
+            "Die Seite „s.c.“ der Bereiche deutlichen Sehens kennt Lumetra nicht; möglich sind: ohne Anzeige, s. c.",
+            "\"rangePage\": \"s.c.\"");
+        row("title as a number", withKey(R"("title": 5)"), "Der Titel muss ein Text sein; in der Datei steht 5.",
+            "\"title\" muss ein Text sein");
+        row("title over two lines", withKey(R"("title": "a\nb")"),
+            "Der Titel muss in einer Zeile stehen, hat aber einen Zeilenumbruch.", "\"title\" enthält ein Steuerzeichen");
+        row("NUL in the note", withKey(R"("note": "a\u0000b")"),
+            "Die Notiz enthält nach 1 Zeichen ein unsichtbares Steuerzeichen.", "U+0000");
+        row("a huge note", withKey("\"note\": \"" + QByteArray(kMaxNoteCharacters + 1, 'x') + "\""),
+            "Die Notiz ist mit 4001 Zeichen zu lang; erlaubt sind höchstens 4000 Zeichen.", "\"note\" ist länger als 4000");
+        row("a note of megabytes", withKey("\"note\": \"" + QByteArray(3'000'000, 'x') + "\""),
+            "Die Datei ist 2930 KB groß; ein Fall ist höchstens 64 KB groß.", "3000052 Bytes");
+        row("task set 0", withKey(R"("taskSet": 0)"), "Das Aufgabenblatt Nr. 0 liegt außerhalb von 1 bis 99999.",
+            "\"taskSet\" = 0");
     }
     void refusals()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, says);
+        QFETCH(QString, details);
         const CaseReadResult read = parseCase(bytes);
         QVERIFY(!read.value.has_value());
         QVERIFY2(read.error.contains(says), qPrintable(read.error));
+        QVERIFY2(read.details.contains(details), qPrintable(read.details));
+        // No key of the file and no byte offset in the message itself.
+        static const QRegularExpression technical(
+            QStringLiteral("\"|\\b(format|version|title|note|refraction|farPointSlider|typedAR_dpt|vertexDistance_mm|"
+                           "sph_dpt|cyl_dpt|axis_deg|add_dpt|deltaAmax_dpt|displayMode|rangePage|taskSet)\\b|Byte \\d"));
+        QVERIFY2(!technical.match(read.error).hasMatch(), qPrintable(read.error));
 
         // From a file, the message names the file.
         QTemporaryDir dir;
@@ -399,8 +463,108 @@ private Q_SLOTS:
         file.close();
         const CaseReadResult fromFile = readCaseFile(path);
         QVERIFY(!fromFile.value.has_value());
-        QVERIFY2(fromFile.error.contains(QDir::toNativeSeparators(path)), qPrintable(fromFile.error));
+        QVERIFY2(fromFile.error.startsWith(QStringLiteral("Der Fall kann nicht geöffnet werden:\n") + QDir::toNativeSeparators(path)),
+                 qPrintable(fromFile.error));
         QVERIFY2(fromFile.error.contains(says), qPrintable(fromFile.error));
+        QVERIFY2(fromFile.details.contains(details), qPrintable(fromFile.details));
+    }
+
+    // In English the same refusals read in English, with the English number format.
+    void refusalsInEnglish()
+    {
+        UseLanguage(Language::English);
+        const CaseReadResult e = parseCase(withKey(R"("vertexDistance_mm": -5)"));
+        const CaseReadResult json = parseCase(QByteArray(R"({"format": "lumetra-case", "version": 1,)"));
+        const CaseReadResult sph = parseCase(withKey(R"("sph_dpt": 12.25)"));
+        const CaseReadResult refraction = parseCase(withKey(R"("refraction": "presbyopia")"));
+        const CaseReadResult big = parseCase(QByteArray(kMaxFileBytes + 1, ' '));
+        UseLanguage(Language::German);
+        QCOMPARE(e.error, QStringLiteral("The vertex distance e = −5 mm lies outside 0 to 40 mm."));
+        QCOMPARE(json.error, QStringLiteral("The file is not a Lumetra case (it is damaged or not a case file)."));
+        QVERIFY2(json.details.contains(QStringLiteral("error at byte 40")), qPrintable(json.details));
+        QCOMPARE(sph.error, QStringLiteral("The sphere sph = 12.25 D lies outside −12 to 12 D."));
+        QCOMPARE(refraction.error, QStringLiteral("The refraction “presbyopia” is not one Lumetra knows; it can be one of: "
+                                                  "emmetropia, myopia, hyperopia."));
+        QCOMPARE(big.error, QStringLiteral("The file is 65 KB in size; a case is at most 64 KB. It is probably not a case file."));
+    }
+
+    // A refused file in the window: one message box whose text says what is wrong in
+    // words a teacher can act on and names the file, the technical words under its
+    // "Details"; the window, its boxes and its picture stay exactly as they were.
+    void refusedFileInTheWindow_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<QString>("details");
+        QTest::newRow("bad JSON") << withKey(R"("refraction": "myopia", "farPointSlider": 5,)")
+                                  << QStringLiteral("Die Datei ist kein Lumetra-Fall (sie ist beschädigt oder keine Falldatei).")
+                                  << QStringLiteral("Fehler bei Byte 86");
+        QTest::newRow("e out of range") << withKey(R"("refraction": "myopia", "farPointSlider": 5, "vertexDistance_mm": -5)")
+                                        << QStringLiteral("Der Hornhautscheitelabstand e = −5 mm liegt außerhalb von 0 bis 40 mm.")
+                                        << QStringLiteral("\"vertexDistance_mm\" = -5 liegt nicht zwischen 0 und 40.");
+        QTest::newRow("wrong type") << withKey(R"("refraction": "myopia", "sph_dpt": [1, 2])")
+                                    << QStringLiteral("Die Sphäre sph der Verordnung muss eine Zahl sein; in der Datei steht eine Liste.")
+                                    << QStringLiteral("\"sph_dpt\" muss eine Zahl sein.");
+        QTest::newRow("unknown refraction") << withKey(R"("refraction": "astigmatism")")
+                                            << QStringLiteral("Die Refraktion „astigmatism“ kennt Lumetra nicht; möglich sind: "
+                                                              "Emmetropie, Myopie, Hyperopie.")
+                                            << QStringLiteral("\"refraction\": \"astigmatism\"");
+        QTest::newRow("too large") << withKey("\"note\": \"" + QByteArray(70'000, 'x') + "\"")
+                                   << QStringLiteral("Die Datei ist 69 KB groß; ein Fall ist höchstens 64 KB groß. "
+                                                     "Sie ist wohl keine Falldatei.")
+                                   << QStringLiteral("70052 Bytes");
+    }
+    void refusedFileInTheWindow()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, says);
+        QFETCH(QString, details);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kaputt.lumetra"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+
+        Window w;
+        userSituations().at(4).second(*w);
+        const Seen before = seen(*w);
+        // The message box itself, as the program shows it: read, then closed with OK.
+        const toolkit::MessagePresenter recorder = toolkit::SetMessagePresenter({});
+        QString text, detailed, okText;
+        Qt::TextFormat format = Qt::AutoText;
+        bool okIsDefault = false;
+        int boxes = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            ++boxes;
+            text = box->text();
+            detailed = box->detailedText();
+            format = box->textFormat();
+            okText = box->button(QMessageBox::Ok)->text();
+            okIsDefault = box->defaultButton() == box->button(QMessageBox::Ok);
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll.start(20);
+        const bool opened = w->Classroom().OpenCaseFrom(path);
+        poll.stop();
+        toolkit::SetMessagePresenter(recorder);
+        QVERIFY(!opened);
+        QCOMPARE(boxes, 1);
+        QVERIFY2(text.startsWith(QStringLiteral("Der Fall kann nicht geöffnet werden:\n") + QDir::toNativeSeparators(path)
+                                 + QStringLiteral("\n\n")),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith(says), qPrintable(text));
+        QVERIFY2(detailed.contains(details), qPrintable(detailed));
+        QVERIFY2(!text.contains(QStringLiteral("Byte")) && !text.contains(QStringLiteral("\"")), qPrintable(text));
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(okText, QStringLiteral("OK"));
+        QVERIFY(okIsDefault); // Enter closes it
+        const Seen after = seen(*w);
+        QVERIFY2(after == before, qPrintable(difference(before, after)));
     }
 
     // A situation saved from one window opens in a fresh one with the same boxes,
@@ -537,6 +701,73 @@ private Q_SLOTS:
         QCOMPARE(offered, (QStringList{QStringLiteral("|"), QStringLiteral("Trifokal Add 2|Wo liegt die Lücke?")}));
     }
 
+    // Saving proposes the title and note of the case opened (or saved) last only while
+    // the window shows its situation still: once it shows another, the title would name
+    // what it no longer shows, and a new case starts without one.
+    void savingProposesTheOpenedTitleOnlyWhileUnchanged()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("fall.lumetra"));
+        Window w;
+        QStringList offered;
+        std::optional<std::pair<QString, QString>> answer; // none: the dialog is cancelled
+        w->Classroom().AskCaseTitleAndNote = [&](const QString &title, const QString &note,
+                                                 std::function<void(const QString &, const QString &)> accepted) {
+            offered << title + QLatin1Char('|') + note;
+            if (answer)
+                accepted(answer->first, answer->second);
+        };
+        w->Classroom().ChooseCaseSavePath = [&](const QString &) { return path; };
+        const auto save = [&] { QTest::keyClick(w->widget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); };
+        const auto lastOffered = [&] { return offered.isEmpty() ? QString() : offered.last(); };
+
+        const Example &example = examples()[2];
+        const QString title = QString::fromUtf8(example.title), note = QString::fromUtf8(example.description);
+        QCOMPARE(title, QStringLiteral("Korrigierte Myopie, e = 12 mm"));
+        w->Classroom().OpenExample(2);
+        save(); // cancelled
+        QCOMPARE(lastOffered(), title + QLatin1Char('|') + note);
+
+        // e = 40 typed with Enter: another situation, no title proposed, none written.
+        enter(w->ed_e, QStringLiteral("40"));
+        save();
+        QCOMPARE(lastOffered(), QStringLiteral("|"));
+        // Back at e = 12 it is the example's situation again.
+        enter(w->ed_e, QStringLiteral("12"));
+        save();
+        QCOMPARE(lastOffered(), title + QLatin1Char('|') + note);
+        enter(w->ed_e, QStringLiteral("40"));
+        answer = std::pair{QString(), QString()}; // what the dialog proposed, confirmed
+        save();
+        QCOMPARE(lastOffered(), QStringLiteral("|"));
+        CaseReadResult read = readCaseFile(path);
+        QVERIFY2(read.value.has_value(), qPrintable(read.error));
+        QCOMPARE(read.value->title, QString());
+        QCOMPARE(read.value->note, QString());
+        QCOMPARE(read.value->vertexDistance_mm, 40.0);
+
+        // A case saved with a title of its own: proposed again while unchanged.
+        answer = std::pair{QStringLiteral("e = 40 mm"), QStringLiteral("Vergleiche S'.")};
+        save();
+        QCOMPARE(lastOffered(), QStringLiteral("|"));
+        answer.reset();
+        save();
+        QCOMPARE(lastOffered(), QStringLiteral("e = 40 mm|Vergleiche S'."));
+        slideTo(w->tb_R_Myo, 12);
+        save();
+        QCOMPARE(lastOffered(), QStringLiteral("|"));
+
+        // A case file opened: the same.
+        Window other;
+        QVERIFY(other->Classroom().OpenCaseFrom(path));
+        other->Classroom().AskCaseTitleAndNote = w->Classroom().AskCaseTitleAndNote;
+        other->Classroom().SaveCase();
+        QCOMPARE(lastOffered(), QStringLiteral("e = 40 mm|Vergleiche S'."));
+        clickRadio(other->rb_FPstrahl);
+        other->Classroom().SaveCase();
+        QCOMPARE(lastOffered(), QStringLiteral("|"));
+    }
+
     // An addition below 0.5 dpt left in its box by a click elsewhere: the update
     // button would make it 0, so no case holds it; saving says so and writes nothing.
     void situationNoCaseHoldsIsNotSaved()
@@ -550,7 +781,8 @@ private Q_SLOTS:
         w.messages.texts.clear();
         QVERIFY(!w->Classroom().SaveCaseTo(path, QString(), QString()));
         QCOMPARE(w.messages.texts.size(), 1);
-        QVERIFY2(w.messages.texts.first().contains(QStringLiteral("add_dpt")), qPrintable(w.messages.texts.first()));
+        QVERIFY2(w.messages.texts.first().contains(QStringLiteral("Die Addition Add = 0,25 dpt ist kleiner als 0,5 dpt")),
+                 qPrintable(w.messages.texts.first()));
         QVERIFY(!QFileInfo::exists(path));
     }
 
@@ -571,7 +803,7 @@ private Q_SLOTS:
         const QString refusal = parseCase(withKey(R"("sph_dpt": 13)")).error;
         const QString newer = parseCase(R"({"format": "lumetra-case", "version": 2})").error;
         UseLanguage(Language::German);
-        QCOMPARE(refusal, QStringLiteral("\"sph_dpt\" = 13 is not between -12 and 12."));
+        QCOMPARE(refusal, QStringLiteral("The sphere sph = 13 D lies outside −12 to 12 D."));
         QVERIFY2(newer.startsWith(QStringLiteral("The case has version 2 of the format")), qPrintable(newer));
         QVERIFY(opened);
         QCOMPARE(arBox, QStringLiteral("3.37"));
@@ -782,7 +1014,7 @@ private Q_SLOTS:
             << "kein Lumetra-Fall";
         QTest::newRow("a refused value")
             << QStringLiteral("#case=") + QString::fromLatin1(withKey(R"("sph_dpt": 13)").toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals))
-            << "zwischen -12 und 12";
+            << "Die Sphäre sph = 13 dpt liegt außerhalb von −12 bis 12 dpt.";
         QTest::newRow("larger than any case") << QStringLiteral("#case=") + QString(int(kMaxFileBytes) * 2, u'A') << "zu groß";
     }
     void refusedLinks()

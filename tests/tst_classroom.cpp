@@ -7,12 +7,14 @@
 
 #include "app/classroom.h"
 #include "app/figure.h"
+#include "app/language.h"
 
 #include <QAccessible>
 #include <QVariant>
 #include <algorithm>
 #include <QClipboard>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFontMetrics>
 #include <QFile>
@@ -20,7 +22,9 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
@@ -195,6 +199,8 @@ private Q_SLOTS:
     void accessibleValuesAndRoles();
     void tabOrder();
     void keyboardAlone();
+    void caseDescriptionFromTheMenu();
+    void caseDescriptionFollowsTheOpenedCase();
 };
 
 // "Bild kopieren" puts exactly the drawing surface on the clipboard.
@@ -819,6 +825,110 @@ void TestClassroom::keyboardAlone()
     QVERIFY(tabTo(*w, w->tb_DAmax));
     press(*w, Qt::Key_Right);
     QCOMPARE(w->ed_DAmax->Text(), QStringLiteral("1,25"));
+}
+
+// "Beschreibung des Falls …" in the picture's menu shows the title and note of the
+// example opened last once more, after its message was closed: in a window of its own
+// that waits for nothing, beside the drawing rather than over it, reached and closed by
+// keys, named for assistive technology.
+void TestClassroom::caseDescriptionFromTheMenu()
+{
+    Window w;
+    const QString entryText = QStringLiteral("Beschreibung des Falls …");
+    QAction *entry = menuEntry(w->Classroom().PictureMenu(), entryText);
+    QVERIFY(entry);
+    QVERIFY(!entry->isEnabled()); // no case opened: nothing to describe
+    w.messages.texts.clear();
+    w->Classroom().OpenExample(2);
+    const QString title = QStringLiteral("Korrigierte Myopie, e = 12 mm");
+    QCOMPARE(w.messages.texts.size(), 1);
+    QVERIFY(w.messages.texts.first().startsWith(title + QStringLiteral("\n\nEin myopes Auge")));
+    QVERIFY(entry->isEnabled());
+
+    chooseFromPictureMenuByKeys(*w, entryText);
+    QDialog *description = w->Classroom().CaseDescriptionWindow();
+    QVERIFY(description);
+    QTRY_VERIFY(description->isVisible());
+    QVERIFY(!description->isModal());
+    QCOMPARE(description->windowModality(), Qt::NonModal);
+    QCOMPARE(description->windowTitle(), QStringLiteral("Beschreibung des Falls"));
+    auto *text = description->findChild<QTextBrowser *>();
+    QVERIFY(text);
+    // Its title and note as the message had them (a paragraph each).
+    const QString described = QString(w.messages.texts.first()).replace(QStringLiteral("\n\n"), QStringLiteral("\n"));
+    QCOMPARE(text->toPlainText(), described);
+    QCOMPARE(text->accessibleName(), QStringLiteral("Beschreibung des Falls: ") + title);
+    QVERIFY(text->accessibleDescription().startsWith(QStringLiteral("Ein myopes Auge mit AR = −5 dpt")));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(text)); // the arrow keys scroll it
+    // It leaves the drawing in view.
+    QWidget *surface = w->Image_Auge->widget();
+    const QRect canvas(surface->mapToGlobal(QPoint(0, 0)), surface->size());
+    QVERIFY2(!description->frameGeometry().intersects(canvas),
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(description->x()).arg(description->y())
+                            .arg(description->width()).arg(description->height())));
+    const QRect screen = w->widget()->screen()->availableGeometry();
+    if (screen.right() - w->widget()->frameGeometry().right() >= description->frameGeometry().width())
+        QVERIFY(description->frameGeometry().left() > w->widget()->frameGeometry().right()); // beside the window
+
+    // The window goes on taking input while the description stays open: e = 40 typed.
+    w->widget()->activateWindow();
+    typeInto(w->ed_e, QStringLiteral("40"));
+    pressEnter(w->ed_e);
+    QCOMPARE(w->ed_e->Text(), QStringLiteral("40,0"));
+    QVERIFY(description->isVisible());
+    QCOMPARE(text->toPlainText(), described);
+
+    // Escape closes it; the entry brings it back where it was left.
+    description->activateWindow();
+    QTest::keyClick(text, Qt::Key_Escape);
+    QVERIFY(!description->isVisible());
+    description->move(description->pos() + QPoint(0, 10));
+    const QPoint moved = description->pos();
+    w->Classroom().ShowCaseDescription();
+    QVERIFY(description->isVisible());
+    QVERIFY(!description->frameGeometry().intersects(canvas) || description->pos() == moved);
+    description->close();
+}
+
+// The description is that of the case opened last and follows the language; a case
+// without title and note has none to show.
+void TestClassroom::caseDescriptionFollowsTheOpenedCase()
+{
+    QTemporaryDir dir;
+    Window w;
+    w->Classroom().OpenExample(5);
+    w->Classroom().ShowCaseDescription();
+    QDialog *description = w->Classroom().CaseDescriptionWindow();
+    QVERIFY(description && description->isVisible());
+    auto *text = description->findChild<QTextBrowser *>();
+    QVERIFY(text->toPlainText().startsWith(QStringLiteral("Presbyopie mit Lesebrille\n")));
+
+    // In English the entry, the window and the example's texts are English.
+    w->Classroom().SetLanguage(Language::English);
+    const QString entry = menuEntry(w->Classroom().PictureMenu(), QStringLiteral("Case description …")) ? QStringLiteral("found")
+                                                                                                       : QString();
+    const QString windowTitle = description->windowTitle(), shown = text->toPlainText();
+    const QString close = description->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close)->text();
+    w->Classroom().SetLanguage(Language::German);
+    QCOMPARE(entry, QStringLiteral("found"));
+    QCOMPARE(windowTitle, QStringLiteral("Case description"));
+    QVERIFY2(shown.startsWith(QStringLiteral("Presbyopia with reading glasses\n")), qPrintable(shown));
+    QCOMPARE(close, QStringLiteral("Close"));
+    QVERIFY(text->toPlainText().startsWith(QStringLiteral("Presbyopie mit Lesebrille\n")));
+
+    // A case file with a title and a note: its own texts, as written.
+    const QString path = dir.filePath(QStringLiteral("fall.lumetra"));
+    QVERIFY(w->Classroom().SaveCaseTo(path, QStringLiteral("Fall <b>A</b>"), QStringLiteral("Zeile 1\nZeile 2")));
+    QVERIFY(w->Classroom().OpenCaseFrom(path));
+    QCOMPARE(text->toPlainText(), QStringLiteral("Fall <b>A</b>\nZeile 1\nZeile 2"));
+
+    // A case without either: nothing to show, the window goes and the entry is off.
+    QVERIFY(w->Classroom().SaveCaseTo(path, QString(), QString()));
+    QVERIFY(w->Classroom().OpenCaseFrom(path));
+    QVERIFY(!description->isVisible());
+    QVERIFY(!menuEntry(w->Classroom().PictureMenu(), QStringLiteral("Beschreibung des Falls …"))->isEnabled());
+    w->Classroom().ShowCaseDescription();
+    QVERIFY(!description->isVisible());
 }
 
 QTEST_MAIN(TestClassroom)

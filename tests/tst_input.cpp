@@ -72,6 +72,8 @@ private Q_SLOTS:
     void unlimitedLensPowerStaysWhenItsBoxIsVisited();
     void typedValueIsUsedOrRefusedWithItsHint_data();
     void typedValueIsUsedOrRefusedWithItsHint();
+    void typedAxisKeepsItsMagnitude_data();
+    void typedAxisKeepsItsMagnitude();
     void lensPowerForATypedTenthOfAMillimetre();
 };
 
@@ -583,8 +585,9 @@ void TestInput::typedValueIsUsedOrRefusedWithItsHint_data()
     row("axis 170", "ed_Achse", true, "170", "170", 170, false);
     row("axis 180", "ed_Achse", true, "180", "180", 180, false);
     row("axis 91", "ed_Achse", true, "91", "91", 91, false);
-    row("axis comma refused", "ed_Achse", true, "2,555", "180", 180, true);
-    row("axis point refused", "ed_Achse", true, "45.", "45", 45, true);
+    row("axis with decimals rounded", "ed_Achse", true, "2,555", "3", 3, true);
+    row("axis trailing point", "ed_Achse", true, "45.", "45", 45, false);
+    row("axis second separator refused", "ed_Achse", true, "4,5,6", "5", 5, true);
     row("axis beyond 180", "ed_Achse", true, "181", "180", 180, true);
     row("AR exponent refused", "ed_ar_dpt", false, "1e3", "13,00", 13, true);
     row("AR beyond -20", "ed_ar_dpt", false, "-25", "-20,00", -20, true);
@@ -636,6 +639,65 @@ void TestInput::typedValueIsUsedOrRefusedWithItsHint()
         QCOMPARE(w->sph, used);
     if (box == QLatin1String("ed_ar_dpt"))
         QCOMPARE(w->AR_dpt, used);
+}
+
+// The axis box takes whole degrees. A number typed or pasted with a decimal comma or
+// point keeps its size: the box rounds it to the whole degree it then shows, says
+// what it takes, and the ranges are computed with that degree ("7,5" once became 75,
+// the comma refused and the digits joined).
+void TestInput::typedAxisKeepsItsMagnitude_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("used");
+    QTest::addColumn<bool>("hint");
+    for (const bool pasted : {false, true}) {
+        const auto row = [pasted](const char *typed, const char *shown, double used, bool hint) {
+            QTest::addRow("%s %s", pasted ? "pasted" : "typed", typed)
+                << QString::fromLatin1(typed) << pasted << QString::fromLatin1(shown) << used << hint;
+        };
+        row("7,5", "8", 8, true);
+        row("7.5", "8", 8, true);
+        row("180", "180", 180, false);
+        row("12,0", "12", 12, false);
+        row("7,4", "7", 7, true);
+        row("0,4", "0", 0, true);
+        row("179,5", "180", 180, true);
+        row("180,6", "180", 180, true); // 181, held at the limit
+    }
+}
+
+void TestInput::typedAxisKeepsItsMagnitude()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, pasted);
+    QFETCH(QString, shown);
+    QFETCH(double, used);
+    QFETCH(bool, hint);
+    Didi w;
+    clickTab(w->PageControl_akkogebiete, 1);
+    typeAndEnter(w->ed_cyl, QStringLiteral("-1"));
+    QVERIFY(w->ed_Achse->Focused());
+    EntryHintRecorder hints;
+    QWidget *edit = w->ed_Achse->widget();
+    // A click into the box selects its text: what is typed or pasted replaces it.
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() / 2, edit->height() / 2));
+    if (pasted) {
+        QApplication::clipboard()->setText(typed);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClicks(edit, typed);
+    }
+    QCOMPARE(w->ed_Achse->Text(), typed); // as typed, until the entry ends
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(w->ed_Achse->Text(), shown);
+    QCOMPARE(w->ed_Achse->Value(), used);
+    QCOMPARE(w->achse, used); // the ranges were computed with it
+    QCOMPARE(!hints.shown.isEmpty(), hint);
+    for (const auto &h : hints.shown)
+        QCOMPARE(h.hint, QStringLiteral("Achse A in ganzen Grad, 0 bis 180"));
+    QVERIFY(w->ed_add->Focused()); // Enter moved on, as with a whole number
 }
 
 // Myopia AR -8.93 dpt, e = 10.5 mm: the far point lies 1 / 8.93 = 111.98 mm in front

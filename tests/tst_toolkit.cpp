@@ -377,7 +377,9 @@ void TestToolkit::numberBoxAcceptsOnlyNumbers_data()
     QTest::newRow("second minus") << true << "-1-2" << "-12" << 1;
     QTest::newRow("minus only leading") << true << "3-" << "3" << 1;
     QTest::newRow("second separator") << true << "1,2.3" << "1,23" << 1;
-    QTest::newRow("integer has no separator") << false << "12,5" << "125" << 1;
+    // A whole-number box takes a separator too (it rounds at Enter): "12,5" never becomes 125.
+    QTest::newRow("integer keeps the separator") << false << "12,5" << "12,5" << 0;
+    QTest::newRow("integer second separator") << false << "1,2.3" << "1,23" << 1;
     QTest::newRow("exponent") << true << "1e5" << "15" << 1;
     QTest::newRow("non-ASCII minus") << true << "\u22122" << "2" << 1;
     QTest::newRow("decimal point") << true << "-0.25" << "-0.25" << 0;

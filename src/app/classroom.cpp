@@ -73,6 +73,9 @@ ClassroomTools::ClassroomTools(TFormDidi &form) : form_(form)
                   [this] { SaveCase(); }),
         addAction(QT_TRANSLATE_NOOP("Classroom", "Fall öffnen …"), {ctrl(Qt::Key_O)}, [this] { OpenCase(); }),
         copyLink_ = addAction(QT_TRANSLATE_NOOP("Classroom", "Link kopieren"), {}, [this] { CopyLink(); }),
+        // After the examples (they follow "Link kopieren"): the entries above keep their places.
+        caseDescription_ = addAction(QT_TRANSLATE_NOOP("Classroom", "Beschreibung des Falls …"), {},
+                                     [this] { ShowCaseDescription(); }),
         addAction(QT_TRANSLATE_NOOP("Classroom", "Übungen …"), {QKeySequence(Qt::Key_F9)}, [this] { ShowExercises(); }),
         nullptr,
         // Ctrl+= as well: on keyboards where "+" needs Shift, Ctrl and the "=" key zoom in.
@@ -90,6 +93,7 @@ ClassroomTools::ClassroomTools(TFormDidi &form) : form_(form)
     addAction(QT_TRANSLATE_NOOP("Classroom", "Menü des Bildes"),
               {QKeySequence(Qt::Key_Menu), QKeySequence(int(Qt::SHIFT) | Qt::Key_F10)},
               [this] { ShowPictureMenuFromKeyboard(); });
+    caseDescription_->setEnabled(false); // until a case with a title or note is opened
     Retranslate();
     setUpCaseDialogs();
 
@@ -116,6 +120,7 @@ ClassroomTools::ClassroomTools(TFormDidi &form) : form_(form)
 ClassroomTools::~ClassroomTools()
 {
     delete help_;
+    delete description_;
     delete exercises_;
     delete menu_;
     for (QAction *a : actions_)
@@ -345,6 +350,7 @@ void ClassroomTools::Retranslate()
     retranslateLanguageMenu();
     retranslateExamplesMenu();
     retranslateHelp();
+    retranslateCaseDescription();
     if (exercises_)
         exercises_->Retranslate();
     nameControlsForAssistiveTechnology(form_);

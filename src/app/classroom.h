@@ -6,10 +6,13 @@
 // help window, a key for the update button, and the names that assistive
 // technology reads. None of it changes what the window shows or computes.
 
+#include "cases/case_file.h"
+
 #include <QKeySequence>
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class ExercisesWindow;
@@ -21,10 +24,6 @@ class QPrinter;
 class QWidget;
 class TFormDidi;
 enum class Language;
-namespace lumetra::cases {
-struct Case;
-struct CaseReadResult;
-}
 
 class ClassroomTools {
 public:
@@ -54,6 +53,11 @@ public:
     // The address of the page the program runs in (the browser); empty on the
     // desktop, which has no address to hand out, so "Link kopieren" is not offered.
     std::function<QString()> PageAddress;
+    // A case refused (a file, a link, a situation no case holds): `text` says what
+    // is wrong in the user's words, `details` the technical words (keys, byte
+    // offsets) under the message's "Details" button. As it starts, a message box;
+    // a test puts a recorder of its own in its place.
+    std::function<void(const QString &text, const QString &details)> ShowRefusal;
 
     // "Myopie-Fernpunktstrahlen.png": the checked refraction and display mode.
     QString SuggestedFileName() const;
@@ -93,6 +97,12 @@ public:
     void CopyLink();
     // An entry of "Beispiele": opened as a case, with its title and description.
     void OpenExample(int index);
+    // "Beschreibung des Falls …": the title and note of the case or example opened
+    // last, again, in a window of their own beside the picture (see
+    // placeCaseDescription). Offered only while that case has a title or a note.
+    void ShowCaseDescription();
+    // That window once it has been opened, else nullptr.
+    QDialog *CaseDescriptionWindow() const { return description_; }
     // "Übungen …": the exercises window beside the main window, at task set
     // `taskSet`, else at the set it shows (a new random set the first time).
     void ShowExercises(std::optional<int> taskSet = std::nullopt);
@@ -139,6 +149,18 @@ private:
     // Files dropped onto the window: one case file opens as by "Fall öffnen …".
     void acceptDroppedCases();
     void retranslateExamplesMenu();
+    // The title and note of the opened case (an example's in the language in use).
+    QString openedTitle() const;
+    QString openedNote() const;
+    // The description window's texts in the language in use, its place on the screen.
+    void retranslateCaseDescription();
+    void placeCaseDescription();
+    // The window's situation as caseOfWindow gives it, remembered with the title and
+    // note of the case just opened or saved.
+    void rememberCaseAtHand(const QString &title, const QString &note);
+    // What "Fall speichern …" proposes: the title and note of the case opened or saved
+    // last while the window shows its situation still; else none.
+    std::pair<QString, QString> proposedTitleAndNote() const;
     // The set of the exercises window while it is open: a case saved or a link
     // copied then carries it.
     std::optional<int> openTaskSet() const;
@@ -157,8 +179,17 @@ private:
     QDialog *help_ = nullptr;
     std::vector<QAction *> actions_;
     QString lastFolder_;
-    // The case last saved or opened: its folder for the next dialog, its title and note.
+    // The case last saved or opened: its folder for the next dialog, its title and note
+    // (a task set's title, given by the exercises, in their place).
     QString lastCase_, lastCaseTitle_, lastCaseNote_;
+    // The same case with the situation the window showed then (caseOfWindow), its
+    // title and note: saving proposes them while the window shows that situation.
+    std::optional<lumetra::cases::Case> caseAtHand_;
+    // The case or example opened last: its title and note for "Beschreibung des Falls …".
+    QString openedTitle_, openedNote_;
+    std::optional<int> openedExample_;
+    QAction *caseDescription_ = nullptr;
+    QDialog *description_ = nullptr;
 };
 
 // The folder a case dialog starts in: that of the case last saved or opened,

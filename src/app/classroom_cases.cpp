@@ -24,13 +24,24 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
 
 using namespace lumetra::cases;
 
@@ -94,6 +105,50 @@ void askTitleAndNote(QWidget *window, const QString &title, const QString &note,
     dialog->setWindowModality(Qt::WindowModal);
     dialog->open(); // the handler returns at once: the browser cannot wait in it
 }
+
+// A refusal as a message box: what is wrong in the user's words, the technical
+// words under "Details". Set as every message of the program is (the window font,
+// a button "OK"), plain text whatever the file held.
+void showRefusalBox(const QString &text, const QString &details)
+{
+    // A test's recorder of messages takes the refusal as it takes every message:
+    // no box then waits for a click that never comes.
+    const toolkit::MessagePresenter recorder = toolkit::SetMessagePresenter({});
+    toolkit::SetMessagePresenter(recorder);
+    if (recorder) {
+        recorder(text);
+        return;
+    }
+    const auto setUp = [text, details](QMessageBox &box) {
+        box.setTextFormat(Qt::PlainText);
+        box.setText(text);
+        if (!details.isEmpty())
+            box.setDetailedText(details);
+        box.setFont(toolkit::WindowFont(22));
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+        box.setDefaultButton(QMessageBox::Ok); // Enter closes it, not "Details"
+    };
+#ifdef Q_OS_WASM
+    // As every message in the page: shown once the handler has ended, over the
+    // window active then; closed, it gives the keyboard back to that window.
+    QTimer::singleShot(0, qApp, [setUp] {
+        QWidget *window = QApplication::activeWindow();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (!window && w->isVisible() && !(w->windowType() == Qt::Popup))
+                window = w;
+        auto *box = new QMessageBox(QMessageBox::Warning, QString(), QString(), QMessageBox::Ok, window);
+        setUp(*box);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        if (window)
+            QObject::connect(box, &QDialog::finished, window, [window] { window->activateWindow(); });
+        box->open();
+    });
+#else
+    QMessageBox box(QMessageBox::Warning, QString(), QString(), QMessageBox::Ok, QApplication::activeWindow());
+    setUp(box);
+    box.exec();
+#endif
+}
 } // namespace
 
 void ClassroomTools::setUpCaseDialogs()
@@ -103,6 +158,7 @@ void ClassroomTools::setUpCaseDialogs()
                                    std::function<void(const QString &, const QString &)> accepted) {
         askTitleAndNote(window, title, note, accepted);
     };
+    ShowRefusal = showRefusalBox;
     acceptDroppedCases();
 }
 
@@ -110,7 +166,8 @@ void ClassroomTools::setUpCaseDialogs()
 // of title, the note's length). Only what opens again is handed out: a value left
 // unapplied in a box (an addition below 0.5 dpt, say) is named instead.
 static std::optional<Case> caseToHandOut(const TFormDidi &form, const QString &title, const QString &note,
-                                        std::optional<int> taskSet)
+                                        std::optional<int> taskSet,
+                                        const std::function<void(const QString &, const QString &)> &refuse)
 {
     Case c = caseOfWindow(form);
     c.taskSet = taskSet;
@@ -119,27 +176,51 @@ static std::optional<Case> caseToHandOut(const TFormDidi &form, const QString &t
     const CaseReadResult check = parseCase(serializeCase(c));
     if (check.value)
         return c;
-    toolkit::ShowMessagePos(
-        QCoreApplication::translate("Classroom", "Diese Situation lässt sich nicht als Fall speichern:\n%1").arg(check.error),
-        -1, -1);
+    refuse(QCoreApplication::translate("Classroom", "Diese Situation lässt sich nicht als Fall speichern:\n%1").arg(check.error),
+           check.details);
     return std::nullopt;
+}
+
+void ClassroomTools::rememberCaseAtHand(const QString &title, const QString &note)
+{
+    lastCaseTitle_ = title;
+    lastCaseNote_ = note;
+    Case c = caseOfWindow(form_);
+    c.title = title;
+    c.note = note;
+    caseAtHand_ = c;
+}
+
+std::pair<QString, QString> ClassroomTools::proposedTitleAndNote() const
+{
+    // A title given since (a task set's, by the exercises) is proposed as it was given.
+    if (!caseAtHand_ || lastCaseTitle_ != caseAtHand_->title || lastCaseNote_ != caseAtHand_->note)
+        return {lastCaseTitle_, lastCaseNote_};
+    // The case's title and note describe its situation: once the window shows
+    // another, a case saved from it starts without them, as a new case does.
+    Case shown = caseOfWindow(form_);
+    shown.title = caseAtHand_->title;
+    shown.note = caseAtHand_->note;
+    if (shown == *caseAtHand_)
+        return {caseAtHand_->title, caseAtHand_->note};
+    return {};
 }
 
 void ClassroomTools::SaveCase()
 {
-    AskCaseTitleAndNote(lastCaseTitle_, lastCaseNote_, [this](const QString &title, const QString &note) {
-        const std::optional<Case> c = caseToHandOut(form_, title, note, openTaskSet());
+    const auto [title, note] = proposedTitleAndNote();
+    AskCaseTitleAndNote(title, note, [this](const QString &title, const QString &note) {
+        const std::optional<Case> c = caseToHandOut(form_, title, note, openTaskSet(), ShowRefusal);
         if (!c)
             return;
-        lastCaseTitle_ = c->title;
-        lastCaseNote_ = c->note;
+        rememberCaseAtHand(c->title, c->note);
         deliverCase(*c, fileNameFor(c->title));
     });
 }
 
 bool ClassroomTools::SaveCaseTo(const QString &path, const QString &title, const QString &note)
 {
-    const std::optional<Case> c = caseToHandOut(form_, title, note, openTaskSet());
+    const std::optional<Case> c = caseToHandOut(form_, title, note, openTaskSet(), ShowRefusal);
     return c && writeCase(path, *c);
 }
 
@@ -151,8 +232,7 @@ bool ClassroomTools::writeCase(const QString &path, const Case &c)
         return false;
     }
     lastCase_ = path;
-    lastCaseTitle_ = c.title;
-    lastCaseNote_ = c.note;
+    rememberCaseAtHand(c.title, c.note);
     return true;
 }
 
@@ -186,14 +266,24 @@ bool ClassroomTools::openCase(const CaseReadResult &read, const QString &path)
 {
     // Everything is checked before the first click: a refused case changes nothing.
     if (!read.value) {
-        toolkit::ShowMessagePos(read.error, -1, -1);
+        ShowRefusal(read.error, read.details);
         return false;
     }
     applyCase(form_, *read.value);
     if (!path.isEmpty())
         lastCase_ = path;
-    lastCaseTitle_ = read.value->title;
-    lastCaseNote_ = read.value->note;
+    rememberCaseAtHand(read.value->title, read.value->note);
+    openedTitle_ = read.value->title;
+    openedNote_ = read.value->note;
+    openedExample_.reset();
+    caseDescription_->setEnabled(!openedTitle_.isEmpty() || !openedNote_.isEmpty());
+    // A description window still open shows the new case's, or goes with a case without one.
+    if (description_ && description_->isVisible()) {
+        if (caseDescription_->isEnabled())
+            retranslateCaseDescription();
+        else
+            description_->hide();
+    }
 
     QStringList parts;
     if (!read.value->title.isEmpty())
@@ -220,10 +310,10 @@ void ClassroomTools::CopyLink()
     c.taskSet = openTaskSet();
     const CaseReadResult check = parseCase(serializeCase(c));
     if (!check.value) {
-        toolkit::ShowMessagePos(QCoreApplication::translate("Classroom", "Diese Situation lässt sich nicht als Link "
-                                                                         "weitergeben:\n%1")
-                                    .arg(check.error),
-                                -1, -1);
+        ShowRefusal(QCoreApplication::translate("Classroom", "Diese Situation lässt sich nicht als Link "
+                                                             "weitergeben:\n%1")
+                        .arg(check.error),
+                    check.details);
         return;
     }
     QGuiApplication::clipboard()->setText(caseLink(PageAddress(), c));
@@ -235,7 +325,186 @@ void ClassroomTools::OpenExample(int index)
         return;
     CaseReadResult read;
     read.value = exampleCase(examples()[std::size_t(index)]);
-    openCase(read, QString());
+    if (openCase(read, QString()))
+        openedExample_ = index; // its texts follow the language
+}
+
+QString ClassroomTools::openedTitle() const
+{
+    if (openedExample_)
+        return exampleCase(examples()[std::size_t(*openedExample_)]).title;
+    return openedTitle_;
+}
+
+QString ClassroomTools::openedNote() const
+{
+    if (openedExample_)
+        return exampleCase(examples()[std::size_t(*openedExample_)]).note;
+    return openedNote_;
+}
+
+void ClassroomTools::ShowCaseDescription()
+{
+    if (!caseDescription_->isEnabled())
+        return;
+    if (!description_) {
+        // Not modal: the window goes on working beside it, and it stays until closed.
+        description_ = new QDialog(form_.widget());
+        description_->setObjectName(QStringLiteral("caseDescription"));
+        auto *text = new QTextBrowser(description_);
+        text->setObjectName(QStringLiteral("caseDescriptionText"));
+        text->setOpenLinks(false);
+        // Tab leads on to the button; the arrow and page keys scroll the text.
+        text->setTabChangesFocus(true);
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, description_);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, description_, &QDialog::close);
+        auto *layout = new QVBoxLayout(description_);
+        layout->addWidget(text);
+        layout->addWidget(buttons);
+    }
+    description_->setFont(WindowFont(22));
+    retranslateCaseDescription();
+    const bool shown = description_->isVisible();
+    description_->show();
+    if (!shown)
+        placeCaseDescription();
+    description_->raise();
+    description_->activateWindow();
+    description_->findChild<QTextBrowser *>()->setFocus();
+}
+
+void ClassroomTools::retranslateCaseDescription()
+{
+    if (!description_)
+        return;
+    const QString name = QCoreApplication::translate("Classroom", "Beschreibung des Falls");
+    description_->setWindowTitle(name);
+    description_->setAccessibleName(name);
+    auto *text = description_->findChild<QTextBrowser *>();
+    const QString title = openedTitle(), note = openedNote();
+    QString html;
+    if (!title.isEmpty())
+        html += QStringLiteral("<p><b>%1</b></p>").arg(title.toHtmlEscaped());
+    if (!note.isEmpty())
+        html += QStringLiteral("<p>%1</p>").arg(note.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+    text->setHtml(html);
+    text->setAccessibleName(title.isEmpty() ? name : name + QStringLiteral(": ") + title);
+    text->setAccessibleDescription(note);
+    description_->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close)->setText(
+        QCoreApplication::translate("Classroom", "Schließen"));
+}
+
+// How much of what a user reads and sets in the window `r` (on the screen) covers:
+// the boxes, buttons, sliders, captions and the tabs of the range pages that show,
+// and the exercises window where it stands. The drawing is never a place for it.
+static qint64 coveredControls(const TFormDidi &form, const QRect &r, const QWidget *exercises)
+{
+    const auto area = [&r](const QRect &other) {
+        const QRect common = r.intersected(other);
+        return common.isEmpty() ? qint64(0) : qint64(common.width()) * common.height();
+    };
+    const auto onScreen = [](const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    qint64 covered = 0;
+    for (const toolkit::TControl *c : form.Controls()) {
+        const QWidget *w = c->widget();
+        if (!w->isVisibleTo(form.widget()))
+            continue;
+        if (auto *pages = dynamic_cast<const toolkit::TPageControl *>(c))
+            covered += area(onScreen(pages->tabs()->tabBar()));
+        else if (dynamic_cast<const toolkit::TNumberBox *>(c) || dynamic_cast<const toolkit::TButton *>(c)
+                 || dynamic_cast<const toolkit::TRadioButton *>(c) || dynamic_cast<const toolkit::TTrackBar *>(c)
+                 || dynamic_cast<const toolkit::TLabel *>(c))
+            covered += area(onScreen(w));
+    }
+    if (exercises && exercises->isVisible())
+        covered += area(exercises->frameGeometry());
+    return covered;
+}
+
+// Beside the main window, level with the picture, where the screen has room: to its
+// right, else to its left, else below the window. The picture is what the title and
+// note speak of, so it stays in view beside them, and nothing of the window is
+// covered. Where the screen has no room around the window (a small screen, the window
+// filling it, as at the zoom that fits the screen), inside the window below the picture,
+// where it covers the fewest boxes, buttons and captions (in the corrected eye the
+// empty lower part of the window), and it can be moved off: the drawing is never covered.
+void ClassroomTools::placeCaseDescription()
+{
+    QWidget *window = form_.widget();
+    QWidget *surface = form_.Image_Auge->widget();
+    const QRect main = window->frameGeometry();
+    const QRect canvas(surface->mapToGlobal(QPoint(0, 0)), surface->size());
+    const QScreen *screen = window->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    auto *text = description_->findChild<QTextBrowser *>();
+    const QFontMetrics metrics(text->font());
+    // The frame the window system adds (none before it has been shown).
+    const QMargins frame(description_->geometry().left() - description_->frameGeometry().left(),
+                         description_->geometry().top() - description_->frameGeometry().top(),
+                         description_->frameGeometry().right() - description_->geometry().right(),
+                         description_->frameGeometry().bottom() - description_->geometry().bottom());
+    // Its size: `width` wide, as high as the text needs, at least four lines, at most `most`.
+    const auto fit = [&](int width, int most) {
+        const QMargins m = description_->layout()->contentsMargins();
+        // Measured on a copy: the text's own document follows the width the text has now.
+        const std::unique_ptr<QTextDocument> document(text->document()->clone());
+        document->setDefaultFont(text->font());
+        document->setTextWidth(width - m.left() - m.right() - 2 * text->frameWidth());
+        const int textHeight = int(std::ceil(document->size().height())) + 2 * text->frameWidth();
+        const int buttons = description_->findChild<QDialogButtonBox *>()->sizeHint().height();
+        const int height = m.top() + textHeight + description_->layout()->spacing() + buttons + m.bottom();
+        const int least = metrics.lineSpacing() * 4;
+        description_->resize(width, std::clamp(height, least, std::max(most, least)));
+    };
+    const auto outer = [&](QPoint topLeft) { return QRect(topLeft, description_->size().grownBy(frame)); };
+
+    // Lines of about 45 characters, up to half the screen's height.
+    fit(metrics.averageCharWidth() * 45, (room.isEmpty() ? main.height() : room.height()) / 2);
+    const int width = description_->width() + frame.left() + frame.right();
+    const int height = description_->height() + frame.top() + frame.bottom();
+    // Level with the picture, held within the screen's height.
+    const auto level = [&](int left) {
+        int top = canvas.top() - frame.top();
+        if (!room.isEmpty())
+            top = std::max(room.top(), std::min(top, room.bottom() + 1 - height));
+        return QPoint(left, top);
+    };
+    QList<QPoint> beside{level(main.right() + 1), level(main.left() - width), QPoint(main.left(), main.bottom() + 1)};
+    // Below the exercises, where they stand right of the window.
+    if (exercises_ && exercises_->isVisible())
+        beside.insert(1, QPoint(exercises_->frameGeometry().left(), exercises_->frameGeometry().bottom() + 1));
+    for (const QPoint &p : beside) {
+        const QRect r = outer(p);
+        if ((room.isEmpty() || room.contains(r)) && !r.intersects(main)
+            && !(exercises_ && exercises_->isVisible() && r.intersects(exercises_->frameGeometry()))) {
+            description_->move(p);
+            return;
+        }
+    }
+
+    // Inside the window below the picture: as wide as half the picture, no higher than
+    // the room beneath it, at the corners and the middle of that room.
+    QRect below(QPoint(main.left(), canvas.bottom() + 1), main.bottomRight());
+    if (!room.isEmpty())
+        below &= room;
+    fit(std::min(below.width() - frame.left() - frame.right(),
+                 std::max(description_->width(), canvas.width() / 2)),
+        below.height() - frame.top() - frame.bottom());
+    const QSize size = description_->size().grownBy(frame);
+    QList<QPoint> places;
+    for (const int x : {canvas.left(), below.center().x() - size.width() / 2, below.right() + 1 - size.width()})
+        for (const int y : {below.top(), below.bottom() + 1 - size.height()})
+            places << QPoint(std::max(below.left(), x), std::max(below.top(), y));
+    QPoint best = places.first();
+    qint64 least = std::numeric_limits<qint64>::max();
+    for (const QPoint &p : places) {
+        const qint64 covered = coveredControls(form_, QRect(p, size), exercises_);
+        if (covered < least) {
+            least = covered;
+            best = p;
+        }
+    }
+    description_->move(best);
 }
 
 QMenu *ClassroomTools::ExamplesMenu()

@@ -12,8 +12,10 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace lumetra::cases {
 
@@ -72,32 +74,184 @@ bool nestsTooDeeply(const QByteArray &bytes)
     return false;
 }
 
+// What a key of the file means, as a teacher knows it from the window: named
+// alone ("Der Hornhautscheitelabstand e") and with a value ("Der Hornhautscheitel-
+// abstand e = %1", the value with its unit), and the unit a value is shown with.
+struct Field {
+    const char *key;
+    const char *name;
+    const char *withValue;
+    const char *unit; // with its leading space where it has one; "" for none
+};
+
+constexpr std::array kFields{
+    Field{"version", QT_TRANSLATE_NOOP("Case", "Die Version des Formats"),
+          QT_TRANSLATE_NOOP("Case", "Die Version %1 des Formats"), ""},
+    // A text is never quoted in a message: it is named alone.
+    Field{"title", QT_TRANSLATE_NOOP("Case", "Der Titel"), QT_TRANSLATE_NOOP("Case", "Der Titel"), ""},
+    Field{"note", QT_TRANSLATE_NOOP("Case", "Die Notiz"), QT_TRANSLATE_NOOP("Case", "Die Notiz"), ""},
+    Field{"refraction", QT_TRANSLATE_NOOP("Case", "Die Refraktion"), QT_TRANSLATE_NOOP("Case", "Die Refraktion %1"), ""},
+    Field{"farPointSlider", QT_TRANSLATE_NOOP("Case", "Die Stufe des Fernpunkt-Schiebereglers"),
+          QT_TRANSLATE_NOOP("Case", "Die Stufe %1 des Fernpunkt-Schiebereglers"), ""},
+    Field{"typedAR_dpt", QT_TRANSLATE_NOOP("Case", "Die Fernpunktrefraktion AR"),
+          QT_TRANSLATE_NOOP("Case", "Die Fernpunktrefraktion AR = %1"), QT_TRANSLATE_NOOP("Case", " dpt")},
+    Field{"vertexDistance_mm", QT_TRANSLATE_NOOP("Case", "Der Hornhautscheitelabstand e"),
+          QT_TRANSLATE_NOOP("Case", "Der Hornhautscheitelabstand e = %1"), " mm"},
+    Field{"sph_dpt", QT_TRANSLATE_NOOP("Case", "Die Sphäre sph der Verordnung"),
+          QT_TRANSLATE_NOOP("Case", "Die Sphäre sph = %1"), QT_TRANSLATE_NOOP("Case", " dpt")},
+    Field{"cyl_dpt", QT_TRANSLATE_NOOP("Case", "Der Zylinder cyl der Verordnung"),
+          QT_TRANSLATE_NOOP("Case", "Der Zylinder cyl = %1"), QT_TRANSLATE_NOOP("Case", " dpt")},
+    Field{"axis_deg", QT_TRANSLATE_NOOP("Case", "Die Zylinderachse A der Verordnung"),
+          QT_TRANSLATE_NOOP("Case", "Die Zylinderachse A = %1"), "°"},
+    Field{"add_dpt", QT_TRANSLATE_NOOP("Case", "Die Addition Add"), QT_TRANSLATE_NOOP("Case", "Die Addition Add = %1"),
+          QT_TRANSLATE_NOOP("Case", " dpt")},
+    Field{"deltaAmax_dpt", QT_TRANSLATE_NOOP("Case", "Die Akkommodationsbreite ΔAmax"),
+          QT_TRANSLATE_NOOP("Case", "Die Akkommodationsbreite ΔAmax = %1"), QT_TRANSLATE_NOOP("Case", " dpt")},
+    Field{"displayMode", QT_TRANSLATE_NOOP("Case", "Die Darstellungsart"), QT_TRANSLATE_NOOP("Case", "Die Darstellungsart %1"), ""},
+    Field{"rangePage", QT_TRANSLATE_NOOP("Case", "Die Seite der Bereiche deutlichen Sehens"),
+          QT_TRANSLATE_NOOP("Case", "Die Seite %1 der Bereiche deutlichen Sehens"), ""},
+    Field{"taskSet", QT_TRANSLATE_NOOP("Case", "Die Nummer des Aufgabenblatts"),
+          QT_TRANSLATE_NOOP("Case", "Das Aufgabenblatt Nr. %1"), ""},
+};
+
+// The choices as the window names them, in the order of the enumerations.
+constexpr std::array<const char *, 3> kRefractionWords{QT_TRANSLATE_NOOP("Case", "Emmetropie"),
+                                                       QT_TRANSLATE_NOOP("Case", "Myopie"),
+                                                       QT_TRANSLATE_NOOP("Case", "Hyperopie")};
+constexpr std::array<const char *, 5> kDisplayModeWords{
+    QT_TRANSLATE_NOOP("Case", "ohne Strahlen"), QT_TRANSLATE_NOOP("Case", "Achsparallelstrahlen"),
+    QT_TRANSLATE_NOOP("Case", "Fernpunktstrahlen"), QT_TRANSLATE_NOOP("Case", "Korrigiertes Auge"),
+    QT_TRANSLATE_NOOP("Case", "Didi-Gebiete")};
+constexpr std::array<const char *, 8> kRangePageWords{
+    QT_TRANSLATE_NOOP("Case", "ohne Anzeige"), QT_TRANSLATE_NOOP("Case", "s. c."),
+    QT_TRANSLATE_NOOP("Case", "c. c."),        QT_TRANSLATE_NOOP("Case", "Lesebrille"),
+    QT_TRANSLATE_NOOP("Case", "Bifo"),         QT_TRANSLATE_NOOP("Case", "Trifo"),
+    QT_TRANSLATE_NOOP("Case", "Gleitsichtbrille"), QT_TRANSLATE_NOOP("Case", "Nahkomfortglas")};
+
+// A text of the lists above in the language in use.
+QString say(const char *text)
+{
+    return QCoreApplication::translate("Case", text);
+}
+
+const Field &field(QStringView key)
+{
+    for (const Field &f : kFields)
+        if (key == QLatin1String(f.key))
+            return f;
+    return kFields[0]; // every key asked for is in the list
+}
+
+// A number as the window shows it in the language in use: its decimal separator,
+// a minus sign, the unit.
+QString shownNumber(double v, const char *unit = "")
+{
+    // A whole number in full (1000000, not 1e+06), any other in its shortest exact form.
+    QString s = std::abs(v) < 1e15 && v == std::round(v) ? QString::number(qint64(v)) : fileNumber(v);
+    // The separator of the language's numbers ("," in German, "." in English).
+    s.replace(QLatin1Char('.'), QCoreApplication::translate("Case", ",", "the decimal separator"));
+    if (s.startsWith(QLatin1Char('-')))
+        s.replace(0, 1, QChar(0x2212));
+    return s + (*unit ? say(unit) : QString());
+}
+
+// "0 bis 40 mm"
+QString shownRange(double minimum, double maximum, const char *unit)
+{
+    return QCoreApplication::translate("Case", "%1 bis %2").arg(shownNumber(minimum), shownNumber(maximum, unit));
+}
+
+// A text of the file as a message quotes it: one line, no control characters, at
+// most 40 characters.
+QString quoted(const QString &text)
+{
+    QString s;
+    for (const QChar ch : text)
+        s += (ch.category() == QChar::Other_Control || ch.isNull()) ? QChar(u' ') : ch;
+    s = s.simplified();
+    if (s.size() > 40)
+        s = s.left(39) + QChar(0x2026);
+    return QCoreApplication::translate("Case", "„%1“").arg(s);
+}
+
+// What stands in the file where a value of another kind belongs.
+QString valueInFile(const QJsonValue &v)
+{
+    switch (v.type()) {
+    case QJsonValue::String: return QCoreApplication::translate("Case", "der Text %1").arg(quoted(v.toString()));
+    case QJsonValue::Double: return shownNumber(v.toDouble());
+    case QJsonValue::Bool: return v.toBool() ? QCoreApplication::translate("Case", "„wahr“ (true)") : QCoreApplication::translate("Case", "„falsch“ (false)");
+    case QJsonValue::Null: return QCoreApplication::translate("Case", "nichts (null)");
+    case QJsonValue::Array: return QCoreApplication::translate("Case", "eine Liste");
+    case QJsonValue::Object: return QCoreApplication::translate("Case", "eine Gruppe von Angaben");
+    case QJsonValue::Undefined: break;
+    }
+    return QCoreApplication::translate("Case", "nichts (null)");
+}
+
+// The value as the file has it, for the details.
+QString technical(const QJsonValue &v)
+{
+    if (v.isDouble())
+        return fileNumber(v.toDouble());
+    if (v.isString())
+        return QStringLiteral("\"%1\"").arg(v.toString().left(40));
+    const QByteArray json = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(json.mid(1, json.size() - 2)).left(40);
+}
+
+// Line and column (from 1) of a byte offset, for the details of a document that breaks off.
+std::pair<int, int> lineAndColumn(const QByteArray &bytes, qsizetype offset)
+{
+    int line = 1, column = 1;
+    for (qsizetype i = 0; i < std::min(offset, bytes.size()); ++i) {
+        if (bytes.at(i) == '\n') {
+            ++line;
+            column = 1;
+        } else if ((bytes.at(i) & 0xC0) != 0x80) { // a character's first byte
+            ++column;
+        }
+    }
+    return {line, column};
+}
+
 // Reads the known keys one by one; the first fault ends the reading.
 class Checker {
 public:
     explicit Checker(const QJsonObject &object) : object_(object) {}
 
-    QString error;
+    QString error, details;
 
     bool has(const QString &key) const { return object_.contains(key); }
 
     std::optional<QString> text(const QString &key, int maxCharacters, bool singleLine)
     {
+        const Field &f = field(key);
         const QJsonValue v = object_.value(key);
         if (!v.isString())
-            return fail(QCoreApplication::translate("Case", "\"%1\" muss ein Text sein.").arg(key));
+            return fail(QCoreApplication::translate("Case", "%1 muss ein Text sein; in der Datei steht %2.").arg(say(f.name), valueInFile(v)),
+                        QCoreApplication::translate("Case", "\"%1\" muss ein Text sein.").arg(key));
         // A byte-order mark inside a text is invisible; the JSON reader drops it at
         // the start of a plain string but keeps it after an escape, so it is
         // dropped everywhere to read every text the same way.
         QString s = v.toString();
         s.remove(QChar(0xFEFF));
         if (s.size() > maxCharacters)
-            return fail(QCoreApplication::translate("Case", "\"%1\" ist länger als %2 Zeichen.").arg(key).arg(maxCharacters));
-        for (const QChar ch : s) {
+            return fail(QCoreApplication::translate("Case", "%1 ist mit %2 Zeichen zu lang; erlaubt sind höchstens %3 Zeichen.")
+                            .arg(say(f.name))
+                            .arg(s.size())
+                            .arg(maxCharacters),
+                        QCoreApplication::translate("Case", "\"%1\" ist länger als %2 Zeichen.").arg(key).arg(maxCharacters));
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            const QChar ch = s.at(i);
             const bool lineBreak = ch == u'\n';
-            if ((ch.category() == QChar::Other_Control && !(lineBreak && !singleLine) && ch != u'\t')
-                || ch.isNull())
-                return fail(QCoreApplication::translate("Case", "\"%1\" enthält ein Steuerzeichen.").arg(key));
+            if (lineBreak && singleLine)
+                return fail(QCoreApplication::translate("Case", "%1 muss in einer Zeile stehen, hat aber einen Zeilenumbruch.").arg(say(f.name)),
+                            QCoreApplication::translate("Case", "\"%1\" enthält ein Steuerzeichen.").arg(key) + QStringLiteral(" (U+000A)"));
+            if ((ch.category() == QChar::Other_Control && !lineBreak && ch != u'\t') || ch.isNull())
+                return fail(QCoreApplication::translate("Case", "%1 enthält nach %2 Zeichen ein unsichtbares Steuerzeichen.").arg(say(f.name)).arg(i),
+                            QCoreApplication::translate("Case", "\"%1\" enthält ein Steuerzeichen.").arg(key)
+                                + QStringLiteral(" (U+%1)").arg(ch.unicode(), 4, 16, QLatin1Char('0')).toUpper());
         }
         return s;
     }
@@ -106,16 +260,23 @@ public:
     // number of decimals the box shows), since the box could show nothing else.
     std::optional<double> number(const QString &key, double minimum, double maximum, int decimals)
     {
+        const Field &f = field(key);
         const QJsonValue v = object_.value(key);
         if (!v.isDouble())
-            return fail(QCoreApplication::translate("Case", "\"%1\" muss eine Zahl sein.").arg(key));
+            return fail(QCoreApplication::translate("Case", "%1 muss eine Zahl sein; in der Datei steht %2.").arg(say(f.name), valueInFile(v)),
+                        QCoreApplication::translate("Case", "\"%1\" muss eine Zahl sein.").arg(key) + QStringLiteral(" \"%1\": %2").arg(key, technical(v)));
         const double x = v.toDouble();
         if (!std::isfinite(x) || x < minimum || x > maximum)
-            return fail(QCoreApplication::translate("Case", "\"%1\" = %2 liegt nicht zwischen %3 und %4.")
+            return fail(QCoreApplication::translate("Case", "%1 liegt außerhalb von %2.")
+                            .arg(say(f.withValue).arg(shownNumber(x, f.unit)), shownRange(minimum, maximum, f.unit)),
+                        QCoreApplication::translate("Case", "\"%1\" = %2 liegt nicht zwischen %3 und %4.")
                             .arg(key, fileNumber(x), fileNumber(minimum), fileNumber(maximum)));
         const double scaled = x * std::pow(10.0, decimals);
         if (std::abs(scaled - std::round(scaled)) > 1e-6)
-            return fail(QCoreApplication::translate("Case", "\"%1\" = %2 hat mehr Nachkommastellen, als das Feld zeigt (%3).")
+            return fail(QCoreApplication::translate("Case", "%1 ist feiner angegeben, als das Feld dafür zeigt; es nimmt Schritte von %2.")
+                            .arg(say(f.withValue).arg(shownNumber(x, f.unit)),
+                                 shownNumber(std::pow(10.0, -decimals), f.unit)),
+                        QCoreApplication::translate("Case", "\"%1\" = %2 hat mehr Nachkommastellen, als das Feld zeigt (%3).")
                             .arg(key, fileNumber(x))
                             .arg(decimals));
         return x == 0 ? 0.0 : x;
@@ -123,14 +284,16 @@ public:
 
     std::optional<int> integer(const QString &key, int minimum, int maximum)
     {
+        const Field &f = field(key);
         const QJsonValue v = object_.value(key);
-        if (!v.isDouble())
-            return fail(QCoreApplication::translate("Case", "\"%1\" muss eine ganze Zahl sein.").arg(key));
         const double x = v.toDouble();
-        if (!std::isfinite(x) || x != std::floor(x))
-            return fail(QCoreApplication::translate("Case", "\"%1\" muss eine ganze Zahl sein.").arg(key));
+        if (!v.isDouble() || !std::isfinite(x) || x != std::floor(x))
+            return fail(QCoreApplication::translate("Case", "%1 muss eine ganze Zahl sein; in der Datei steht %2.").arg(say(f.name), valueInFile(v)),
+                        QCoreApplication::translate("Case", "\"%1\" muss eine ganze Zahl sein.").arg(key) + QStringLiteral(" \"%1\": %2").arg(key, technical(v)));
         if (x < minimum || x > maximum)
-            return fail(QCoreApplication::translate("Case", "\"%1\" = %2 liegt nicht zwischen %3 und %4.")
+            return fail(QCoreApplication::translate("Case", "%1 liegt außerhalb von %2.")
+                            .arg(say(f.withValue).arg(shownNumber(x, f.unit)), shownRange(minimum, maximum, f.unit)),
+                        QCoreApplication::translate("Case", "\"%1\" = %2 liegt nicht zwischen %3 und %4.")
                             .arg(key, fileNumber(x))
                             .arg(minimum)
                             .arg(maximum));
@@ -138,34 +301,67 @@ public:
     }
 
     template <std::size_t N>
-    std::optional<int> choice(const QString &key, const std::array<const char *, N> &names)
+    std::optional<int> choice(const QString &key, const std::array<const char *, N> &names,
+                              const std::array<const char *, N> &words)
     {
+        const Field &f = field(key);
         const QJsonValue v = object_.value(key);
-        QStringList allowed;
+        QStringList allowed, allowedWords;
         for (std::size_t i = 0; i < N; ++i) {
             if (v.isString() && v.toString() == QLatin1String(names[i]))
                 return int(i);
             allowed << QStringLiteral("\"%1\"").arg(QLatin1String(names[i]));
+            allowedWords << say(words[i]);
         }
-        return fail(QCoreApplication::translate("Case", "\"%1\" muss einer dieser Werte sein: %2.").arg(key, allowed.join(QStringLiteral(", "))));
+        const QString given = v.isString() ? quoted(v.toString()) : valueInFile(v);
+        return fail(QCoreApplication::translate("Case", "%1 kennt Lumetra nicht; möglich sind: %2.")
+                        .arg(say(f.withValue).arg(given), allowedWords.join(QStringLiteral(", "))),
+                    QCoreApplication::translate("Case", "\"%1\" muss einer dieser Werte sein: %2.").arg(key, allowed.join(QStringLiteral(", ")))
+                        + QStringLiteral(" \"%1\": %2").arg(key, technical(v)));
     }
 
 private:
-    std::nullopt_t fail(const QString &message)
+    std::nullopt_t fail(const QString &message, const QString &technicalDetails)
     {
-        if (error.isEmpty())
+        if (error.isEmpty()) {
             error = message;
+            details = technicalDetails;
+        }
         return std::nullopt;
     }
 
     const QJsonObject &object_;
 };
 
-CaseReadResult refused(const QString &message)
+CaseReadResult refused(const QString &message, const QString &details)
 {
     CaseReadResult r;
     r.error = message;
+    r.details = details;
     return r;
+}
+
+// The one sentence for a file that is no case at all, or one broken beyond reading.
+QString notACase()
+{
+    return QCoreApplication::translate("Case", "Die Datei ist kein Lumetra-Fall (sie ist beschädigt oder keine Falldatei).");
+}
+
+// "65 KB": a size in kibibytes, rounded up, as a file manager shows it.
+QString kilobytes(qint64 bytes)
+{
+    return QCoreApplication::translate("Case", "%1 KB").arg((bytes + 1023) / 1024);
+}
+
+QString tooLarge(qint64 bytes)
+{
+    return QCoreApplication::translate("Case", "Die Datei ist %1 groß; ein Fall ist höchstens %2 groß. Sie ist wohl keine Falldatei.")
+        .arg(kilobytes(bytes), kilobytes(kMaxFileBytes));
+}
+
+QString tooLargeDetails(qint64 bytes)
+{
+    return QCoreApplication::translate("Case", "Die Datei ist mit %1 Bytes zu groß für einen Fall (höchstens %2 Bytes).").arg(bytes).arg(kMaxFileBytes);
 }
 
 } // namespace
@@ -173,11 +369,9 @@ CaseReadResult refused(const QString &message)
 CaseReadResult parseCase(const QByteArray &input)
 {
     if (input.size() > kMaxFileBytes)
-        return refused(QCoreApplication::translate("Case", "Die Datei ist mit %1 Bytes zu groß für einen Fall (höchstens %2 Bytes).")
-                           .arg(input.size())
-                           .arg(kMaxFileBytes));
+        return refused(tooLarge(input.size()), tooLargeDetails(input.size()));
     if (input.trimmed().isEmpty())
-        return refused(QCoreApplication::translate("Case", "Die Datei ist leer."));
+        return refused(QCoreApplication::translate("Case", "Die Datei ist leer."), QCoreApplication::translate("Case", "%1 Bytes, nur Leerraum.").arg(input.size()));
     QByteArray bytes = input;
     if (bytes.startsWith("\xEF\xBB\xBF")) // a byte-order mark some editors write
         bytes.remove(0, 3);
@@ -185,32 +379,39 @@ CaseReadResult parseCase(const QByteArray &input)
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString decoded = utf8(bytes);
         if (utf8.hasError())
-            return refused(QCoreApplication::translate("Case", "Die Datei ist kein UTF-8-Text."));
+            return refused(notACase(), QCoreApplication::translate("Case", "Die Datei ist kein UTF-8-Text."));
     }
     if (nestsTooDeeply(bytes))
-        return refused(QCoreApplication::translate("Case", "Die Datei ist tiefer verschachtelt, als ein Fall es je ist."));
+        return refused(notACase(), QCoreApplication::translate("Case", "Die Datei ist tiefer verschachtelt, als ein Fall es je ist."));
 
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return refused(QCoreApplication::translate("Case", "Die Datei ist kein gültiges JSON (Fehler bei Byte %1).").arg(parseError.offset));
+    if (parseError.error != QJsonParseError::NoError) {
+        const auto [line, column] = lineAndColumn(bytes, parseError.offset);
+        return refused(notACase(), QCoreApplication::translate("Case", "Die Datei ist kein gültiges JSON (Fehler bei Byte %1).").arg(parseError.offset) + u' '
+                                       + QCoreApplication::translate("Case", "Zeile %1, Zeichen %2: %3").arg(line).arg(column).arg(parseError.errorString()));
+    }
     if (!document.isObject())
-        return refused(QCoreApplication::translate("Case", "Die Datei ist kein Lumetra-Fall."));
+        return refused(notACase(), QCoreApplication::translate("Case", "Die Datei ist kein Lumetra-Fall."));
     const QJsonObject object = document.object();
     if (object.value(QStringLiteral("format")) != QJsonValue(kFormatName))
-        return refused(QCoreApplication::translate("Case", "Die Datei ist kein Lumetra-Fall (\"format\" ist nicht \"%1\").").arg(kFormatName));
+        return refused(notACase(), QCoreApplication::translate("Case", "Die Datei ist kein Lumetra-Fall (\"format\" ist nicht \"%1\").").arg(kFormatName));
 
     Checker check(object);
     Case c;
     const std::optional<int> version = check.integer(QStringLiteral("version"), 1, 1'000'000);
-    if (!version)
-        return refused(check.has(QStringLiteral("version")) ? check.error
-                                                            : QCoreApplication::translate("Case", "Dem Fall fehlt seine Version (\"version\")."));
+    if (!version) {
+        if (check.has(QStringLiteral("version")))
+            return refused(check.error, check.details);
+        return refused(QCoreApplication::translate("Case", "Der Fall nennt die Version seines Formats nicht; ohne sie öffnet Lumetra ihn nicht."),
+                       QCoreApplication::translate("Case", "Dem Fall fehlt seine Version (\"version\")."));
+    }
     if (*version > kFormatVersion)
         return refused(QCoreApplication::translate("Case", "Der Fall hat die Version %1 des Formats; dieses Lumetra öffnet Fälle bis Version %2. "
                           "Eine neuere Version von Lumetra öffnet ihn.")
                            .arg(*version)
-                           .arg(kFormatVersion));
+                           .arg(kFormatVersion),
+                       QStringLiteral("\"version\": %1").arg(*version));
 
     // Each key that is there must be right; a missing key keeps its start value.
     auto take = [&](const char *key, auto &&read, auto assign) {
@@ -223,7 +424,7 @@ CaseReadResult parseCase(const QByteArray &input)
          [&](const QString &v) { c.title = v; });
     take("note", [&](const QString &k) { return check.text(k, kMaxNoteCharacters, false); },
          [&](const QString &v) { c.note = v; });
-    take("refraction", [&](const QString &k) { return check.choice(k, kRefractionNames); },
+    take("refraction", [&](const QString &k) { return check.choice(k, kRefractionNames, kRefractionWords); },
          [&](int v) { c.refraction = Refraction(v); });
     take("farPointSlider", [&](const QString &k) { return check.integer(k, 0, kSliderMaxPosition); },
          [&](int v) { c.farPointSlider = v; });
@@ -241,26 +442,36 @@ CaseReadResult parseCase(const QByteArray &input)
          [&](double v) { c.add_dpt = v; });
     take("deltaAmax_dpt", [&](const QString &k) { return check.number(k, 1, 4, 2); },
          [&](double v) { c.deltaAmax_dpt = v; });
-    take("displayMode", [&](const QString &k) { return check.choice(k, kDisplayModeNames); },
+    take("displayMode", [&](const QString &k) { return check.choice(k, kDisplayModeNames, kDisplayModeWords); },
          [&](int v) { c.displayMode = DisplayMode(v); });
-    take("rangePage", [&](const QString &k) { return check.choice(k, kRangePageNames); },
+    take("rangePage", [&](const QString &k) { return check.choice(k, kRangePageNames, kRangePageWords); },
          [&](int v) { c.rangePage = RangePage(v); });
     take("taskSet", [&](const QString &k) { return check.integer(k, 1, kMaxTaskSet); },
          [&](int v) { c.taskSet = v; });
     if (!check.error.isEmpty())
-        return refused(check.error);
+        return refused(check.error, check.details);
 
+    const QString refractionWord = say(kRefractionWords[std::size_t(c.refraction)]);
     // The far point: a slider position or a typed value, each for its refraction.
     if (c.farPointSlider && c.typedAR_dpt)
-        return refused(QCoreApplication::translate("Case", "Ein Fall hat entweder \"farPointSlider\" oder \"typedAR_dpt\", nicht beide."));
+        return refused(QCoreApplication::translate("Case", "Der Fall gibt den Fernpunkt zweimal an, als Stufe %1 des Schiebereglers und als "
+                          "eingetippte Fernpunktrefraktion AR = %2; ein Fall hat nur eines von beiden.")
+                           .arg(*c.farPointSlider)
+                           .arg(shownNumber(*c.typedAR_dpt, " dpt")),
+                       QCoreApplication::translate("Case", "Ein Fall hat entweder \"farPointSlider\" oder \"typedAR_dpt\", nicht beide."));
     if (c.farPointSlider && c.refraction == Refraction::Emmetropia)
-        return refused(QCoreApplication::translate("Case", "\"farPointSlider\" gibt es nur bei Myopie oder Hyperopie."));
+        return refused(QCoreApplication::translate("Case", "Die Stufe %1 des Fernpunkt-Schiebereglers passt nicht zur Emmetropie: "
+                          "Einen Schieberegler für den Fernpunkt gibt es nur bei Myopie oder Hyperopie.")
+                           .arg(*c.farPointSlider),
+                       QCoreApplication::translate("Case", "\"farPointSlider\" gibt es nur bei Myopie oder Hyperopie."));
     // Each slider has one end that stands for the emmetropic eye: position 0 of
     // the myopia slider, position 23 of the hyperopia slider.
     if (c.farPointSlider && c.refraction == Refraction::Myopia && *c.farPointSlider == 0)
-        return refused(QCoreApplication::translate("Case", "\"farPointSlider\" = 0 ist bei Myopie das emmetrope Ende; die Myopie reicht von 1 bis 23."));
+        return refused(QCoreApplication::translate("Case", "Die Stufe 0 des Myopie-Schiebereglers ist das emmetrope Auge; eine Myopie reicht von Stufe 1 bis 23."),
+                       QCoreApplication::translate("Case", "\"farPointSlider\" = 0 ist bei Myopie das emmetrope Ende; die Myopie reicht von 1 bis 23."));
     if (c.farPointSlider && c.refraction == Refraction::Hyperopia && *c.farPointSlider == kSliderMaxPosition)
-        return refused(QCoreApplication::translate("Case", "\"farPointSlider\" = 23 ist bei Hyperopie das emmetrope Ende; die Hyperopie reicht von 0 bis 22."));
+        return refused(QCoreApplication::translate("Case", "Die Stufe 23 des Hyperopie-Schiebereglers ist das emmetrope Auge; eine Hyperopie reicht von Stufe 0 bis 22."),
+                       QCoreApplication::translate("Case", "\"farPointSlider\" = 23 ist bei Hyperopie das emmetrope Ende; die Hyperopie reicht von 0 bis 22."));
     if (c.typedAR_dpt) {
         const Refraction bySign = *c.typedAR_dpt < 0   ? Refraction::Myopia
                                   : *c.typedAR_dpt > 0 ? Refraction::Hyperopia
@@ -268,17 +479,28 @@ CaseReadResult parseCase(const QByteArray &input)
         if (!check.has(QStringLiteral("refraction")))
             c.refraction = bySign;
         else if (c.refraction != bySign)
-            return refused(QCoreApplication::translate("Case", "\"typedAR_dpt\" = %1 passt nicht zu \"refraction\" = \"%2\".")
+            return refused(QCoreApplication::translate("Case", "Die Fernpunktrefraktion AR = %1 passt nicht zur Refraktion %2: "
+                              "Bei Myopie ist AR negativ, bei Hyperopie positiv, bei Emmetropie 0.")
+                               .arg(shownNumber(*c.typedAR_dpt, " dpt"), refractionWord),
+                           QCoreApplication::translate("Case", "\"typedAR_dpt\" = %1 passt nicht zu \"refraction\" = \"%2\".")
                                .arg(fileNumber(*c.typedAR_dpt), QLatin1String(kRefractionNames[int(c.refraction)])));
     }
 
     // ΔAmax is a step of its slider; an addition below 0.5 dpt the update button makes 0.
     const double steps = (c.deltaAmax_dpt - 1) / kDeltaAmaxStep_dpt;
     if (std::abs(steps - std::round(steps)) > 1e-9)
-        return refused(QCoreApplication::translate("Case", "\"deltaAmax_dpt\" = %1 ist keine Stufe des Schiebereglers (1 bis 4 dpt in Stufen von 0.25 dpt).")
+        return refused(QCoreApplication::translate("Case", "Die Akkommodationsbreite ΔAmax = %1 ist keine Stufe ihres Schiebereglers; "
+                          "er reicht von %2 in Stufen von %3.")
+                           .arg(shownNumber(c.deltaAmax_dpt, " dpt"), shownRange(1, 4, " dpt"),
+                                shownNumber(kDeltaAmaxStep_dpt, " dpt")),
+                       QCoreApplication::translate("Case", "\"deltaAmax_dpt\" = %1 ist keine Stufe des Schiebereglers (1 bis 4 dpt in Stufen von 0.25 dpt).")
                            .arg(fileNumber(c.deltaAmax_dpt)));
     if (c.add_dpt > 0 && c.add_dpt < kSmallestAddition_dpt)
-        return refused(QCoreApplication::translate("Case", "\"add_dpt\" = %1: Eine Addition unter 0.5 dpt setzt die Anzeige auf 0.").arg(fileNumber(c.add_dpt)));
+        return refused(QCoreApplication::translate("Case", "Die Addition Add = %1 ist kleiner als %2; eine so kleine Addition setzt die Anzeige auf 0. "
+                          "Erlaubt sind 0 oder %3.")
+                           .arg(shownNumber(c.add_dpt, " dpt"), shownNumber(kSmallestAddition_dpt, " dpt"),
+                                shownRange(kSmallestAddition_dpt, 3, " dpt")),
+                       QCoreApplication::translate("Case", "\"add_dpt\" = %1: Eine Addition unter 0.5 dpt setzt die Anzeige auf 0.").arg(fileNumber(c.add_dpt)));
     // The prescription, ΔAmax and the page exist only in the range display, which
     // starts them afresh: elsewhere they would be silently lost.
     if (c.displayMode != DisplayMode::Ranges) {
@@ -287,13 +509,20 @@ CaseReadResult parseCase(const QByteArray &input)
                              && c.add_dpt == start.add_dpt && c.deltaAmax_dpt == start.deltaAmax_dpt
                              && c.rangePage == start.rangePage;
         if (!atStart)
-            return refused(QCoreApplication::translate("Case", "Verordnung, ΔAmax und \"rangePage\" gehören zur Anzeige \"ranges\" "
+            return refused(QCoreApplication::translate("Case", "Verordnung, ΔAmax und die Seite der Bereiche deutlichen Sehens gehören zur Darstellung %1; "
+                              "dieser Fall hat die Darstellung %2.")
+                               .arg(quoted(say(kDisplayModeWords[int(DisplayMode::Ranges)])),
+                                    quoted(say(kDisplayModeWords[int(c.displayMode)]))),
+                           QCoreApplication::translate("Case", "Verordnung, ΔAmax und \"rangePage\" gehören zur Anzeige \"ranges\" "
                               "(\"displayMode\"); dieser Fall hat \"%1\".")
                                .arg(QLatin1String(kDisplayModeNames[int(c.displayMode)])));
     }
     // The pages of the glasses with an addition are there only with an addition.
     if (c.add_dpt == 0 && c.rangePage >= RangePage::ReadingGlasses)
-        return refused(QCoreApplication::translate("Case", "\"rangePage\" = \"%1\" gibt es nur mit einer Addition (\"add_dpt\").")
+        return refused(QCoreApplication::translate("Case", "Die Seite %1 der Bereiche deutlichen Sehens gibt es nur mit einer Addition; "
+                          "die Addition dieses Falls ist 0.")
+                           .arg(quoted(say(kRangePageWords[int(c.rangePage)]))),
+                       QCoreApplication::translate("Case", "\"rangePage\" = \"%1\" gibt es nur mit einer Addition (\"add_dpt\").")
                            .arg(QLatin1String(kRangePageNames[int(c.rangePage)])));
 
     CaseReadResult result;
@@ -307,21 +536,25 @@ CaseReadResult parseCase(const QByteArray &input)
 
 CaseReadResult readCaseFile(const QString &path)
 {
-    const auto named = [&](const QString &reason) {
-        return refused(QCoreApplication::translate("Case", "Der Fall kann nicht geöffnet werden:\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
+    const auto named = [&](const QString &reason, const QString &details) {
+        return refused(QCoreApplication::translate("Case", "Der Fall kann nicht geöffnet werden:\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason),
+                       details);
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return named(QCoreApplication::translate("Case", "Die Datei lässt sich nicht lesen (%1).").arg(file.errorString()));
+        return named(QCoreApplication::translate("Case", "Die Datei lässt sich nicht lesen (%1).").arg(file.errorString()), QString());
     // One byte more than the cap tells a file that is too large without reading it all.
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return named(QCoreApplication::translate("Case", "Die Datei lässt sich nicht lesen (%1).").arg(file.errorString()));
-    if (bytes.size() > kMaxFileBytes)
-        return named(QCoreApplication::translate("Case", "Die Datei ist zu groß für einen Fall (höchstens %1 Bytes).").arg(kMaxFileBytes));
+        return named(QCoreApplication::translate("Case", "Die Datei lässt sich nicht lesen (%1).").arg(file.errorString()), QString());
+    if (bytes.size() > kMaxFileBytes) {
+        // Its size as the file system tells it; a file that grows while it is read is still too large.
+        const qint64 size = std::max<qint64>(file.size(), bytes.size());
+        return named(tooLarge(size), tooLargeDetails(size));
+    }
     CaseReadResult result = parseCase(bytes);
     if (!result.value)
-        return named(result.error);
+        return named(result.error, result.details);
     return result;
 }
 

@@ -66,12 +66,18 @@ inline constexpr int kMaxTaskSet = 99999;
 
 struct CaseReadResult {
     std::optional<Case> value; // set only when the whole file is a valid case
-    QString error;             // why it is refused, in the program's language
-    QStringList unknownKeys;   // keys this version does not know; they are ignored
+    // Why it is refused, in the program's language and in words a teacher can act
+    // on: the value by its meaning ("Der Hornhautscheitelabstand e = −5 mm"), what
+    // it is and what is allowed; no key of the file, no byte offset.
+    QString error;
+    // The same for whoever edits the file: the key, the value as written, where a
+    // document breaks off. Shown under the message's "Details".
+    QString details;
+    QStringList unknownKeys; // keys this version does not know; they are ignored
 };
 
 // Checks `bytes` completely. On success `value` holds the case; else `error`
-// says what is wrong (without the file's name).
+// says what is wrong (without the file's name) and `details` how.
 CaseReadResult parseCase(const QByteArray &bytes);
 
 // Reads and checks the file at `path`. A refusal's message names the file.

@@ -29,10 +29,11 @@ std::optional<QStringView> caseValue(QStringView fragment)
     return std::nullopt;
 }
 
-CaseReadResult refused(const QString &reason)
+CaseReadResult refused(const QString &reason, const QString &details)
 {
     CaseReadResult r;
     r.error = reason;
+    r.details = details;
     return r;
 }
 } // namespace
@@ -60,12 +61,15 @@ CaseReadResult parseCaseLink(const QString &link)
 {
     const std::optional<QStringView> value = caseValue(fragmentOf(link));
     if (!value)
-        return refused(QCoreApplication::translate("Case", "Der Link enthält keinen Fall (\"#case=…\")."));
+        return refused(QCoreApplication::translate("Case", "Der Link enthält keinen Fall (\"#case=…\")."), QString());
     // Base64 takes four characters for three bytes: a longer value is a case
     // larger than any file the reader takes.
     if (value->size() > (kMaxFileBytes + 2) / 3 * 4)
         return refused(QCoreApplication::translate("Case", "Der Fall im Link ist zu groß für einen Fall (höchstens %1 Bytes).")
-                           .arg(kMaxFileBytes));
+                           .arg(kMaxFileBytes),
+                       QCoreApplication::translate("Case", "%1 Zeichen nach \"case=\", höchstens %2.")
+                           .arg(value->size())
+                           .arg((kMaxFileBytes + 2) / 3 * 4));
     // Base64url, with or without its padding.
     QStringView digits = *value;
     while (digits.endsWith(u'=') && value->size() - digits.size() < 2)
@@ -79,9 +83,17 @@ CaseReadResult parseCaseLink(const QString &link)
     });
     // A link cut short mostly still decodes, to a document that breaks off.
     QJsonParseError json;
-    if (!onlyBase64Url || decoded.decodingStatus != QByteArray::Base64DecodingStatus::Ok || decoded.decoded.isEmpty()
-        || (QJsonDocument::fromJson(decoded.decoded, &json), json.error != QJsonParseError::NoError))
-        return refused(QCoreApplication::translate("Case", "Der Link ist unvollständig oder beschädigt: Der Fall darin lässt sich nicht lesen."));
+    QString details;
+    if (!onlyBase64Url)
+        details = QCoreApplication::translate("Case", "Nach \"case=\" steht ein Zeichen, das es in base64url nicht gibt.");
+    else if (decoded.decodingStatus != QByteArray::Base64DecodingStatus::Ok || decoded.decoded.isEmpty())
+        details = QCoreApplication::translate("Case", "Was nach \"case=\" steht, ist kein vollständiges base64url.");
+    else if (QJsonDocument::fromJson(decoded.decoded, &json), json.error != QJsonParseError::NoError)
+        details = QCoreApplication::translate("Case", "Die Datei ist kein gültiges JSON (Fehler bei Byte %1).").arg(json.offset)
+                  + u' ' + json.errorString();
+    if (!details.isEmpty())
+        return refused(QCoreApplication::translate("Case", "Der Link ist unvollständig oder beschädigt: Der Fall darin lässt sich nicht lesen."),
+                       details);
     return parseCase(decoded.decoded);
 }
 

@@ -259,14 +259,17 @@ public:
     QString format(double v) const;
     QString format(double v, QChar separator) const;
     static bool parse(const QString &text, double &out);
-    // Whether typing may leave this text in the box: a minus, digits and, in a box
-    // with decimals, one decimal comma or point with at most Decimal() digits after it.
+    // Whether typing may leave this text in the box: a minus, digits and one decimal
+    // comma or point with at most Decimal() digits after it; in a whole-number box
+    // with any digits after it, since the box rounds what was typed to the whole
+    // number it shows (typed "7,5", the box shows and uses 8), never joining the
+    // digits on either side of a separator into another number.
     bool acceptable(const QString &text) const;
 
     // What the box takes, in one short sentence ("e in Millimetern, 0 bis 40, auf
     // 0,1 mm"). It is shown at the box whenever the box refuses a typed or pasted
-    // character, or holds a typed value at one of its limits, and assistive
-    // technology reads it as the box's description.
+    // character, holds a typed value at one of its limits or rounds a typed number
+    // to a whole one, and assistive technology reads it as the box's description.
     void SetEntryHint(const QString &hint);
     QString EntryHint() const { return entryHint_; }
     // Called by the edit widget when it refused what the user typed or pasted.
@@ -275,6 +278,7 @@ public:
 private:
     void clampAndShow();
     bool typedBeyondLimits() const;
+    bool roundTypedNumber();
     void showEntryHint();
     void setText(const QString &text, bool raiseChange);
     void updateColours();

@@ -260,11 +260,13 @@ bool TNumberBox::parse(const QString &text, double &out)
 
 bool TNumberBox::acceptable(const QString &text) const
 {
-    // An optional minus, up to 12 digits, and where the box takes decimals one
-    // decimal comma or point with at most as many digits as the box shows: what is
-    // typed is then exactly the number the box shows and uses. Checked by hand: a
-    // box compiles no regular expression when it shows its number.
-    const int decimals = mode_ == Mode::nbmInteger ? 0 : decimal_;
+    // An optional minus, up to 12 digits, and one decimal comma or point with at
+    // most as many digits as the box shows: what is typed is then exactly the number
+    // the box shows and uses. A whole-number box takes the separator and its digits
+    // too, so that a number typed with decimals keeps its size ("7,5" never becomes
+    // 75); it rounds to the whole number it shows once the entry ends. Checked by
+    // hand: a box compiles no regular expression when it shows its number.
+    const int decimals = mode_ == Mode::nbmInteger ? 12 : decimal_;
     qsizetype i = 0;
     const qsizetype n = text.size();
     auto digits = [&](int most) {
@@ -412,6 +414,18 @@ bool TNumberBox::typedBeyondLimits() const
     return !ReadOnly() && !(min_ == 0 && max_ == 0) && (value_ < min_ || value_ > max_);
 }
 
+// A number with decimals typed into a whole-number box becomes the whole number
+// nearest to it as the entry ends ("7,5": 8, as the box shows it), before any
+// handler of the entry's end reads it. Returns whether it was rounded.
+bool TNumberBox::roundTypedNumber()
+{
+    double typed = 0;
+    if (ReadOnly() || mode_ != Mode::nbmInteger || !parse(Text(), typed) || typed == std::round(typed))
+        return false;
+    value_ = std::round(typed);
+    return true;
+}
+
 void TNumberBox::userTyped(const QString &text)
 {
     double v = 0;
@@ -428,12 +442,14 @@ void TNumberBox::userTyped(const QString &text)
 bool TNumberBox::keyPressed(char &key)
 {
     const bool enter = key == 13;
-    const bool beyond = enter && typedBeyondLimits();
+    // Rounded to a whole number or held at its limit: the box says what it takes.
+    const bool rounded = enter && roundTypedNumber();
+    const bool held = rounded || (enter && typedBeyondLimits());
     if (OnKeyPress)
         OnKeyPress(key);
     if (enter) { // the clamp follows Enter, whatever the handler made of the key
         clampAndShow();
-        if (beyond) // held at its limit: the box says what it takes
+        if (held)
             showEntryHint();
         return false;
     }
@@ -442,11 +458,12 @@ bool TNumberBox::keyPressed(char &key)
 
 void TNumberBox::focusLeft()
 {
-    const bool beyond = typedBeyondLimits();
+    const bool rounded = roundTypedNumber();
+    const bool held = rounded || typedBeyondLimits();
     if (OnExit)
         OnExit();
     clampAndShow();
-    if (beyond)
+    if (held)
         showEntryHint();
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the case reader: any input is either a complete, valid
 // case that writes back and reads again as the same case, or it is refused
-// with a message. A crash, a sanitizer report or a half-read case is a fault.
+// with a message (and its details). A crash, a sanitizer report or a half-read
+// case is a fault.
 // The same input read as a link (the address with "#case=…") holds to the same.
 
 #include "cases/case_file.h"
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     const CaseReadResult link = parseCaseLink(QString::fromUtf8(bytes));
-    if (link.value.has_value() != link.error.isEmpty())
+    if (link.value.has_value() != link.error.isEmpty() || (link.value && !link.details.isEmpty()))
         std::abort(); // a link either opens or says why not
     if (link.value) {
         const CaseReadResult again = parseCaseLink(caseLink(QStringLiteral("https://x.example/l.html"), *link.value));
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort(); // refused without saying why
         return 0;
     }
-    if (!read.error.isEmpty())
+    if (!read.error.isEmpty() || !read.details.isEmpty())
         std::abort(); // opened, yet with a refusal
     const CaseReadResult again = parseCase(serializeCase(*read.value));
     if (!again.value || !(*again.value == *read.value) || !again.unknownKeys.isEmpty())
