@@ -24,10 +24,9 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
+#include <QPushButton>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -106,49 +105,6 @@ void askTitleAndNote(QWidget *window, const QString &title, const QString &note,
     dialog->open(); // the handler returns at once: the browser cannot wait in it
 }
 
-// A refusal as a message box: what is wrong in the user's words, the technical
-// words under "Details". Set as every message of the program is (the window font,
-// a button "OK"), plain text whatever the file held.
-void showRefusalBox(const QString &text, const QString &details)
-{
-    // A test's recorder of messages takes the refusal as it takes every message:
-    // no box then waits for a click that never comes.
-    const toolkit::MessagePresenter recorder = toolkit::SetMessagePresenter({});
-    toolkit::SetMessagePresenter(recorder);
-    if (recorder) {
-        recorder(text);
-        return;
-    }
-    const auto setUp = [text, details](QMessageBox &box) {
-        box.setTextFormat(Qt::PlainText);
-        box.setText(text);
-        if (!details.isEmpty())
-            box.setDetailedText(details);
-        box.setFont(toolkit::WindowFont(22));
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-        box.setDefaultButton(QMessageBox::Ok); // Enter closes it, not "Details"
-    };
-#ifdef Q_OS_WASM
-    // As every message in the page: shown once the handler has ended, over the
-    // window active then; closed, it gives the keyboard back to that window.
-    QTimer::singleShot(0, qApp, [setUp] {
-        QWidget *window = QApplication::activeWindow();
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (!window && w->isVisible() && !(w->windowType() == Qt::Popup))
-                window = w;
-        auto *box = new QMessageBox(QMessageBox::Warning, QString(), QString(), QMessageBox::Ok, window);
-        setUp(*box);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        if (window)
-            QObject::connect(box, &QDialog::finished, window, [window] { window->activateWindow(); });
-        box->open();
-    });
-#else
-    QMessageBox box(QMessageBox::Warning, QString(), QString(), QMessageBox::Ok, QApplication::activeWindow());
-    setUp(box);
-    box.exec();
-#endif
-}
 } // namespace
 
 void ClassroomTools::setUpCaseDialogs()
@@ -158,7 +114,8 @@ void ClassroomTools::setUpCaseDialogs()
                                    std::function<void(const QString &, const QString &)> accepted) {
         askTitleAndNote(window, title, note, accepted);
     };
-    ShowRefusal = showRefusalBox;
+    // A refusal: what is wrong in the user's words, the technical words under "Details".
+    ShowRefusal = toolkit::ShowWarning;
     acceptDroppedCases();
 }
 

@@ -307,35 +307,64 @@ void setUpMessageBox(QMessageBox &box)
 }
 } // namespace
 
-void ShowMessagePos(const QString &text, int, int)
+namespace {
+// A message box of the program in the window font with a button "OK"; a warning
+// is plain text whatever it quotes, with `details` under its "Details" button
+// where there are any, and Enter presses OK.
+void showMessageBox(const QString &text, const QString &details, QMessageBox::Icon icon)
 {
-    if (presenter()) {
-        presenter()(text);
-        return;
-    }
+    const auto setUp = [text, details, icon](QMessageBox &box) {
+        setUpMessageBox(box);
+        if (icon == QMessageBox::Warning)
+            box.setTextFormat(Qt::PlainText);
+        box.setText(text);
+        if (!details.isEmpty()) {
+            box.setDetailedText(details);
+            box.setDefaultButton(QMessageBox::Ok); // Enter closes it, not "Details"
+        }
+    };
 #ifdef Q_OS_WASM
     // A page cannot wait in the middle of a handler. The message shows as soon as the
     // handler has ended, modal over the window active then, and the handler goes on at
     // once: nothing that follows a message depends on when its OK is pressed.
     // Once closed, it gives the keyboard back to its window, as a message that was
     // waited for does.
-    QTimer::singleShot(0, qApp, [text] {
+    QTimer::singleShot(0, qApp, [setUp, icon] {
         QWidget *window = QApplication::activeWindow();
         for (QWidget *w : QApplication::topLevelWidgets())
             if (!window && w->isVisible() && !(w->windowType() == Qt::Popup))
                 window = w;
-        auto *box = new QMessageBox(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, window);
-        setUpMessageBox(*box);
+        auto *box = new QMessageBox(icon, QString(), QString(), QMessageBox::Ok, window);
+        setUp(*box);
         box->setAttribute(Qt::WA_DeleteOnClose);
         if (window)
             QObject::connect(box, &QDialog::finished, window, [window] { window->activateWindow(); });
         box->open();
     });
 #else
-    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, QApplication::activeWindow());
-    setUpMessageBox(box);
+    QMessageBox box(icon, QString(), QString(), QMessageBox::Ok, QApplication::activeWindow());
+    setUp(box);
     box.exec();
 #endif
+}
+} // namespace
+
+void ShowMessagePos(const QString &text, int, int)
+{
+    if (presenter()) {
+        presenter()(text);
+        return;
+    }
+    showMessageBox(text, QString(), QMessageBox::NoIcon);
+}
+
+void ShowWarning(const QString &text, const QString &details)
+{
+    if (presenter()) {
+        presenter()(text);
+        return;
+    }
+    showMessageBox(text, details, QMessageBox::Warning);
 }
 
 bool ClipboardTakesPictures()

@@ -62,6 +62,9 @@ private:
 // the box shows when the handler has ended). Tests replace the presenter with a
 // recorder so that no test blocks on a box.
 void ShowMessagePos(const QString &text, int x = -1, int y = -1);
+// The same with a warning sign, and `details` (technical words) under a "Details"
+// button; a test's presenter receives `text` alone.
+void ShowWarning(const QString &text, const QString &details);
 using MessagePresenter = std::function<void(const QString &text)>;
 // Installs a presenter and returns the one it replaces; an empty one restores the box.
 MessagePresenter SetMessagePresenter(MessagePresenter presenter);
