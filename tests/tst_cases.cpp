@@ -4,6 +4,7 @@
 // a message that says what is wrong.
 
 #include "app/classroom.h"
+#include "app/exercises_window.h"
 #include "app/language.h"
 #include "cases/case_file.h"
 #include "cases/case_link.h"
@@ -766,6 +767,14 @@ private Q_SLOTS:
         clickRadio(other->rb_FPstrahl);
         other->Classroom().SaveCase();
         QCOMPARE(lastOffered(), QStringLiteral("|"));
+
+        // "Aufgabenblatt speichern …" in the exercises after the situation changed: the
+        // set's name is proposed, not the example's title nor nothing, and no stale note.
+        w->Classroom().OpenExample(2);
+        enter(w->ed_e, QStringLiteral("40"));
+        w->Classroom().ShowExercises(4711);
+        QTest::mouseClick(w->Classroom().Exercises()->SaveButton(), Qt::LeftButton);
+        QCOMPARE(lastOffered(), QStringLiteral("Aufgabenblatt 4711|"));
     }
 
     // An addition below 0.5 dpt left in its box by a click elsewhere: the update

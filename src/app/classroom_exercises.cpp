@@ -28,8 +28,13 @@ void ClassroomTools::ShowExercises(std::optional<int> taskSet)
         // its title says which set it is unless the teacher gave one already.
         exercises_->SaveTaskSet = [this] {
             const QString named = QCoreApplication::translate("Exercises", "Aufgabenblatt %1");
-            if (lastCaseTitle_.isEmpty() || lastCaseTitle_.startsWith(named.arg(QString())))
+            const QString proposed = proposedTitleAndNote().first;
+            if (proposed.isEmpty() || proposed.startsWith(named.arg(QString()))) {
+                // A note of a case the window no longer shows goes with its title.
+                if (proposed.isEmpty())
+                    lastCaseNote_.clear();
                 lastCaseTitle_ = named.arg(exercises_->TaskSetNumber());
+            }
             SaveCase();
         };
         exercises_->PrintWorksheet = [this] { PrintWorksheet(); };

@@ -73,6 +73,7 @@ public:
     QPushButton *SolutionButton() const { return solution_; }
     QPushButton *NextButton() const { return next_; }
     QPushButton *PreviousButton() const { return previous_; }
+    QPushButton *SaveButton() const { return save_; }
     QSpinBox *TaskSetBox() const { return setBox_; }
     QPushButton *SummaryButton() const { return summary_; }
     QListWidget *SummaryList() const { return summaryList_; }
