@@ -10,7 +10,7 @@
 // Prints "desktop window colour #rrggbb" first: the colour the desktop's theme
 // handed to Qt, read before the program sets its own look.
 
-#include "app/classroom.h"
+#include "classroom/classroom.h"
 #include "app/language.h"
 #include "test_support.h"
 

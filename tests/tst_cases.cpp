@@ -3,8 +3,8 @@
 // opening, and a file that is not a complete, valid case is refused whole with
 // a message that says what is wrong.
 
-#include "app/classroom.h"
-#include "app/exercises_window.h"
+#include "classroom/classroom.h"
+#include "exercises/exercises_window.h"
 #include "app/language.h"
 #include "cases/case_file.h"
 #include "cases/case_link.h"

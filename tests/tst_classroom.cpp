@@ -5,8 +5,8 @@
 
 #include "test_support.h"
 
-#include "app/classroom.h"
-#include "app/figure.h"
+#include "classroom/classroom.h"
+#include "classroom/figure.h"
 #include "app/language.h"
 
 #include <QAccessible>

@@ -3,8 +3,8 @@
 // checked with the precision each task states, and solutions that bring the
 // window to the task's situation, where the boxes show the answer.
 
-#include "app/classroom.h"
-#include "app/exercises_window.h"
+#include "classroom/classroom.h"
+#include "exercises/exercises_window.h"
 #include "app/language.h"
 #include "cases/case_file.h"
 #include "cases/window_case.h"

@@ -5,7 +5,7 @@
 
 #include "test_support.h"
 
-#include "app/classroom.h"
+#include "classroom/classroom.h"
 #include "app/language.h"
 
 #include <QAccessible>

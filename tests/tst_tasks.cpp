@@ -4,8 +4,8 @@
 // disguise (sign, unit, swapped limits, rounded too early, the vertex distance
 // left out) is marked wrong with a hint that says why.
 
-#include "app/classroom.h"
-#include "app/exercises_window.h"
+#include "classroom/classroom.h"
+#include "exercises/exercises_window.h"
 #include "app/language.h"
 #include "exercises/tasks.h"
 #include "test_support.h"

@@ -6,11 +6,11 @@
 // text on each page and its pictures, in German and in English. No figure on the
 // worksheet shows an answer. The main window stays as it was.
 
-#include "app/classroom.h"
-#include "app/exercises_window.h"
-#include "app/figure.h"
+#include "classroom/classroom.h"
+#include "exercises/exercises_window.h"
+#include "classroom/figure.h"
 #include "app/language.h"
-#include "app/worksheet.h"
+#include "exercises/worksheet.h"
 #include "cases/window_case.h"
 #include "test_support.h"
 

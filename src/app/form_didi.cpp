@@ -2,9 +2,9 @@
 
 #include "app/form_didi.h"
 
-#include "app/classroom.h"
+#include "classroom/classroom.h"
 #include "app/layout.h"
-#include "app/pictures.h"
+#include "classroom/pictures.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -27,7 +27,7 @@ public:
     // Every control of the layout by name (for tests and tools).
     TControl *FindControl(const QString &name) const { return controls_.value(name, nullptr); }
     const QHash<QString, TControl *> &Controls() const { return controls_; }
-    // Copy, save and print of the picture, zoom, help and the keys for them (app/classroom.h).
+    // Copy, save and print of the picture, zoom, help and the keys for them (classroom/classroom.h).
     ClassroomTools &Classroom() const { return *classroom_; }
 
     // Every text of the window again in the language in use: captions, hints,

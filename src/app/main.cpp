@@ -2,7 +2,7 @@
 
 // Lumetra: physiological and spectacle optics on a reduced model eye.
 
-#include "app/classroom.h"
+#include "classroom/classroom.h"
 #include "app/form_didi.h"
 #include "app/language.h"
 #include "app/start_options.h"

@@ -3,7 +3,7 @@
 // painted, the window on one landscape page, a worksheet on as many portrait
 // pages as it takes.
 
-#include "app/printing.h"
+#include "classroom/printing.h"
 
 #include <QCoreApplication>
 #include <QPainter>

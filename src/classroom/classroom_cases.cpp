@@ -3,9 +3,9 @@
 // note, a case opened from a file, a dropped file, a link or the examples, each
 // through the window's own handlers.
 
-#include "app/classroom.h"
+#include "classroom/classroom.h"
 
-#include "app/exercises_window.h"
+#include "exercises/exercises_window.h"
 #include "app/form_didi.h"
 #include "cases/case_link.h"
 #include "cases/examples.h"

@@ -13,7 +13,7 @@
 // between the infinity signs, and so are in the figure with their scale. The
 // lens of the corrected eye is on the canvas too.
 
-#include "app/figure.h"
+#include "classroom/figure.h"
 
 #include "app/form_didi.h"
 

@@ -3,9 +3,9 @@
 // whose solutions bring the main window to a task's situation through its
 // own handlers, as opening a case does.
 
-#include "app/classroom.h"
+#include "classroom/classroom.h"
 
-#include "app/exercises_window.h"
+#include "exercises/exercises_window.h"
 #include "app/form_didi.h"
 #include "toolkit/form.h"
 #include "cases/window_case.h"

@@ -2,7 +2,7 @@
 // The exercises window: one task at a time, the answer checked on Enter, the
 // solution shown in the main window's picture and worked out in words.
 
-#include "app/exercises_window.h"
+#include "exercises/exercises_window.h"
 
 #include "app/language.h"
 

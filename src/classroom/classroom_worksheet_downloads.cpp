@@ -4,10 +4,10 @@
 // "Loesungen-4711.pdf", "Loesungen-ausfuehrlich-4711.pdf"; in English
 // "Worksheet-4711.pdf" …), which the browser shows and prints with its own print dialog.
 
-#include "app/classroom.h"
+#include "classroom/classroom.h"
 
-#include "app/exercises_window.h"
-#include "app/worksheet.h"
+#include "exercises/exercises_window.h"
+#include "exercises/worksheet.h"
 
 #include <QFileDialog>
 

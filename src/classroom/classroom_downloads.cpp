@@ -3,9 +3,9 @@
 // figure as PNG under their suggested names, and printing as a one-page PDF of
 // the window, which the browser shows and prints with its own print dialog.
 
-#include "app/classroom.h"
+#include "classroom/classroom.h"
 
-#include "app/figure.h"
+#include "classroom/figure.h"
 #include "app/form_didi.h"
 #include "cases/case_file.h"
 

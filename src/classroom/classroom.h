@@ -70,7 +70,7 @@ public:
     // Writes the picture as PNG through a temporary file that only a complete
     // write renames to `path`; a failure is reported in a message box.
     bool SavePictureTo(const QString &path);
-    // "Abbildung kopieren" and "Abbildung speichern …": the figure (app/figure.h),
+    // "Abbildung kopieren" and "Abbildung speichern …": the figure (classroom/figure.h),
     // the drawing with its axis, infinity signs and marks on white, without the
     // controls; saved as SavePictureTo saves the picture.
     void CopyFigure();
@@ -109,7 +109,7 @@ public:
     // The exercises window once it has been opened, else nullptr.
     ExercisesWindow *Exercises() const { return exercises_; }
     // "Arbeitsblatt drucken …": a menu below the button offers the exercises' set as
-    // worksheet (the tasks alone), short answers or worked solutions (app/worksheet.h);
+    // worksheet (the tasks alone), short answers or worked solutions (exercises/worksheet.h);
     // the one chosen is printed on its own (in the browser downloaded as PDF).
     void PrintWorksheet();
     // The picture's menu opened from the keyboard (menu key, Shift+F10), at the

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The print module, loaded at the first print from the program's own folders only.
 
-#include "app/printing.h"
+#include "classroom/printing.h"
 
 #include "toolkit/form.h"
 

@@ -4,9 +4,9 @@
 // block that does not fit the rest of a page begins the next. Measuring and
 // painting go through the same code, so that what was measured is what is painted.
 
-#include "app/worksheet.h"
+#include "exercises/worksheet.h"
 
-#include "app/figure.h"
+#include "classroom/figure.h"
 #include "app/form_didi.h"
 #include "app/language.h"
 #include "cases/window_case.h"

@@ -3,11 +3,11 @@
 // worksheet, the short answers, the worked solutions); the one chosen is printed
 // on its own through the print dialog by the print module, on A4 portrait pages.
 
-#include "app/classroom.h"
+#include "classroom/classroom.h"
 
-#include "app/exercises_window.h"
-#include "app/printing.h"
-#include "app/worksheet.h"
+#include "exercises/exercises_window.h"
+#include "classroom/printing.h"
+#include "exercises/worksheet.h"
 #include "app/form_didi.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/pictures.h"
+#include "classroom/pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

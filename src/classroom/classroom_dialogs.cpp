@@ -2,10 +2,10 @@
 // On the desktop the picture is saved where a file dialog says, and the window
 // is printed through the print dialog, by the print module loaded at the first print.
 
-#include "app/classroom.h"
+#include "classroom/classroom.h"
 
 #include "app/form_didi.h"
-#include "app/printing.h"
+#include "classroom/printing.h"
 #include "cases/case_file.h"
 
 #include <QCoreApplication>

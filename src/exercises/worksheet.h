@@ -36,7 +36,7 @@ inline constexpr WorksheetDocument kWorksheetDocuments[] = {
 // the range display of the eye on no page: the eye alone on its axis, to draw on.
 std::optional<lumetra::cases::Case> questionSituation(const lumetra::exercises::Task &task);
 
-// The figure of each task on `document` (app/figure.h): on the worksheet that of
+// The figure of each task on `document` (classroom/figure.h): on the worksheet that of
 // questionSituation, in the worked solutions that of the task's situation, which
 // shows the answer; none in the short answers, nor for a task without situation.
 // Made in a hidden window of its own in the language in use and brought there

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/classroom.h"
+#include "classroom/classroom.h"
 
-#include "app/figure.h"
-#include "app/exercises_window.h"
+#include "classroom/figure.h"
+#include "exercises/exercises_window.h"
 #include "app/form_didi.h"
 #include "app/language.h"
 #include "cases/examples.h"
