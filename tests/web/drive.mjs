@@ -510,6 +510,24 @@ async function exercises(browser, url) {
   check(worked.name === "Loesungen-ausfuehrlich-4711.pdf" && worked.data.toString("latin1").startsWith("%PDF")
         && pdfPages(worked.data) >= 1,
         "Lösungen (ausführlich) downloads the worked solutions as a PDF of their own", `${worked.name}, ${worked.data.length} bytes`);
+  // The set's progress stays in the page's storage: the page loaded again in the same
+  // browser shows the first task with the answer last given ("1,98", wrong: red) before
+  // a key is typed; nothing of it left the page.
+  await page.reload();
+  await waitForStartMessage(page);
+  for (let i = 0; i < 2; i++) {
+    await page.keyboard.press("Enter");
+    await page.waitForTimeout(500);
+  }
+  await page.keyboard.press("F9");
+  let kept = null;
+  for (let i = 0; i < 5 && !(kept && pixelsOf(kept, ...red) > 20); i++) {
+    await page.waitForTimeout(800);
+    kept = decode(await page.screenshot({ path: path.join(outDir, "exercise-kept.png") }));
+  }
+  check(pixelsOf(kept, ...red) > 20 && pixelsOf(kept, ...green) === 0,
+        "the set's progress is kept in the page's storage: loaded again, the first task shows its last answer, wrong, in red",
+        `${pixelsOf(kept, ...red)} red, ${pixelsOf(kept, ...green)} green pixels`);
   check(errors.length === 0, "no uncaught error with the exercises", errors.join(" | "));
   await context.close();
 }
