@@ -488,12 +488,17 @@ async function exercises(browser, url) {
     await page.waitForTimeout(500);
     await page.keyboard.press(key);
   };
-  // On a busy machine the exercises window may take the keyboard only after Alt+D came:
-  // the menu is closed if it is open and the keys are pressed once more then, as a user would.
+  // On a busy machine the exercises window may take the keyboard only after Alt+D came,
+  // or stay behind the main window that the save dialog gave the keyboard back to: the
+  // menu is closed if it is open, F9 brings the exercises to the front again, and the
+  // keys are pressed once more, as a user would.
   const sheetAsked = Date.now();
   const sheet = await download(page, fromMenu("Enter"), 15000)
     .catch(async () => {
+      await page.screenshot({ path: path.join(outDir, "worksheet-not-asked.png") });
       await page.keyboard.press("Escape");
+      await page.keyboard.press("F9");
+      await page.waitForTimeout(1500);
       return download(page, fromMenu("Enter"), 30000);
     });
   console.log(`worksheet downloaded ${Date.now() - sheetAsked} ms after Alt+D`);
