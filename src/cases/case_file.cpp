@@ -275,7 +275,8 @@ public:
         if (std::abs(scaled - std::round(scaled)) > 1e-6)
             return fail(QCoreApplication::translate("Case", "%1 ist feiner angegeben, als das Feld dafür zeigt; es nimmt Schritte von %2.")
                             .arg(say(f.withValue).arg(shownNumber(x, f.unit)),
-                                 shownNumber(std::pow(10.0, -decimals), f.unit)),
+                                 // 1 / 100, not 10^−2: a library's pow may miss 0,01 by a bit
+                                 shownNumber(1 / std::round(std::pow(10.0, decimals)), f.unit)),
                         QCoreApplication::translate("Case", "\"%1\" = %2 hat mehr Nachkommastellen, als das Feld zeigt (%3).")
                             .arg(key, fileNumber(x))
                             .arg(decimals));
