@@ -155,6 +155,16 @@ QString shownAnswer(const ExercisesWindow &ex)
     return shown.join(u'|');
 }
 
+// Rows of four sets with long and short questions, each in German and in English.
+void setsInBothLanguages()
+{
+    QTest::addColumn<int>("set");
+    QTest::addColumn<bool>("english");
+    for (int set : {4711, 21913, 2026, 23463})
+        for (bool english : {false, true})
+            QTest::addRow("set %d, %s", set, english ? "English" : "German") << set << english;
+}
+
 double shownValue(const TFormDidi &f, const char *box)
 {
     auto *b = dynamic_cast<toolkit::TNumberBox *>(f.FindControl(QString::fromLatin1(box)));
@@ -507,11 +517,7 @@ private Q_SLOTS:
     // the window comes up: none is cut off or covered by the row below it.
     void wholeQuestionShows_data()
     {
-        QTest::addColumn<int>("set");
-        QTest::addColumn<bool>("english");
-        for (int set : {4711, 21913, 2026, 23463})
-            for (bool english : {false, true})
-                QTest::addRow("set %d, %s", set, english ? "English" : "German") << set << english;
+        setsInBothLanguages();
     }
     void wholeQuestionShows()
     {
@@ -872,11 +878,7 @@ private Q_SLOTS:
     // student's mouse.
     void oneSizeForTheSet_data()
     {
-        QTest::addColumn<int>("set");
-        QTest::addColumn<bool>("english");
-        for (int set : {4711, 21913, 2026, 23463})
-            for (bool english : {false, true})
-                QTest::addRow("set %d, %s", set, english ? "English" : "German") << set << english;
+        setsInBothLanguages();
     }
     void oneSizeForTheSet()
     {
