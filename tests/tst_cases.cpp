@@ -223,6 +223,10 @@ private Q_SLOTS:
         limits.note = QString(kMaxNoteCharacters, QChar(u'\n'));
         QTest::newRow("every value at its limit") << limits;
         QTest::newRow("every field set") << everyFieldSet();
+        Case someKinds;
+        someKinds.taskSet = 4711;
+        someKinds.taskKinds = 1u << 3 | 1u << 4; // ranges and "which spectacles"
+        QTest::newRow("a task set of some kinds") << someKinds;
     }
     void roundTrip()
     {
@@ -439,6 +443,22 @@ private Q_SLOTS:
             "Die Datei ist 2930 KB groß; ein Fall ist höchstens 64 KB groß.", "3000052 Bytes");
         row("task set 0", withKey(R"("taskSet": 0)"), "Das Aufgabenblatt Nr. 0 liegt außerhalb von 1 bis 99999.",
             "\"taskSet\" = 0");
+        row("an unknown task kind", withKey(R"("taskSet": 4711, "taskKinds": ["clearRange", "presbyopia"])"),
+            "Die Aufgabenart „presbyopia“ kennt Lumetra nicht; möglich sind: Brillenglas für einen Fernpunkt, "
+            "Fernpunkt aus der Fernpunktrefraktion, Fernpunktrefraktion aus dem Fernpunkt, Bereich des scharfen Sehens, "
+            "Welche Brille?, Akkommodationsbreite und Alter.",
+            "\"taskKinds\": \"presbyopia\"");
+        row("no task kind", withKey(R"("taskSet": 4711, "taskKinds": [])"),
+            "Die Aufgabenarten des Aufgabenblatts müssen eine Liste mit mindestens einer Aufgabenart sein; "
+            "in der Datei steht eine leere Liste.",
+            "\"taskKinds\": []");
+        row("a task kind not in a list", withKey(R"("taskSet": 4711, "taskKinds": "clearRange")"),
+            "Die Aufgabenarten des Aufgabenblatts müssen eine Liste mit mindestens einer Aufgabenart sein; "
+            "in der Datei steht der Text „clearRange“.",
+            "\"taskKinds\" ist eine Liste aus diesen Werten");
+        row("task kinds without a set", withKey(R"("taskKinds": ["clearRange"])"),
+            "Der Fall wählt Aufgabenarten, nennt aber kein Aufgabenblatt, zu dem sie gehören.",
+            "\"taskKinds\" gibt es nur mit \"taskSet\"");
     }
     void refusals()
     {
@@ -452,7 +472,7 @@ private Q_SLOTS:
         // No key of the file and no byte offset in the message itself.
         static const QRegularExpression technical(
             QStringLiteral("\"|\\b(format|version|title|note|refraction|farPointSlider|typedAR_dpt|vertexDistance_mm|"
-                           "sph_dpt|cyl_dpt|axis_deg|add_dpt|deltaAmax_dpt|displayMode|rangePage|taskSet)\\b|Byte \\d"));
+                           "sph_dpt|cyl_dpt|axis_deg|add_dpt|deltaAmax_dpt|displayMode|rangePage|taskSet|taskKinds)\\b|Byte \\d"));
         QVERIFY2(!technical.match(read.error).hasMatch(), qPrintable(read.error));
 
         // From a file, the message names the file.

@@ -37,7 +37,7 @@ const QStringList kKnownKeys{
     QStringLiteral("typedAR_dpt"),   QStringLiteral("vertexDistance_mm"), QStringLiteral("sph_dpt"),
     QStringLiteral("cyl_dpt"),       QStringLiteral("axis_deg"),          QStringLiteral("add_dpt"),
     QStringLiteral("deltaAmax_dpt"), QStringLiteral("displayMode"),       QStringLiteral("rangePage"),
-    QStringLiteral("taskSet")};
+    QStringLiteral("taskSet"),       QStringLiteral("taskKinds")};
 
 // A number as the file wrote it: with a point, in its shortest exact form.
 QString fileNumber(double v)
@@ -112,6 +112,8 @@ constexpr std::array kFields{
           QT_TRANSLATE_NOOP("Case", "Die Seite %1 der Bereiche deutlichen Sehens"), ""},
     Field{"taskSet", QT_TRANSLATE_NOOP("Case", "Die Nummer des Aufgabenblatts"),
           QT_TRANSLATE_NOOP("Case", "Das Aufgabenblatt Nr. %1"), ""},
+    Field{"taskKinds", QT_TRANSLATE_NOOP("Case", "Die Aufgabenarten des Aufgabenblatts"),
+          QT_TRANSLATE_NOOP("Case", "Die Aufgabenart %1"), ""},
 };
 
 // The choices as the window names them, in the order of the enumerations.
@@ -127,6 +129,15 @@ constexpr std::array<const char *, 8> kRangePageWords{
     QT_TRANSLATE_NOOP("Case", "c. c."),        QT_TRANSLATE_NOOP("Case", "Lesebrille"),
     QT_TRANSLATE_NOOP("Case", "Bifo"),         QT_TRANSLATE_NOOP("Case", "Trifo"),
     QT_TRANSLATE_NOOP("Case", "Gleitsichtbrille"), QT_TRANSLATE_NOOP("Case", "Nahkomfortglas")};
+
+// The kinds of task as the exercises window names them (its texts, in its context).
+constexpr std::array<const char *, kTaskKindNames.size()> kTaskKindWords{
+    QT_TRANSLATE_NOOP("Exercises", "Brillenglas für einen Fernpunkt"),
+    QT_TRANSLATE_NOOP("Exercises", "Fernpunkt aus der Fernpunktrefraktion"),
+    QT_TRANSLATE_NOOP("Exercises", "Fernpunktrefraktion aus dem Fernpunkt"),
+    QT_TRANSLATE_NOOP("Exercises", "Bereich des scharfen Sehens"),
+    QT_TRANSLATE_NOOP("Exercises", "Welche Brille?"),
+    QT_TRANSLATE_NOOP("Exercises", "Akkommodationsbreite und Alter")};
 
 // A text of the lists above in the language in use.
 QString say(const char *text)
@@ -321,6 +332,39 @@ public:
                         + QStringLiteral(" \"%1\": %2").arg(key, technical(v)));
     }
 
+    // A list of the names of task kinds, each known, at least one: the kinds one bit each.
+    std::optional<unsigned> taskKinds(const QString &key)
+    {
+        const Field &f = field(key);
+        const QJsonValue v = object_.value(key);
+        QStringList allowed, allowedWords;
+        for (std::size_t i = 0; i < kTaskKindNames.size(); ++i) {
+            allowed << QStringLiteral("\"%1\"").arg(QLatin1String(kTaskKindNames[i]));
+            allowedWords << taskKindWord(i);
+        }
+        const QString allowedDetails = QCoreApplication::translate("Case", "\"%1\" ist eine Liste aus diesen Werten: %2.")
+                                           .arg(key, allowed.join(QStringLiteral(", ")));
+        if (!v.isArray() || v.toArray().isEmpty())
+            return fail(QCoreApplication::translate("Case", "%1 müssen eine Liste mit mindestens einer Aufgabenart sein; in der Datei steht %2. "
+                                                            "Möglich sind: %3.")
+                            .arg(say(f.name), v.isArray() ? QCoreApplication::translate("Case", "eine leere Liste") : valueInFile(v),
+                                 allowedWords.join(QStringLiteral(", "))),
+                        allowedDetails + QStringLiteral(" \"%1\": %2").arg(key, technical(v)));
+        unsigned kinds = 0;
+        for (const QJsonValue item : v.toArray()) {
+            std::size_t i = 0;
+            while (i < kTaskKindNames.size() && !(item.isString() && item.toString() == QLatin1String(kTaskKindNames[i])))
+                ++i;
+            if (i == kTaskKindNames.size())
+                return fail(QCoreApplication::translate("Case", "%1 kennt Lumetra nicht; möglich sind: %2.")
+                                .arg(say(f.withValue).arg(item.isString() ? quoted(item.toString()) : valueInFile(item)),
+                                     allowedWords.join(QStringLiteral(", "))),
+                            allowedDetails + QStringLiteral(" \"%1\": %2").arg(key, technical(item)));
+            kinds |= 1u << i;
+        }
+        return kinds;
+    }
+
 private:
     std::nullopt_t fail(const QString &message, const QString &technicalDetails)
     {
@@ -449,8 +493,13 @@ CaseReadResult parseCase(const QByteArray &input)
          [&](int v) { c.rangePage = RangePage(v); });
     take("taskSet", [&](const QString &k) { return check.integer(k, 1, kMaxTaskSet); },
          [&](int v) { c.taskSet = v; });
+    take("taskKinds", [&](const QString &k) { return check.taskKinds(k); }, [&](unsigned v) { c.taskKinds = v; });
     if (!check.error.isEmpty())
         return refused(check.error, check.details);
+    // The kinds choose among the tasks of a set: without a set they choose nothing.
+    if (c.taskKinds && !c.taskSet)
+        return refused(QCoreApplication::translate("Case", "Der Fall wählt Aufgabenarten, nennt aber kein Aufgabenblatt, zu dem sie gehören."),
+                       QCoreApplication::translate("Case", "\"taskKinds\" gibt es nur mit \"taskSet\"."));
 
     const QString refractionWord = say(kRefractionWords[std::size_t(c.refraction)]);
     // The far point: a slider position or a typed value, each for its refraction.
@@ -559,6 +608,11 @@ CaseReadResult readCaseFile(const QString &path)
     return result;
 }
 
+QString taskKindWord(std::size_t kind)
+{
+    return kind < kTaskKindWords.size() ? QCoreApplication::translate("Exercises", kTaskKindWords[kind]) : QString();
+}
+
 QByteArray serializeCase(const Case &c)
 {
     const auto string = [](const QString &s) {
@@ -590,6 +644,16 @@ QByteArray serializeCase(const Case &c)
     add("rangePage", string(QLatin1String(kRangePageNames[int(c.rangePage)])));
     if (c.taskSet)
         add("taskSet", QByteArray::number(*c.taskSet));
+    // The kinds chosen, where not every kind is: a set with every kind reads the same
+    // without them, in this version and the ones before.
+    const unsigned kinds = c.taskKinds & kEveryTaskKind;
+    if (c.taskSet && kinds && kinds != kEveryTaskKind) {
+        QByteArrayList names;
+        for (std::size_t i = 0; i < kTaskKindNames.size(); ++i)
+            if (kinds & (1u << i))
+                names << string(QLatin1String(kTaskKindNames[i]));
+        add("taskKinds", "[" + names.join(", ") + "]");
+    }
     return "{\n" + lines.join(",\n") + "\n}\n";
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 namespace lumetra::cases {
@@ -41,6 +42,9 @@ struct Case {
     // A set of exercises handed out with the situation: opening the case opens
     // the exercises at this set.
     std::optional<int> taskSet;
+    // The kinds of task the teacher chose for that set, one bit a kind in the order
+    // of kTaskKindNames; 0 (or every bit): every kind.
+    unsigned taskKinds = 0;
 
     bool operator==(const Case &) const = default;
 };
@@ -63,6 +67,13 @@ inline constexpr double kDeltaAmaxStep_dpt = 0.25;
 inline constexpr double kSmallestAddition_dpt = 0.5;
 // The numbers of the task sets of the exercises.
 inline constexpr int kMaxTaskSet = 99999;
+// The kinds of task a set can be made of, as a file names them, in the order of the
+// exercises' own kinds.
+inline constexpr std::array<const char *, 6> kTaskKindNames{"lensPower",  "farPointDistance", "farPointRefraction",
+                                                            "clearRange", "spectacleChoice",  "ageAmplitude"};
+inline constexpr unsigned kEveryTaskKind = (1u << kTaskKindNames.size()) - 1;
+// A kind as the window names it, in the language in use ("Bereich des scharfen Sehens").
+QString taskKindWord(std::size_t kind);
 
 struct CaseReadResult {
     std::optional<Case> value; // set only when the whole file is a valid case

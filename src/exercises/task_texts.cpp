@@ -153,15 +153,24 @@ QString formatNumber(double value, int decimals, QChar separator)
 
 QString kindName(TaskKind kind)
 {
-    switch (kind) {
-    case TaskKind::LensPower: return QCoreApplication::translate("Exercises", "Brillenglas für einen Fernpunkt");
-    case TaskKind::FarPointDistance: return QCoreApplication::translate("Exercises", "Fernpunkt aus der Fernpunktrefraktion");
-    case TaskKind::FarPointRefraction: return QCoreApplication::translate("Exercises", "Fernpunktrefraktion aus dem Fernpunkt");
-    case TaskKind::ClearRange: return QCoreApplication::translate("Exercises", "Bereich des scharfen Sehens");
-    case TaskKind::SpectacleChoice: return QCoreApplication::translate("Exercises", "Welche Brille?");
-    case TaskKind::AgeAmplitude: return QCoreApplication::translate("Exercises", "Akkommodationsbreite und Alter");
-    }
-    return QString();
+    return cases::taskKindWord(std::size_t(kind));
+}
+
+QString kindNames(TaskKinds kinds)
+{
+    QStringList names;
+    for (int k = 0; k <= int(TaskKind::AgeAmplitude); ++k)
+        if (includes(kinds, TaskKind(k)))
+            names << kindName(TaskKind(k));
+    return names.join(QStringLiteral(", "));
+}
+
+QString taskSetName(int number, TaskKinds kinds)
+{
+    kinds &= kAllTaskKinds;
+    if (kinds == 0 || kinds == kAllTaskKinds)
+        return QString::number(number);
+    return QCoreApplication::translate("Exercises", "%1 (nur %2)").arg(number).arg(kindNames(kinds));
 }
 
 QString spectaclesName(Spectacles spectacles)
