@@ -855,6 +855,34 @@
         <source>Was nach &quot;case=&quot; steht, ist kein vollständiges base64url.</source>
         <translation>What follows &quot;case=&quot; is not complete base64url.</translation>
     </message>
+    <message>
+        <source>Die Aufgabenarten des Aufgabenblatts</source>
+        <translation>The kinds of task of the task set</translation>
+    </message>
+    <message>
+        <source>Die Aufgabenart %1</source>
+        <translation>The kind of task %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist eine Liste aus diesen Werten: %2.</source>
+        <translation>&quot;%1&quot; is a list of these values: %2.</translation>
+    </message>
+    <message>
+        <source>%1 müssen eine Liste mit mindestens einer Aufgabenart sein; in der Datei steht %2. Möglich sind: %3.</source>
+        <translation>%1 must be a list of at least one kind of task; the file has %2. Possible are: %3.</translation>
+    </message>
+    <message>
+        <source>eine leere Liste</source>
+        <translation>an empty list</translation>
+    </message>
+    <message>
+        <source>Der Fall wählt Aufgabenarten, nennt aber kein Aufgabenblatt, zu dem sie gehören.</source>
+        <translation>The case chooses kinds of task but names no task set they belong to.</translation>
+    </message>
+    <message>
+        <source>&quot;taskKinds&quot; gibt es nur mit &quot;taskSet&quot;.</source>
+        <translation>&quot;taskKinds&quot; exists only with &quot;taskSet&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Classroom</name>
@@ -1582,6 +1610,26 @@
         <source>ΔAmax,max</source>
         <translation>ΔAmax,max</translation>
     </message>
+    <message>
+        <source>Aufgabena&amp;rten: alle</source>
+        <translation>Task k&amp;inds: all</translation>
+    </message>
+    <message>
+        <source>Aufgabena&amp;rten: %1 von %2</source>
+        <translation>Task k&amp;inds: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Mindestens eine Aufgabenart ankreuzen.</source>
+        <translation>Tick at least one kind of task.</translation>
+    </message>
+    <message>
+        <source>Aufgabenarten des Blatts</source>
+        <translation>Kinds of task of the set</translation>
+    </message>
+    <message>
+        <source>%1 (nur %2)</source>
+        <translation>%1 (only %2)</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1940,7 +1988,11 @@ zu ihrer Aufgabe, &lt;b&gt;Esc&lt;/b&gt; zurück. Esc schließt das Fenster nur,
 &lt;p&gt;Ein &lt;b&gt;Aufgabenblatt&lt;/b&gt; hat eine Nummer von 1 bis 99999: Dieselbe Nummer gibt auf jedem Rechner und
 im Browser dieselben zehn Aufgaben, etwa „Aufgabenblatt 4711“ für eine ganze Klasse. Ein Fall, der
 gespeichert oder als Link kopiert wird, während die Übungen offen sind, trägt die Nummer mit und öffnet
-die Übungen wieder. &lt;b&gt;Arbeitsblatt drucken …&lt;/b&gt; bietet drei Dokumente, jedes für sich: das
+die Übungen wieder. &lt;b&gt;Aufgabenarten&lt;/b&gt; zeigt die sechs Arten von Aufgaben zum Ankreuzen: Eine
+Lehrkraft wählt so ein Blatt etwa nur aus Bereichen des scharfen Sehens, &lt;b&gt;Blatt öffnen&lt;/b&gt; öffnet es.
+Nummer und Auswahl zusammen geben überall dieselben Aufgaben; Fall und Link tragen die Auswahl mit,
+das Arbeitsblatt nennt sie, und der Fortschritt eines solchen Blatts bleibt für sich.
+&lt;b&gt;Arbeitsblatt drucken …&lt;/b&gt; bietet drei Dokumente, jedes für sich: das
 &lt;b&gt;Arbeitsblatt&lt;/b&gt; mit den Aufgaben und je einer kleinen Abbildung, die keine Lösung verrät, ohne Lösungen;
 &lt;b&gt;Lösungen (kurz)&lt;/b&gt; mit den Ergebnissen jeder Aufgabe; &lt;b&gt;Lösungen (ausführlich)&lt;/b&gt; mit dem Rechenweg
 und der Abbildung der Lösung.&lt;/p&gt;
@@ -1974,7 +2026,10 @@ not right, solution shown, not answered) and the number solved right; &lt;b&gt;E
 &lt;b&gt;Esc&lt;/b&gt; back. Esc closes the window only while nothing in it would be lost.&lt;/p&gt;
 &lt;p&gt;A &lt;b&gt;task set&lt;/b&gt; has a number from 1 to 99999: the same number gives the same ten tasks on every computer
 and in the browser, e.g. &quot;task set 4711&quot; for a whole class. A case saved or a link copied while the exercises
-are open carries the number and opens the exercises again. &lt;b&gt;Print worksheet …&lt;/b&gt; offers three documents, each on its own: the
+are open carries the number and opens the exercises again. &lt;b&gt;Task kinds&lt;/b&gt; shows the six kinds of task to tick: a
+teacher makes a set of, say, ranges of clear vision only, and &lt;b&gt;Open set&lt;/b&gt; opens it. Number and choice
+together give the same tasks everywhere; a case and a link carry the choice, the worksheet names it, and the progress
+of such a set is kept on its own. &lt;b&gt;Print worksheet …&lt;/b&gt; offers three documents, each on its own: the
 &lt;b&gt;Worksheet&lt;/b&gt; with the tasks and a small figure each that gives no answer away, without solutions;
 &lt;b&gt;Answers (short)&lt;/b&gt; with each task&apos;s results; &lt;b&gt;Worked solutions&lt;/b&gt; with the working
 and the figure of the answer.&lt;/p&gt;
@@ -2356,6 +2411,10 @@ Without options Lumetra opens its window; there F1 shows the help on the program
     <message>
         <source>Aufgabe %1</source>
         <translation>Task %1</translation>
+    </message>
+    <message>
+        <source>Nur diese Aufgabenarten: %1</source>
+        <translation>Only these kinds of task: %1</translation>
     </message>
 </context>
 </TS>

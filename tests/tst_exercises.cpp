@@ -7,12 +7,15 @@
 #include "exercises/exercises_window.h"
 #include "app/language.h"
 #include "cases/case_file.h"
+#include "cases/case_link.h"
 #include "cases/window_case.h"
 #include "exercises/tasks.h"
 #include "test_support.h"
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <bit>
 #include <cmath>
 
 using namespace lumetra::exercises;
@@ -79,6 +83,12 @@ ExercisesWindow &openExercises(TFormDidi &form, int set)
 void click(QAbstractButton *b)
 {
     QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// A check box clicked where a user clicks it: on its box, at its left.
+void tick(QCheckBox *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
 }
 
 void answer(ExercisesWindow &ex, int box, const QString &text)
@@ -971,6 +981,105 @@ private Q_SLOTS:
             const QByteArray doc = QByteArray(R"({"format":"lumetra-case","version":1,"taskSet":)") + bad + "}";
             QVERIFY2(!lumetra::cases::parseCase(doc).value, bad);
         }
+    }
+
+    // A teacher makes a set of some kinds only: ticked in the window, it gives the
+    // tasks of those kinds, keeps its progress apart from the set of every kind, and
+    // travels with its number in a case file and in a link.
+    void teacherChoosesTheKinds_data()
+    {
+        QTest::addColumn<TaskKinds>("kinds");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("ranges and spectacles")
+            << TaskKinds(1u << int(TaskKind::ClearRange) | 1u << int(TaskKind::SpectacleChoice))
+            << QStringLiteral("Aufgabenblatt 4711 (nur Bereich des scharfen Sehens, Welche Brille?)");
+        QTest::newRow("lens power only") << TaskKinds(1u << int(TaskKind::LensPower))
+                                         << QStringLiteral("Aufgabenblatt 4711 (nur Brillenglas für einen Fernpunkt)");
+    }
+    void teacherChoosesTheKinds()
+    {
+        QFETCH(TaskKinds, kinds);
+        QFETCH(QString, title);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("blatt.lumetra"));
+        QString link;
+        {
+            Window w;
+            ExercisesWindow &ex = openExercises(*w, 4711);
+            QVERIFY(ex.isVisible());
+            QCOMPARE(ex.TaskKindsButton()->text().remove(u'&'), QStringLiteral("Aufgabenarten: alle"));
+            QVERIFY(!ex.TaskKindBox(TaskKind::LensPower)->isVisible());
+            click(ex.TaskKindsButton());
+            // Untick every kind not chosen, as the teacher clicks them.
+            for (int k = 0; k <= int(TaskKind::AgeAmplitude); ++k) {
+                QCheckBox *box = ex.TaskKindBox(TaskKind(k));
+                QVERIFY(box->isVisible() && box->isChecked());
+                if (!includes(kinds, TaskKind(k)))
+                    tick(box);
+            }
+            QCOMPARE(ex.TaskKindsButton()->text().remove(u'&'),
+                     QStringLiteral("Aufgabenarten: %1 von 6").arg(std::popcount(kinds)));
+            // The tasks change only when the set is opened.
+            QCOMPARE(givens(ex.Tasks()), givens(taskSet(4711)));
+            click(ex.OpenSetButton());
+            QVERIFY(!ex.TaskKindBox(TaskKind::LensPower)->isVisible());
+            QCOMPARE(ex.Tasks().size(), std::size_t(kTasksPerSet));
+            for (const Task &t : ex.Tasks())
+                QVERIFY(includes(kinds, t.kind));
+            QCOMPARE(givens(ex.Tasks()), givens(taskSet(4711, kinds)));
+            QCOMPARE(ex.QuestionLabel()->text(), question(taskSet(4711, kinds)[0], u','));
+            answerRight(ex);
+            QCOMPARE(ex.RightAnswers(), 1);
+
+            // Saved and copied as a link, the set carries its kinds.
+            QString proposedTitle;
+            w->Classroom().AskCaseTitleAndNote = [&](const QString &t, const QString &note, auto accepted) {
+                proposedTitle = t;
+                accepted(t, note);
+            };
+            w->Classroom().ChooseCaseSavePath = [&](const QString &) { return path; };
+            click(ex.SaveButton());
+            QCOMPARE(proposedTitle, title);
+            w->Classroom().PageAddress = [] { return QStringLiteral("https://schule.example/lumetra/lumetra.html"); };
+            w->Classroom().CopyLink();
+            link = QGuiApplication::clipboard()->text();
+        }
+        const lumetra::cases::CaseReadResult read = lumetra::cases::readCaseFile(path);
+        QVERIFY2(read.value, qPrintable(read.error));
+        QCOMPARE(read.value->taskSet, std::optional<int>(4711));
+        QCOMPARE(read.value->taskKinds, kinds);
+        const lumetra::cases::CaseReadResult fromLink = lumetra::cases::parseCaseLink(link);
+        QVERIFY2(fromLink.value, qPrintable(fromLink.error));
+        QCOMPARE(fromLink.value->taskKinds, kinds);
+
+        // Opened elsewhere: the same tasks, the kinds ticked, the progress of that set.
+        Window other;
+        QVERIFY(other->Classroom().OpenCaseFrom(path));
+        ExercisesWindow *ex = other->Classroom().Exercises();
+        QVERIFY(ex && ex->isVisible());
+        QCOMPARE(givens(ex->Tasks()), givens(taskSet(4711, kinds)));
+        for (int k = 0; k <= int(TaskKind::AgeAmplitude); ++k)
+            QCOMPARE(ex->TaskKindBox(TaskKind(k))->isChecked(), includes(kinds, TaskKind(k)));
+        QCOMPARE(ex->RightAnswers(), 1);
+        // Every kind ticked again: set 4711 as it always was, with its own (empty) progress.
+        click(ex->TaskKindsButton());
+        for (int k = 0; k <= int(TaskKind::AgeAmplitude); ++k)
+            if (!ex->TaskKindBox(TaskKind(k))->isChecked())
+                tick(ex->TaskKindBox(TaskKind(k)));
+        click(ex->OpenSetButton());
+        QCOMPARE(givens(ex->Tasks()), givens(taskSet(4711)));
+        QCOMPARE(ex->RightAnswers(), 0);
+        QVERIFY(other->Classroom().OpenCaseFrom(path));
+        QCOMPARE(ex->RightAnswers(), 1);
+
+        // No kind ticked: nothing to open.
+        click(ex->TaskKindsButton());
+        for (int k = 0; k <= int(TaskKind::AgeAmplitude); ++k)
+            if (ex->TaskKindBox(TaskKind(k))->isChecked())
+                tick(ex->TaskKindBox(TaskKind(k)));
+        QVERIFY(!ex->OpenSetButton()->isEnabled());
+        QTest::keyClick(ex, Qt::Key_Escape);
+        QVERIFY(ex->isVisible() && !ex->TaskKindBox(TaskKind::LensPower)->isVisible());
     }
 
 private:

@@ -207,9 +207,9 @@ struct PrintingWindow {
     QString pdf;
     QPageLayout layout;
     int printed = 0;
-    explicit PrintingWindow(int set, const QString &path) : pdf(path)
+    explicit PrintingWindow(int set, const QString &path, unsigned kinds = 0) : pdf(path)
     {
-        w->Classroom().ShowExercises(set);
+        w->Classroom().ShowExercises(set, kinds);
         w->Classroom().SetUpPrinter = [this](QPrinter &printer) {
             ++printed;
             layout = printer.pageLayout();
@@ -330,14 +330,27 @@ void TestWorksheet::worksheetHasTheTasksAlone_data()
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("pageOf"); // "Seite %1 von %2"
     QTest::addColumn<QString>("solutionsWord");
+    QTest::addColumn<TaskKinds>("kinds");
+    QTest::addColumn<QString>("kindsLine"); // below the heading of a set of some kinds
     for (const int set : {kSet, kFirstTaskSet, 2024, kLastTaskSet}) {
         QTest::addRow("German, set %d", set) << set << Language::German
                                              << QStringLiteral("Arbeitsblatt – Aufgabenblatt %1").arg(set)
-                                             << QStringLiteral("Seite %1 von %2") << QStringLiteral("Lösung");
+                                             << QStringLiteral("Seite %1 von %2") << QStringLiteral("Lösung")
+                                             << kAllTaskKinds << QString();
         QTest::addRow("English, set %d", set) << set << Language::English
                                               << QStringLiteral("Worksheet – task set %1").arg(set)
-                                              << QStringLiteral("Page %1 of %2") << QStringLiteral("Solution");
+                                              << QStringLiteral("Page %1 of %2") << QStringLiteral("Solution")
+                                              << kAllTaskKinds << QString();
     }
+    const TaskKinds rangesAndSpectacles = 1u << int(TaskKind::ClearRange) | 1u << int(TaskKind::SpectacleChoice);
+    QTest::addRow("German, set %d of two kinds", kSet)
+        << kSet << Language::German << QStringLiteral("Arbeitsblatt – Aufgabenblatt %1").arg(kSet)
+        << QStringLiteral("Seite %1 von %2") << QStringLiteral("Lösung") << rangesAndSpectacles
+        << QStringLiteral("Nur diese Aufgabenarten: Bereich des scharfen Sehens, Welche Brille?");
+    QTest::addRow("English, set %d of two kinds", kSet)
+        << kSet << Language::English << QStringLiteral("Worksheet – task set %1").arg(kSet)
+        << QStringLiteral("Page %1 of %2") << QStringLiteral("Solution") << rangesAndSpectacles
+        << QStringLiteral("Only these kinds of task: Range of clear vision, Which spectacles?");
 }
 
 // "Arbeitsblatt" prints the set on portrait A4 pages: the heading, every task's
@@ -352,9 +365,11 @@ void TestWorksheet::worksheetHasTheTasksAlone()
     QFETCH(QString, heading);
     QFETCH(QString, pageOf);
     QFETCH(QString, solutionsWord);
+    QFETCH(TaskKinds, kinds);
+    QFETCH(QString, kindsLine);
     UseLanguage(language);
     QTemporaryDir dir;
-    PrintingWindow p(set, dir.filePath(QStringLiteral("sheet.pdf")));
+    PrintingWindow p(set, dir.filePath(QStringLiteral("sheet.pdf")), kinds);
     clickRadio(p.w->rb_Myo);
     clickRadio(static_cast<TRadioButton *>(p.w->FindControl(QStringLiteral("rb_FPstrahl"))));
     const std::vector<Task> tasks = p.ex().Tasks();
@@ -373,6 +388,15 @@ void TestWorksheet::worksheetHasTheTasksAlone()
     const PdfText &sheet = *read;
     const int pages = int(sheet.pages.size());
     QVERIFY2(sheet.pages[0].startsWith(heading), qPrintable(sheet.pages[0].left(200)));
+    // The tasks are those of the set's kinds, and a set of some kinds says which.
+    QCOMPARE(tasks.size(), taskSet(set, kinds).size());
+    for (std::size_t i = 0; i < tasks.size(); ++i)
+        QCOMPARE(question(tasks[i], u','), question(taskSet(set, kinds)[i], u','));
+    if (kindsLine.isEmpty())
+        QVERIFY2(!sheet.pages[0].contains(QLatin1String("Aufgabenarten")) && !sheet.pages[0].contains(QLatin1String("kinds of task")),
+                 qPrintable(sheet.pages[0].left(300)));
+    else
+        QVERIFY2(sheet.pages[0].simplified().contains(kindsLine), qPrintable(sheet.pages[0].left(300)));
     const QChar separator = DecimalSeparatorOf(language);
     int lastQuestionPage = 0;
     for (std::size_t i = 0; i < tasks.size(); ++i) {

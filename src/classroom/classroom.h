@@ -103,9 +103,15 @@ public:
     void ShowCaseDescription();
     // That window once it has been opened, else nullptr.
     QDialog *CaseDescriptionWindow() const { return description_; }
+    // A task set as a case hands it out.
+    struct OpenTaskSet {
+        int number;
+        unsigned kinds; // 0: every kind
+    };
     // "Übungen …": the exercises window beside the main window, at task set
-    // `taskSet`, else at the set it shows (a new random set the first time).
-    void ShowExercises(std::optional<int> taskSet = std::nullopt);
+    // `taskSet` made of the kinds `taskKinds` (0: every kind), else at the set it
+    // shows (the set last worked on, or a new random set, the first time).
+    void ShowExercises(std::optional<int> taskSet = std::nullopt, unsigned taskKinds = 0);
     // The exercises window once it has been opened, else nullptr.
     ExercisesWindow *Exercises() const { return exercises_; }
     // "Arbeitsblatt drucken …": a menu below the button offers the exercises' set as
@@ -163,7 +169,7 @@ private:
     std::pair<QString, QString> proposedTitleAndNote() const;
     // The set of the exercises window while it is open: a case saved or a link
     // copied then carries it.
-    std::optional<int> openTaskSet() const;
+    std::optional<OpenTaskSet> openTaskSet() const;
     // `text` is the German source text; the action shows it in the language in use.
     QAction *addAction(const char *text, const std::vector<QKeySequence> &keys, std::function<void()> run);
     void retranslateHelp();

@@ -123,11 +123,14 @@ void ClassroomTools::setUpCaseDialogs()
 // of title, the note's length). Only what opens again is handed out: a value left
 // unapplied in a box (an addition below 0.5 dpt, say) is named instead.
 static std::optional<Case> caseToHandOut(const TFormDidi &form, const QString &title, const QString &note,
-                                        std::optional<int> taskSet,
+                                        std::optional<ClassroomTools::OpenTaskSet> taskSet,
                                         const std::function<void(const QString &, const QString &)> &refuse)
 {
     Case c = caseOfWindow(form);
-    c.taskSet = taskSet;
+    if (taskSet) {
+        c.taskSet = taskSet->number;
+        c.taskKinds = taskSet->kinds;
+    }
     c.title = title.simplified().left(kMaxTitleCharacters);
     c.note = note.left(kMaxNoteCharacters);
     const CaseReadResult check = parseCase(serializeCase(c));
@@ -255,7 +258,7 @@ bool ClassroomTools::openCase(const CaseReadResult &read, const QString &path)
         toolkit::ShowMessagePos(parts.join(QStringLiteral("\n\n")), -1, -1);
     // The exercises of the case's task set, once its title and note are read.
     if (read.value->taskSet)
-        ShowExercises(read.value->taskSet);
+        ShowExercises(read.value->taskSet, read.value->taskKinds);
     return true;
 }
 
@@ -264,7 +267,10 @@ void ClassroomTools::CopyLink()
     if (!PageAddress)
         return;
     Case c = caseOfWindow(form_);
-    c.taskSet = openTaskSet();
+    if (const auto set = openTaskSet()) {
+        c.taskSet = set->number;
+        c.taskKinds = set->kinds;
+    }
     const CaseReadResult check = parseCase(serializeCase(c));
     if (!check.value) {
         ShowRefusal(QCoreApplication::translate("Classroom", "Diese Situation lässt sich nicht als Link "

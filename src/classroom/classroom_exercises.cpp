@@ -16,7 +16,7 @@
 #include <QRandomGenerator>
 #include <QRect>
 
-void ClassroomTools::ShowExercises(std::optional<int> taskSet)
+void ClassroomTools::ShowExercises(std::optional<int> taskSet, unsigned taskKinds)
 {
     const bool first = !exercises_;
     if (first) {
@@ -33,7 +33,8 @@ void ClassroomTools::ShowExercises(std::optional<int> taskSet)
                 // A note of a case the window no longer shows goes with its title.
                 if (proposed.isEmpty())
                     lastCaseNote_.clear();
-                lastCaseTitle_ = named.arg(exercises_->TaskSetNumber());
+                lastCaseTitle_ = named.arg(lumetra::exercises::taskSetName(exercises_->TaskSetNumber(),
+                                                                            exercises_->TaskKindsOfSet()));
             }
             SaveCase();
         };
@@ -47,11 +48,15 @@ void ClassroomTools::ShowExercises(std::optional<int> taskSet)
     }
     // Opened the first time, the set last worked on comes back with its progress;
     // else a set drawn at random.
-    if (taskSet)
-        exercises_->OpenTaskSet(*taskSet);
-    else if (first)
-        exercises_->OpenTaskSet(ExercisesWindow::LastKeptTaskSet().value_or(
-            int(QRandomGenerator::global()->bounded(lumetra::exercises::kFirstTaskSet, lumetra::exercises::kLastTaskSet + 1))));
+    if (taskSet) {
+        exercises_->OpenTaskSet(*taskSet, taskKinds);
+    } else if (first) {
+        if (const auto kept = ExercisesWindow::LastKeptTaskSet())
+            exercises_->OpenTaskSet(kept->number, kept->kinds);
+        else
+            exercises_->OpenTaskSet(
+                int(QRandomGenerator::global()->bounded(lumetra::exercises::kFirstTaskSet, lumetra::exercises::kLastTaskSet + 1)));
+    }
     exercises_->setFont(toolkit::WindowFont(20)); // a little smaller than the window's captions, at any zoom
     // A message that waits for its OK (the start message, a case's note) is read
     // first: the exercises come up once it is closed.
@@ -71,9 +76,10 @@ void ClassroomTools::ShowExercises(std::optional<int> taskSet)
     exercises_->activateWindow();
 }
 
-std::optional<int> ClassroomTools::openTaskSet() const
+std::optional<ClassroomTools::OpenTaskSet> ClassroomTools::openTaskSet() const
 {
-    if (exercises_ && exercises_->isVisible())
-        return exercises_->TaskSetNumber();
-    return std::nullopt;
+    if (!exercises_ || !exercises_->isVisible())
+        return std::nullopt;
+    const unsigned kinds = exercises_->TaskKindsOfSet();
+    return OpenTaskSet{exercises_->TaskSetNumber(), kinds == lumetra::exercises::kAllTaskKinds ? 0u : kinds};
 }

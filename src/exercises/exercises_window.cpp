@@ -24,6 +24,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTextDocument>
@@ -31,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 
@@ -61,9 +63,13 @@ std::unique_ptr<QSettings> progressStore()
 #endif
 }
 
-QString setGroup(int number)
+// A set with every kind keeps its progress under its number, one with some kinds
+// under its number and its kinds: each is a set of tasks of its own.
+QString setGroup(int number, TaskKinds kinds)
 {
-    return QStringLiteral("set-%1").arg(number);
+    if (kinds == kAllTaskKinds)
+        return QStringLiteral("set-%1").arg(number);
+    return QStringLiteral("set-%1-kinds-%2").arg(number).arg(kinds);
 }
 QString taskKey(int task, const char *what)
 {
@@ -92,9 +98,28 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     setRow->addWidget(setLabel_);
     setRow->addWidget(setBox_);
     setRow->addWidget(openSet_);
+    // The kinds of task the set is made of, chosen by the teacher: a row of boxes shown
+    // on demand; "Blatt öffnen" opens the set with the kinds ticked.
+    kindsButton_ = new QPushButton;
+    kindsButton_->setAutoDefault(false);
+    kindsButton_->setCheckable(true);
+    setRow->addWidget(kindsButton_);
     setRow->addStretch(1);
     setRow->addWidget(startAgain_);
     layout->addLayout(setRow);
+
+    kindsPanel_ = new QWidget;
+    auto *kindsGrid = new QGridLayout(kindsPanel_);
+    kindsGrid->setContentsMargins(0, 0, 0, 0);
+    for (int k = 0; k <= int(TaskKind::AgeAmplitude); ++k) {
+        auto *box = new QCheckBox;
+        box->setChecked(true);
+        kindsGrid->addWidget(box, k / 3, k % 3); // two rows of three
+        kindBoxes_.push_back(box);
+        connect(box, &QCheckBox::toggled, this, [this] { showChosenKinds(); });
+    }
+    kindsPanel_->hide();
+    layout->addWidget(kindsPanel_);
 
     // "Neu beginnen" asks here, in the window: no box waits for an answer (the browser
     // could not wait in the handler), and the keyboard lands on "Abbrechen".
@@ -237,10 +262,18 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     sheet->addWidget(close_);
     layout->addLayout(sheet);
 
-    connect(openSet_, &QPushButton::clicked, this, [this] { OpenTaskSet(setBox_->value()); });
+    connect(openSet_, &QPushButton::clicked, this, [this] {
+        if (chosenKinds())
+            OpenTaskSet(setBox_->value(), chosenKinds());
+    });
     connect(setBox_, &QSpinBox::editingFinished, this, [this] {
-        if (setBox_->hasFocus() && setBox_->value() != number_)
-            OpenTaskSet(setBox_->value());
+        if (setBox_->hasFocus() && setBox_->value() != number_ && chosenKinds())
+            OpenTaskSet(setBox_->value(), chosenKinds());
+    });
+    connect(kindsButton_, &QPushButton::toggled, this, [this](bool shown) {
+        kindsPanel_->setVisible(shown);
+        if (shown)
+            kindBoxes_.front()->setFocus();
     });
     connect(check_, &QPushButton::clicked, this, [this] { CheckAnswer(); });
     connect(solution_, &QPushButton::clicked, this, [this] { ShowSolution(); });
@@ -274,7 +307,7 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
         confirm_->hide();
         // The kept progress of this set goes, and the set starts at its first task.
         auto store = progressStore();
-        store->remove(setGroup(number_));
+        store->remove(setGroup(number_, kinds_));
         store->sync();
         states_.assign(tasks_.size(), TaskState{});
         current_ = 0;
@@ -300,7 +333,9 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
             showFeedback();
         });
 
-    const std::vector<QWidget *> order{setBox_,         openSet_,        startAgain_,     confirmYes_,
+    const std::vector<QWidget *> order{setBox_,         openSet_,        kindsButton_,    kindBoxes_[0],
+                                       kindBoxes_[1],   kindBoxes_[2],   kindBoxes_[3],   kindBoxes_[4],
+                                       kindBoxes_[5],   startAgain_,     confirmYes_,
                                        confirmNo_,      answerBoxes_[0], answerBoxes_[1], choiceBoxes_[0],
                                        choiceBoxes_[1], choiceBoxes_[2], choiceBoxes_[3], choiceBoxes_[4],
                                        choiceBoxes_[5], check_,          solution_,       previous_,
@@ -312,14 +347,21 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     showView();
 }
 
-void ExercisesWindow::OpenTaskSet(int number)
+void ExercisesWindow::OpenTaskSet(int number, TaskKinds kinds)
 {
     // The set open so far keeps its progress on this computer: nothing to ask.
     number_ = std::clamp(number, kFirstTaskSet, kLastTaskSet);
-    tasks_ = taskSet(number_);
+    kinds_ = kinds & kAllTaskKinds ? kinds & kAllTaskKinds : kAllTaskKinds;
+    tasks_ = taskSet(number_, kinds_);
     states_.assign(tasks_.size(), TaskState{});
     readProgress();
     setBox_->setValue(number_);
+    for (std::size_t k = 0; k < kindBoxes_.size(); ++k) {
+        const QSignalBlocker quiet(kindBoxes_[k]);
+        kindBoxes_[k]->setChecked(includes(kinds_, TaskKind(k)));
+    }
+    showChosenKinds();
+    kindsButton_->setChecked(false);
     confirm_->hide();
     summaryShown_ = false;
     // At its first task, with what was given to it; "Übersicht" leads on.
@@ -333,14 +375,39 @@ void ExercisesWindow::OpenTaskSet(int number)
     showCount();
 }
 
-std::optional<int> ExercisesWindow::LastKeptTaskSet()
+std::optional<ExercisesWindow::KeptTaskSet> ExercisesWindow::LastKeptTaskSet()
 {
     auto store = progressStore();
-    bool ok = false;
+    bool ok = false, kindsOk = false;
     const int last = store->value(QStringLiteral("lastSet")).toInt(&ok);
-    if (!ok || last < kFirstTaskSet || last > kLastTaskSet || !store->childGroups().contains(setGroup(last)))
+    // Kept before kinds could be chosen, a set has every kind.
+    TaskKinds kinds = store->value(QStringLiteral("lastKinds"), kAllTaskKinds).toUInt(&kindsOk) & kAllTaskKinds;
+    if (!kindsOk || kinds == 0)
+        kinds = kAllTaskKinds;
+    if (!ok || last < kFirstTaskSet || last > kLastTaskSet || !store->childGroups().contains(setGroup(last, kinds)))
         return std::nullopt;
-    return last;
+    return KeptTaskSet{last, kinds};
+}
+
+TaskKinds ExercisesWindow::chosenKinds() const
+{
+    TaskKinds kinds = 0;
+    for (std::size_t k = 0; k < kindBoxes_.size(); ++k)
+        if (kindBoxes_[k]->isChecked())
+            kinds |= 1u << k;
+    return kinds;
+}
+
+void ExercisesWindow::showChosenKinds()
+{
+    const TaskKinds kinds = chosenKinds();
+    const int count = std::popcount(kinds);
+    kindsButton_->setText(kinds == kAllTaskKinds
+                              ? QCoreApplication::translate("Exercises", "Aufgabena&rten: alle")
+                              : QCoreApplication::translate("Exercises", "Aufgabena&rten: %1 von %2").arg(count).arg(kindBoxes_.size()));
+    // A set is made of at least one kind.
+    openSet_->setEnabled(kinds != 0);
+    openSet_->setToolTip(kinds ? QString() : QCoreApplication::translate("Exercises", "Mindestens eine Aufgabenart ankreuzen."));
 }
 
 void ExercisesWindow::GoToTask(int index)
@@ -386,8 +453,8 @@ bool ExercisesWindow::hasProgress() const
 void ExercisesWindow::keepProgress() const
 {
     auto store = progressStore();
-    store->remove(setGroup(number_));
-    store->beginGroup(setGroup(number_));
+    store->remove(setGroup(number_, kinds_));
+    store->beginGroup(setGroup(number_, kinds_));
     for (std::size_t i = 0; i < states_.size(); ++i) {
         const TaskState &s = states_[i];
         const int task = int(i);
@@ -402,6 +469,7 @@ void ExercisesWindow::keepProgress() const
     }
     store->endGroup();
     store->setValue(QStringLiteral("lastSet"), number_);
+    store->setValue(QStringLiteral("lastKinds"), kinds_);
     store->sync();
 }
 
@@ -410,9 +478,9 @@ void ExercisesWindow::readProgress()
     // What is kept is read as outside input: only what fits the set's tasks is taken,
     // and each answer is checked afresh.
     auto store = progressStore();
-    if (!store->childGroups().contains(setGroup(number_)))
+    if (!store->childGroups().contains(setGroup(number_, kinds_)))
         return;
-    store->beginGroup(setGroup(number_));
+    store->beginGroup(setGroup(number_, kinds_));
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
         const Task &t = tasks_[i];
         TaskState &s = states_[i];
@@ -614,7 +682,7 @@ void ExercisesWindow::ShowSummary()
 void ExercisesWindow::fillSummary()
 {
     summaryTitle_->setText(QCoreApplication::translate("Exercises", "Übersicht über Aufgabenblatt %1. %2")
-                               .arg(number_)
+                               .arg(taskSetName(number_, kinds_))
                                .arg(count_->text()));
     summaryList_->setAccessibleName(QCoreApplication::translate("Exercises", "Aufgaben des Blatts"));
     summaryList_->setAccessibleDescription(summaryTitle_->text());
@@ -639,7 +707,8 @@ void ExercisesWindow::AskToStartAgain()
     if (tasks_.empty())
         return;
     confirmText_->setText(
-        QCoreApplication::translate("Exercises", "Den Fortschritt in Aufgabenblatt %1 verwerfen und neu beginnen?").arg(number_));
+        QCoreApplication::translate("Exercises", "Den Fortschritt in Aufgabenblatt %1 verwerfen und neu beginnen?")
+            .arg(taskSetName(number_, kinds_)));
     confirm_->show();
     confirmNo_->setFocus();
     announce(confirmText_);
@@ -652,6 +721,11 @@ void ExercisesWindow::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         if (confirm_->isVisible()) {
             confirmNo_->click();
+            return;
+        }
+        if (kindsPanel_->isVisible()) {
+            kindsButton_->setChecked(false);
+            kindsButton_->setFocus();
             return;
         }
         if (summaryShown_) {
@@ -897,6 +971,10 @@ void ExercisesWindow::Retranslate()
     setLabel_->setText(QCoreApplication::translate("Exercises", "&Aufgabenblatt Nr.:"));
     setBox_->setAccessibleName(QCoreApplication::translate("Exercises", "Nummer des Aufgabenblatts"));
     openSet_->setText(QCoreApplication::translate("Exercises", "Blatt ö&ffnen"));
+    for (std::size_t k = 0; k < kindBoxes_.size(); ++k)
+        kindBoxes_[k]->setText(kindName(TaskKind(k)));
+    kindsPanel_->setAccessibleName(QCoreApplication::translate("Exercises", "Aufgabenarten des Blatts"));
+    showChosenKinds();
     check_->setText(QCoreApplication::translate("Exercises", "&Prüfen"));
     solution_->setText(QCoreApplication::translate("Exercises", "&Lösung zeigen"));
     previous_->setText(QCoreApplication::translate("Exercises", "&Zurück"));

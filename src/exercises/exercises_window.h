@@ -39,12 +39,18 @@ public:
     std::function<void()> SaveTaskSet;
     std::function<void()> PrintWorksheet;
 
-    // Opens task set `number` at its first task, with the progress kept for it on this
-    // computer.
-    void OpenTaskSet(int number);
+    // Opens task set `number` made of the task kinds `kinds` (none: every kind) at its
+    // first task, with the progress kept for it on this computer.
+    void OpenTaskSet(int number, lumetra::exercises::TaskKinds kinds = lumetra::exercises::kAllTaskKinds);
     // The set last worked on, when progress is kept for it.
-    static std::optional<int> LastKeptTaskSet();
+    struct KeptTaskSet {
+        int number;
+        lumetra::exercises::TaskKinds kinds;
+    };
+    static std::optional<KeptTaskSet> LastKeptTaskSet();
     int TaskSetNumber() const { return number_; }
+    // The kinds of task the open set is made of (kAllTaskKinds: every kind).
+    lumetra::exercises::TaskKinds TaskKindsOfSet() const { return kinds_; }
     const std::vector<lumetra::exercises::Task> &Tasks() const { return tasks_; }
     int CurrentTask() const { return current_; }
     void GoToTask(int index);
@@ -75,6 +81,10 @@ public:
     QPushButton *PreviousButton() const { return previous_; }
     QPushButton *SaveButton() const { return save_; }
     QSpinBox *TaskSetBox() const { return setBox_; }
+    QPushButton *OpenSetButton() const { return openSet_; }
+    // "Aufgabenarten": shows the kinds to choose for the set "Blatt öffnen" opens.
+    QPushButton *TaskKindsButton() const { return kindsButton_; }
+    QCheckBox *TaskKindBox(lumetra::exercises::TaskKind kind) const { return kindBoxes_[std::size_t(kind)]; }
     QPushButton *SummaryButton() const { return summary_; }
     QListWidget *SummaryList() const { return summaryList_; }
     QLabel *SummaryTitle() const { return summaryTitle_; }
@@ -128,9 +138,13 @@ private:
     void readProgress();
     // Tells assistive technology that `shown` has a new text to read.
     void announce(QWidget *shown);
+    // The kinds ticked for the set to open, and the button that shows how many.
+    lumetra::exercises::TaskKinds chosenKinds() const;
+    void showChosenKinds();
 
     QWidget *mainWindow_;
     int number_ = 0;
+    lumetra::exercises::TaskKinds kinds_ = lumetra::exercises::kAllTaskKinds;
     std::vector<lumetra::exercises::Task> tasks_;
     std::vector<TaskState> states_;
     int current_ = 0;
@@ -148,6 +162,9 @@ private:
     QSpinBox *setBox_;
     QPushButton *openSet_;
     QPushButton *startAgain_;
+    QPushButton *kindsButton_;
+    QWidget *kindsPanel_;
+    std::vector<QCheckBox *> kindBoxes_;
     QWidget *confirm_;
     QLabel *confirmText_;
     QPushButton *confirmYes_, *confirmNo_;

@@ -103,6 +103,8 @@ Task makeTask(TaskKind kind, Random &random, std::optional<Object> otherObject =
 using TaskKinds = unsigned;
 inline constexpr TaskKinds kAllTaskKinds = (1u << (int(TaskKind::AgeAmplitude) + 1)) - 1;
 inline constexpr bool includes(TaskKinds kinds, TaskKind kind) { return (kinds >> int(kind)) & 1u; }
+// A case names the kinds by the same bits.
+static_assert(kAllTaskKinds == cases::kEveryTaskKind);
 // The tasks of set `number` (kFirstTaskSet … kLastTaskSet). With every kind, the
 // kinds take their turns in a fixed order of ten; with some kinds, the places of
 // the others go to the chosen ones, in the same order, again from its start.
@@ -143,6 +145,11 @@ double objectDistance_m(Object object);
 // ---- texts, in the language in use ("Exercises"), numbers with `separator`
 
 QString kindName(TaskKind kind);
+// The names of `kinds`, in their order, with commas between.
+QString kindNames(TaskKinds kinds);
+// A set as the window and its documents name it: "4711", or with some kinds only
+// "4711 (nur Bereich des scharfen Sehens, Welche Brille?)".
+QString taskSetName(int number, TaskKinds kinds);
 QString spectaclesName(Spectacles spectacles);
 QString unitName(Unit unit);
 // The task as the student reads it, with the precision asked.

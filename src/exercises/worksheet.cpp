@@ -232,10 +232,18 @@ QString taskTitle(int index, const Task &task)
     return QCoreApplication::translate("Worksheet", "Aufgabe %1: %2").arg(index + 1).arg(kindName(task.kind));
 }
 
-double heading(Sheet &s, double top, int number, WorksheetDocument document)
+double heading(Sheet &s, double top, int number, const std::vector<Task> &tasks, WorksheetDocument document)
 {
     double y = top;
     y += s.text(worksheetDocumentTitle(number, document), windowFont(16, true), y);
+    // A set of some kinds only says which: the number alone gives the set of every kind.
+    TaskKinds kinds = 0;
+    for (const Task &t : tasks)
+        kinds |= 1u << int(t.kind);
+    if (kinds && kinds != kAllTaskKinds) {
+        y += s.mm(1);
+        y += s.text(QCoreApplication::translate("Worksheet", "Nur diese Aufgabenarten: %1").arg(kindNames(kinds)), windowFont(10), y);
+    }
     if (document != WorksheetDocument::Tasks)
         return y - top;
     y += s.mm(4);
@@ -380,7 +388,7 @@ int paintWorksheet(QPainter &painter, QPagedPaintDevice &device, int number, con
     Sheet sheet(painter, device);
 
     std::vector<Block> blocks;
-    blocks.push_back({[number, document](Sheet &s, double top) { return heading(s, top, number, document); }});
+    blocks.push_back({[number, &tasks, document](Sheet &s, double top) { return heading(s, top, number, tasks, document); }});
     double gap_mm = kBlockGap_mm;
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         const QImage figure = i < figures.size() ? figures[i] : QImage();
