@@ -537,6 +537,27 @@ async function exercises(browser, url) {
   await context.close();
 }
 
+// A set of some kinds handed out as a link: the page opens the exercises with the
+// tasks of those kinds, and a case saved from them carries the same choice.
+async function exercisesOfSomeKinds(browser, url) {
+  const { context, page, errors } = await openAt(browser, linkTo(url, { taskSet: 4711, taskKinds: ["ageAmplitude"] }));
+  await page.keyboard.press("F9");
+  await page.waitForTimeout(1000);
+  await page.screenshot({ path: path.join(outDir, "exercise-kinds.png") });
+  await page.keyboard.press("Alt+s");
+  await page.waitForTimeout(600);
+  await page.keyboard.press("Control+a");
+  await page.keyboard.type("Alter 4711", { delay: 40 });
+  const saved = await download(page, () => page.keyboard.press("Enter"));
+  let situation = null;
+  try { situation = JSON.parse(saved.data.toString("utf8")); } catch { /* checked below */ }
+  check(situation && situation.taskSet === 4711 && JSON.stringify(situation.taskKinds) === JSON.stringify(["ageAmplitude"]),
+        "a link with a set of some kinds opens that set, and a case saved from it carries the kinds",
+        `${saved.name}: ${saved.data.toString("utf8").slice(0, 400)}`);
+  check(errors.length === 0, "no uncaught error with a set of some kinds", errors.join(" | "));
+  await context.close();
+}
+
 // The page offline: once loaded, it starts again with the server unreachable; a newer
 // build on the server replaces the kept one at the next load online.
 async function offline(browser, url, startReference) {
@@ -829,6 +850,7 @@ async function main() {
   await touch(browser, url, startReference);
   await cases(browser, url);
   await exercises(browser, url);
+  await exercisesOfSomeKinds(browser, url);
   await offline(browser, url, startReference);
   await framed(browser, url);
   await browser.close();
