@@ -273,7 +273,11 @@ private Q_SLOTS:
                      qPrintable(where(set, index) + QStringLiteral(": %1 for %2 gives hint %3")
                                                         .arg(typed[0], written(a.exact, a.decimals))
                                                         .arg(int(hintFor(t, typed)))));
-            QVERIFY(!hintText(t, hint).isEmpty());
+            // A number keeps its unit on its line wherever the hint wraps ("1 m", not "1⏎m").
+            static const QRegularExpression breakable(QStringLiteral("\\d (dpt|mm|cm|m)\\b"));
+            const QString text = hintText(t, hint);
+            QVERIFY(!text.isEmpty());
+            QVERIFY2(!breakable.match(text).hasMatch(), qPrintable(text));
             ++hinted;
         });
         QVERIFY2(hinted >= 20, qPrintable(QString::number(hinted)));

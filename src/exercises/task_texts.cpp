@@ -7,6 +7,7 @@
 #include "optics/optics.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -114,9 +115,16 @@ QString limitLine(const char *label, const QString &vergenceTerm, double vergenc
 constexpr const char *kFarLimit = QT_TRANSLATE_NOOP("Exercises", "Ferngrenze aR");
 constexpr const char *kNearLimit = QT_TRANSLATE_NOOP("Exercises", "Nahgrenze aP");
 
-} // namespace
+// A number and its unit with a space that does not break: a hint wraps in the window's
+// width, and "1" at a line's end with "m" on the next reads as a different number.
+QString unitsStayWithNumbers(QString text)
+{
+    static const QRegularExpression numberAndUnit(QStringLiteral("(\\d) (dpt|mm|cm|m)\\b"));
+    return text.replace(numberAndUnit, QStringLiteral("\\1\u00A0\\2"));
+}
 
-QString hintText(const Task &task, Hint hint)
+// The hint's sentence as it is written.
+QString hintSentence(const Task &task, Hint hint)
 {
     const QString unit = task.answers.empty() ? QString() : unitName(task.answers.front().unit);
     switch (hint) {
@@ -138,6 +146,13 @@ QString hintText(const Task &task, Hint hint)
                   "S' = 1 / (e + 1,5 mm + aR).");
     }
     return QString();
+}
+
+} // namespace
+
+QString hintText(const Task &task, Hint hint)
+{
+    return unitsStayWithNumbers(hintSentence(task, hint));
 }
 
 QString formatNumber(double value, int decimals, QChar separator)
