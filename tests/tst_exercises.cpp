@@ -11,6 +11,7 @@
 #include "cases/window_case.h"
 #include "exercises/tasks.h"
 #include "test_support.h"
+#include "toolkit/controls.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
@@ -921,6 +923,68 @@ private Q_SLOTS:
         click(ex.SummaryButton());
         QVERIFY(ex.SummaryList()->isVisible());
         QCOMPARE(ex.geometry(), place);
+    }
+
+    // On a full-HD screen and on a small laptop's (at the zoom the program picks there:
+    // the window fitted to the screen, at most 100 %), the exercises leave the picture
+    // whole and show the whole task: the window lies within the screen and off the
+    // picture, its texts at least 80 % of their size. Choosing the kinds keeps its place.
+    void placedOffThePicture_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("english");
+        for (const QSize screen : {QSize(1920, 1080), QSize(1366, 768)}) {
+            QTest::addRow("%dx%d German", screen.width(), screen.height()) << screen << false;
+            QTest::addRow("%dx%d English", screen.width(), screen.height()) << screen << true;
+        }
+    }
+    void placedOffThePicture()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, english);
+        const double scale = toolkit::Scale();
+        const auto restore = qScopeGuard([scale] { toolkit::SetScale(scale); });
+        toolkit::SetScale(std::min({1.0, screen.width() / 1620.0, screen.height() / 890.0}));
+        const QRect room(QPoint(0, 0), screen);
+        for (const int set : {4711, 82963, 2024}) {
+            Window w;
+            w->widget()->move(room.topLeft());
+            if (english)
+                w->Classroom().SetLanguage(Language::English);
+            const auto german = qScopeGuard([&w] { w->Classroom().SetLanguage(Language::German); });
+            ExercisesWindow &ex = openExercises(*w, set);
+            QVERIFY(QTest::qWaitForWindowExposed(&ex));
+            const QFont full = ex.font();
+            ex.ScreenRoom = [room] { return room; };
+            ex.PlaceBesideMainWindow();
+            QWidget *picture = w->Image_Auge->widget();
+            const QRect pictureOnScreen(picture->mapToGlobal(QPoint(0, 0)), picture->size());
+            const QString where = QStringLiteral("set %1: window %2,%3 %4x%5, picture to y = %6")
+                                      .arg(set)
+                                      .arg(ex.frameGeometry().x())
+                                      .arg(ex.frameGeometry().y())
+                                      .arg(ex.frameGeometry().width())
+                                      .arg(ex.frameGeometry().height())
+                                      .arg(pictureOnScreen.bottom());
+            QVERIFY2(room.contains(ex.frameGeometry()), qPrintable(where));
+            QVERIFY2(!ex.frameGeometry().intersects(pictureOnScreen), qPrintable(where));
+            QVERIFY2(QFontInfo(ex.font()).pixelSize() >= 0.8 * QFontInfo(full).pixelSize() - 1, qPrintable(where));
+            // Every task's question and answer lie inside the window.
+            for (std::size_t i = 0; i < ex.Tasks().size(); ++i) {
+                ex.GoToTask(int(i));
+                const QRect question(ex.QuestionLabel()->mapTo(&ex, QPoint(0, 0)), ex.QuestionLabel()->size());
+                QVERIFY2(ex.rect().contains(question)
+                             && ex.QuestionLabel()->height() >= ex.QuestionLabel()->heightForWidth(ex.QuestionLabel()->width()),
+                         qPrintable(where + QStringLiteral(", task %1").arg(i + 1)));
+            }
+            const QRect place = ex.geometry();
+            click(ex.TaskKindsButton());
+            QVERIFY(ex.TaskKindBox(TaskKind::AgeAmplitude)->isVisible());
+            QCOMPARE(ex.geometry(), place);
+            const QRect lastKind(ex.TaskKindBox(TaskKind::AgeAmplitude)->mapTo(&ex, QPoint(0, 0)),
+                                 ex.TaskKindBox(TaskKind::AgeAmplitude)->size());
+            QVERIFY(ex.rect().contains(lastKind));
+        }
     }
 
     // A message waiting for its OK (the start message, a case's note) is read

@@ -44,7 +44,7 @@ void ClassroomTools::ShowExercises(std::optional<int> taskSet, unsigned taskKind
             QWidget *picture = form_.Image_Auge->widget();
             return QRect(picture->mapToGlobal(QPoint(0, 0)), picture->size());
         };
-        exercises_->setFont(toolkit::WindowFont(20)); // a little smaller than the window's captions, at any zoom
+        exercises_->SetTextFont(toolkit::WindowFont(20)); // a little smaller than the window's captions, at any zoom
     }
     // Opened the first time, the set last worked on comes back with its progress;
     // else a set drawn at random.
@@ -57,7 +57,7 @@ void ClassroomTools::ShowExercises(std::optional<int> taskSet, unsigned taskKind
             exercises_->OpenTaskSet(
                 int(QRandomGenerator::global()->bounded(lumetra::exercises::kFirstTaskSet, lumetra::exercises::kLastTaskSet + 1)));
     }
-    exercises_->setFont(toolkit::WindowFont(20)); // a little smaller than the window's captions, at any zoom
+    exercises_->SetTextFont(toolkit::WindowFont(20)); // a little smaller than the window's captions, at any zoom
     // A message that waits for its OK (the start message, a case's note) is read
     // first: the exercises come up once it is closed.
     if (QWidget *message = QApplication::activeModalWidget()) {

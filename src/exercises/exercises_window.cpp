@@ -114,7 +114,7 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     for (int k = 0; k <= int(TaskKind::AgeAmplitude); ++k) {
         auto *box = new QCheckBox;
         box->setChecked(true);
-        kindsGrid->addWidget(box, k / 3, k % 3); // two rows of three
+        kindsGrid->addWidget(box, k, 0); // one below the other: the window keeps its width
         kindBoxes_.push_back(box);
         connect(box, &QCheckBox::toggled, this, [this] { showChosenKinds(); });
     }
@@ -270,7 +270,12 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
         if (setBox_->hasFocus() && setBox_->value() != number_ && chosenKinds())
             OpenTaskSet(setBox_->value(), chosenKinds());
     });
+    // While the kinds are chosen they take the task's place: the window keeps its size
+    // and place, on a small screen too.
     connect(kindsButton_, &QPushButton::toggled, this, [this](bool shown) {
+        for (QWidget *taskRow : {static_cast<QWidget *>(progress_), static_cast<QWidget *>(question_), answerArea_,
+                                 static_cast<QWidget *>(feedback_)})
+            taskRow->setVisible(!shown);
         kindsPanel_->setVisible(shown);
         if (shown)
             kindBoxes_.front()->setFocus();
@@ -999,6 +1004,15 @@ void ExercisesWindow::Retranslate()
     }
 }
 
+void ExercisesWindow::SetTextFont(const QFont &font)
+{
+    // The same font again (the window brought up once more) keeps the size it was placed with.
+    if (font == textFont_)
+        return;
+    textFont_ = font;
+    setFont(font);
+}
+
 void ExercisesWindow::PlaceBesideMainWindow()
 {
     // One place for the set, where the picture stays whole: right of the main window
@@ -1006,10 +1020,12 @@ void ExercisesWindow::PlaceBesideMainWindow()
     // covered); else at the screen's right edge and bottom, below the main window's
     // picture, over the lower boxes rather than the drawing, as high as the room
     // there allows (a long solution scrolls).
+    if (textFont_ != QFont() && font() != textFont_)
+        setFont(textFont_);
     sizeForSet();
     const QRect main = mainWindow_->frameGeometry();
     const QScreen *screen = mainWindow_->screen();
-    const QRect room = screen ? screen->availableGeometry() : QRect();
+    const QRect room = ScreenRoom ? ScreenRoom() : screen ? screen->availableGeometry() : QRect();
     const int frameWidth = frameGeometry().width() - width();
     const int frameHeight = frameGeometry().height() - height();
     if (room.isEmpty()) {
@@ -1025,23 +1041,45 @@ void ExercisesWindow::PlaceBesideMainWindow()
     const QRect picture = KeepClear ? KeepClear() : QRect();
     const int top = picture.isEmpty() ? room.top() : std::clamp(picture.bottom() + 1, room.top(), room.bottom());
     // Where the room below the picture is low (a small screen), a wider window with
-    // fewer lines to its texts: the narrowest that fits, else the lowest, at most 88
-    // characters wide and never wider than the screen.
+    // fewer lines to its texts: the narrowest that fits, at most 88 characters wide and
+    // never wider than the screen; where none fits, the same with the texts a little
+    // smaller (90 %, then 80 %), else the lowest window of the smallest texts.
     const int roomHeight = room.bottom() + 1 - top;
-    int chosen = 64, lowest = INT_MAX;
-    for (int characters = 64; characters <= 88; characters += 8) {
-        lineCharacters_ = characters;
-        sizeForSet(roomHeight);
-        if (width() + frameWidth > room.width())
-            break;
-        if (height() < lowest) {
-            lowest = height();
-            chosen = characters;
+    const QFont base = textFont_ == QFont() ? font() : textFont_;
+    const auto scaled = [&base](double factor) {
+        QFont f = base;
+        if (base.pixelSize() > 0)
+            f.setPixelSize(std::max(1, int(std::lround(base.pixelSize() * factor))));
+        else
+            f.setPointSizeF(base.pointSizeF() * factor);
+        return f;
+    };
+    int chosen = 64;
+    double chosenFactor = 1.0;
+    bool fits = false;
+    for (const double factor : {1.0, 0.9, 0.8}) {
+        setFont(scaled(factor));
+        int lowest = INT_MAX;
+        for (int characters = 64; characters <= 88; characters += 8) {
+            lineCharacters_ = characters;
+            sizeForSet(roomHeight);
+            if (width() + frameWidth > room.width())
+                break;
+            if (height() < lowest) {
+                lowest = height();
+                chosen = characters;
+                chosenFactor = factor;
+            }
+            if (height() + frameHeight <= roomHeight) {
+                fits = true;
+                break;
+            }
         }
-        if (height() + frameHeight <= roomHeight)
+        if (fits)
             break;
     }
-    if (lineCharacters_ != chosen) {
+    setFont(scaled(chosenFactor));
+    if (lineCharacters_ != chosen || !fits) {
         lineCharacters_ = chosen;
         sizeForSet(roomHeight);
     }

@@ -11,6 +11,7 @@
 #include "exercises/tasks.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QRect>
 
 #include <functional>
@@ -33,6 +34,12 @@ public:
 
     // Where on the screen the window had better not come: the main window's picture.
     std::function<QRect()> KeepClear;
+    // The room on the screen the window may take: the main window's screen's available
+    // area when unset.
+    std::function<QRect()> ScreenRoom;
+    // The font of the window's texts at the main window's zoom; where the room below the
+    // picture is too low for the set, the window takes it a little smaller (down to 80 %).
+    void SetTextFont(const QFont &font);
     // Brings the main window to a situation as the user's clicks would.
     std::function<void(const lumetra::cases::Case &)> ShowSituation;
     // "Aufgabenblatt speichern …" and "Arbeitsblatt drucken …".
@@ -144,6 +151,7 @@ private:
 
     QWidget *mainWindow_;
     int number_ = 0;
+    QFont textFont_;
     lumetra::exercises::TaskKinds kinds_ = lumetra::exercises::kAllTaskKinds;
     std::vector<lumetra::exercises::Task> tasks_;
     std::vector<TaskState> states_;
