@@ -928,7 +928,7 @@ private Q_SLOTS:
     // On a full-HD screen and on a small laptop's (at the zoom the program picks there:
     // the window fitted to the screen, at most 100 %), the exercises leave the picture
     // whole and show the whole task: the window lies within the screen and off the
-    // picture, its texts at least 80 % of their size. Choosing the kinds keeps its place.
+    // picture, its texts at least 70 % of their size. Choosing the kinds keeps its place.
     void placedOffThePicture_data()
     {
         QTest::addColumn<QSize>("screen");
@@ -968,7 +968,7 @@ private Q_SLOTS:
                                       .arg(pictureOnScreen.bottom());
             QVERIFY2(room.contains(ex.frameGeometry()), qPrintable(where));
             QVERIFY2(!ex.frameGeometry().intersects(pictureOnScreen), qPrintable(where));
-            QVERIFY2(QFontInfo(ex.font()).pixelSize() >= 0.8 * QFontInfo(full).pixelSize() - 1, qPrintable(where));
+            QVERIFY2(QFontInfo(ex.font()).pixelSize() >= 0.7 * QFontInfo(full).pixelSize() - 1, qPrintable(where));
             // Every task's question and answer lie inside the window.
             for (std::size_t i = 0; i < ex.Tasks().size(); ++i) {
                 ex.GoToTask(int(i));

@@ -861,6 +861,7 @@ void ExercisesWindow::sizeForSet(int maxHeight)
     int answerRows = 0;
     // Measured afresh: a label's height for a width is no less than its least height.
     answerArea_->setMinimumHeight(0);
+    answerArea_->setMaximumHeight(QWIDGETSIZE_MAX);
     question_->setMinimumHeight(0);
     feedback_->setMinimumHeight(0);
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
@@ -874,7 +875,9 @@ void ExercisesWindow::sizeForSet(int maxHeight)
         width = std::max(width, layout()->sizeHint().width() - margins.left() - margins.right());
         answerRows = std::max(answerRows, answerArea_->layout()->totalMinimumSize().height());
     }
-    answerArea_->setMinimumHeight(answerRows);
+    // Exactly that high: room the window has beyond its least height goes to the solution,
+    // never to the choices of one task and not the boxes of the next.
+    answerArea_->setFixedHeight(answerRows);
     int question = metrics.lineSpacing() * 2, feedback = 0, solution = 0;
     const int frame = 2 * solutionText_->frameWidth() + 2 * int(std::ceil(solutionText_->document()->documentMargin()));
     const QFontMetrics solutionMetrics(solutionText_->font());
@@ -1043,7 +1046,8 @@ void ExercisesWindow::PlaceBesideMainWindow()
     // Where the room below the picture is low (a small screen), a wider window with
     // fewer lines to its texts: the narrowest that fits, at most 88 characters wide and
     // never wider than the screen; where none fits, the same with the texts a little
-    // smaller (90 %, then 80 %), else the lowest window of the smallest texts.
+    // smaller (90 %, 80 %, then 70 %: at 1366 × 768 still the size of the system's own
+    // dialog texts), else the lowest window of the smallest texts.
     const int roomHeight = room.bottom() + 1 - top;
     const QFont base = textFont_ == QFont() ? font() : textFont_;
     const auto scaled = [&base](double factor) {
@@ -1057,7 +1061,7 @@ void ExercisesWindow::PlaceBesideMainWindow()
     int chosen = 64;
     double chosenFactor = 1.0;
     bool fits = false;
-    for (const double factor : {1.0, 0.9, 0.8}) {
+    for (const double factor : {1.0, 0.9, 0.8, 0.7}) {
         setFont(scaled(factor));
         int lowest = INT_MAX;
         for (int characters = 64; characters <= 88; characters += 8) {

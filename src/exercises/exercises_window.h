@@ -38,7 +38,7 @@ public:
     // area when unset.
     std::function<QRect()> ScreenRoom;
     // The font of the window's texts at the main window's zoom; where the room below the
-    // picture is too low for the set, the window takes it a little smaller (down to 80 %).
+    // picture is too low for the set, the window takes it a little smaller (down to 70 %).
     void SetTextFont(const QFont &font);
     // Brings the main window to a situation as the user's clicks would.
     std::function<void(const lumetra::cases::Case &)> ShowSituation;
