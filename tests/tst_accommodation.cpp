@@ -176,6 +176,8 @@ private Q_SLOTS:
     void barsOfEachPage_data();
     void barsOfEachPage();
     void switchingPagesLeavesOnlyTheNewBars();
+    void rangesThatMeetAreDrawnMeeting_data();
+    void rangesThatMeetAreDrawnMeeting();
     void redrawAfterAChangeLeavesNoTrace_data();
     void redrawAfterAChangeLeavesNoTrace();
     void pagesInTheAccommodationMode();
@@ -564,10 +566,10 @@ void TestAccommodation::barsOfEachPage_data()
     QTest::newRow("c. c., ΔAmax 4") << Entry{0, 0, 0, 4} << int(cc) << QList<Stroke>{{ccFarbe, kRow8, 96, 492}};
     QTest::newRow("Lesebrille") << add2 << int(lesebrille) << QList<Stroke>{{LesebrilleFarbe, kRow16, 368, 436}};
     QTest::newRow("Bifo") << add2 << int(bifo)
-                          << QList<Stroke>{{bifo1Farbe, kRow1, 86, 247}, {bifo2Farbe, kRow16, 368, 436}};
+                          << QList<Stroke>{{bifo1Farbe, kRow1, 86, 255}, {bifo2Farbe, kRow16, 368, 436}};
     QTest::newRow("Trifo") << add2 << int(trifo)
-                           << QList<Stroke>{{trifo1Farbe, kRow1, 86, 247},
-                                            {trifo2Farbe, kRow16, 255, 360},
+                           << QList<Stroke>{{trifo1Farbe, kRow1, 86, 255},
+                                            {trifo2Farbe, kRow16, 255, 368},
                                             {trifo3Farbe, kRow32, 368, 436}};
     QTest::newRow("Gleitsichtbrille") << add2 << int(gleiter) << QList<Stroke>{{gleiterFarbe, kRow8, 86, 436}};
     QTest::newRow("Nahkomfortglas") << add2 << int(raum) << QList<Stroke>{{raumFarbe, kRow8, 199, 436}};
@@ -596,6 +598,64 @@ void TestAccommodation::barsOfEachPage()
     clickTab(w->PageControl_akkogebiete, nix);
     QCOMPARE(picture(*w), pristine);
     QCOMPARE(drawnFlags(*w), QList<bool>(7, false));
+}
+
+// Where one part of a bifocal or trifocal lens stops and the next begins, the
+// picture shows what the numbers say: ranges that touch (Add = ΔAmax for
+// bifocals, Add / 2 = ΔAmax for trifocals) are drawn touching, without a column
+// of background between them; a real gap stays to be seen, also where the
+// scale's steps put both limits on one pixel (Add 2.02, ΔAmax 1: the near limit
+// of the intermediate part at 2.01 dpt and the far limit of the near part at
+// 2.02 dpt both lie on the 2.25 step). Each row: the columns of background
+// between the end of one bar and the start of the next, negative where they
+// overlap.
+void TestAccommodation::rangesThatMeetAreDrawnMeeting_data()
+{
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QList<int>>("between");
+    QTest::newRow("Bifo, Add 2 = ΔAmax 2: touching at 50 cm") << Entry{0, 0, 2, 2} << int(bifo) << QList<int>{0};
+    QTest::newRow("Bifo, Add 1 = ΔAmax 1: touching at 1 m") << Entry{-1, 0, 1, 1} << int(bifo) << QList<int>{0};
+    QTest::newRow("Bifo, Add 2, ΔAmax 1: gap from 1 m to 50 cm")
+        << Entry{0, 0, 2, 1} << int(bifo) << QList<int>{113};
+    QTest::newRow("Bifo, Add 1.5, ΔAmax 2: overlap from 67 cm to 50 cm")
+        << Entry{0, 0, 1.5, 2} << int(bifo) << QList<int>{-56};
+    QTest::newRow("Trifo, Add 2, ΔAmax 1: touching at 1 m and at 50 cm")
+        << Entry{-1, 0, 2, 1} << int(trifo) << QList<int>{0, 0};
+    QTest::newRow("Trifo, Add 2.5, ΔAmax 1.25: touching at 80 cm and at 40 cm")
+        << Entry{0, 0, 2.5, 1.25} << int(trifo) << QList<int>{0, 0};
+    QTest::newRow("Trifo, Add 3, ΔAmax 1: gaps from 1 m to 67 cm and from 40 cm to 33 cm")
+        << Entry{0, 0, 3, 1} << int(trifo) << QList<int>{57, 40};
+    QTest::newRow("Trifo, Add 2.02, ΔAmax 1: gaps, the second within one step of the scale")
+        << Entry{0, 0, 2.02, 1} << int(trifo) << QList<int>{28, 8};
+    QTest::newRow("Trifo, Add 2, ΔAmax 2: overlaps") << Entry{0, 0, 2, 2} << int(trifo) << QList<int>{-113, -68};
+}
+
+void TestAccommodation::rangesThatMeetAreDrawnMeeting()
+{
+    QFETCH(Entry, entry);
+    QFETCH(int, page);
+    QFETCH(QList<int>, between);
+    Window w;
+    const QImage pristine = picture(*w);
+    pickPage(*w, entry, page);
+    const QImage shown = picture(*w);
+    // The first and last column in which a row of the picture differs from the start.
+    auto columns = [&](int row) {
+        int first = -1, last = -1;
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, row) != pristine.pixel(x, row)) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        return std::pair{first, last};
+    };
+    const QList<int> rows = page == bifo ? QList<int>{kRow1, kRow16} : QList<int>{kRow1, kRow16, kRow32};
+    QList<int> seen;
+    for (qsizetype i = 1; i < rows.size(); ++i)
+        seen << columns(rows[i]).first - columns(rows[i - 1]).second - 1;
+    QCOMPARE(seen, between);
 }
 
 // Going from any page to any other leaves exactly the bars the new page draws
@@ -1030,7 +1090,7 @@ void TestAccommodation::barsKeepTheirPlacesOverTheScale()
     pressEnter(w->ed_add);
     clickTab(w->PageControl_akkogebiete, trifo);
     const QImage shown = picture(*w);
-    const QImage bars = pictureWith({{trifo1Farbe, kRow1, 86, 247}, {trifo2Farbe, kRow16, 255, 360},
+    const QImage bars = pictureWith({{trifo1Farbe, kRow1, 86, 255}, {trifo2Farbe, kRow16, 255, 368},
                                      {trifo3Farbe, kRow32, 368, 436}});
     QCOMPARE(shown.copy(0, 0, shown.width(), kTickTop), bars.copy(0, 0, bars.width(), kTickTop));
     QCOMPARE(shown.copy(0, kTickTop, shown.width(), shown.height() - kTickTop),
