@@ -166,6 +166,26 @@ inline void pressKeyOn(toolkit::TTrackBar *tb, Qt::Key key)
 // The colour a red ray shows on the button-face background.
 constexpr toolkit::TColor kRayOnBackground = ~(toolkit::clRed ^ toolkit::clBtnFace) & 0xFFFFFF;
 
+// The picture without the distance scale of the range display (whose labels
+// carry the language's decimal separator): the scale is taken off with the
+// program's own routine on the way and put back as it was.
+inline QImage pictureWithoutDistanceScale(TFormDidi &f)
+{
+    if (!f.distanceScaleDrawn)
+        return picture(f);
+    TCanvas &cv = f.Image_Auge->Canvas();
+    const QImage shown = cv.image();
+    const toolkit::TPen pen = cv.Pen;
+    const bool comma = f.distanceScaleWithComma;
+    f.eraseDistanceScale();
+    const QImage without = cv.image();
+    cv.Assign(shown);
+    cv.Pen = pen;
+    f.distanceScaleDrawn = true;
+    f.distanceScaleWithComma = comma;
+    return without;
+}
+
 // Whether the picture holds exactly the figures whose flags are set: on a copy
 // of the state, every figure and bar is taken off with the program's own
 // removing routines and the result compared with the start picture; then the
@@ -192,6 +212,7 @@ inline bool flagsMatchPicture(TFormDidi &f, const QImage &pristine)
     f.FPStrahl_Hyp_aus();
     f.NHStrahl_aus();
     f.loesche_akkogebiete();
+    f.eraseDistanceScale();
     const bool clean = cv.image() == pristine;
 
     static_cast<TStateRecord &>(f) = saved;

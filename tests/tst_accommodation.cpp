@@ -5,6 +5,8 @@
 // view, put on and taken off with the not-XOR pen.
 
 #include "test_support.h"
+#include "app/language.h"
+#include "classroom/classroom.h"
 
 using namespace toolkit;
 
@@ -70,10 +72,13 @@ void pickPage(TFormDidi &f, const Entry &e, int page)
 }
 
 // The picture a fresh window shows with just these strokes drawn on it with the
-// bar pen, independently of the range routines.
-QImage pictureWith(const QList<Stroke> &strokes)
+// bar pen, independently of the range routines; in the range display (entered
+// by its button, with its distance scale) when asked.
+QImage pictureWith(const QList<Stroke> &strokes, bool rangeDisplay = false)
 {
     Window ref;
+    if (rangeDisplay)
+        clickRadio(ref->rb_Didi);
     TCanvas &cv = ref->Image_Auge->Canvas();
     cv.Pen.Mode = TPenMode::pmNotXor;
     cv.Pen.Width = 16;
@@ -171,12 +176,27 @@ private Q_SLOTS:
     void barsOfEachPage_data();
     void barsOfEachPage();
     void switchingPagesLeavesOnlyTheNewBars();
+    void rangesThatMeetAreDrawnMeeting_data();
+    void rangesThatMeetAreDrawnMeeting();
     void redrawAfterAChangeLeavesNoTrace_data();
     void redrawAfterAChangeLeavesNoTrace();
     void pagesInTheAccommodationMode();
+
+    void distanceScaleLabels_data();
+    void distanceScaleLabels();
+    void distanceScaleFollowsTheLanguage();
+    void labelsApartAtEveryZoom_data();
+    void labelsApartAtEveryZoom();
+    void barsKeepTheirPlacesOverTheScale();
     void rangePagesFollowThePrescriptionOnEntry();
     void smallAdditionUndoneByTheUpdateTakesItsPagesAway();
     void negativeAdditionLeftOffersNoMultifocalPage();
+
+    void cleanup()
+    {
+        UseLanguage(Language::German);
+        toolkit::SetDecimalSeparator(QLatin1Char(','));
+    }
 
 private:
     std::unique_ptr<Window> scaleWindow_;
@@ -546,10 +566,10 @@ void TestAccommodation::barsOfEachPage_data()
     QTest::newRow("c. c., ΔAmax 4") << Entry{0, 0, 0, 4} << int(cc) << QList<Stroke>{{ccFarbe, kRow8, 96, 492}};
     QTest::newRow("Lesebrille") << add2 << int(lesebrille) << QList<Stroke>{{LesebrilleFarbe, kRow16, 368, 436}};
     QTest::newRow("Bifo") << add2 << int(bifo)
-                          << QList<Stroke>{{bifo1Farbe, kRow1, 86, 247}, {bifo2Farbe, kRow16, 368, 436}};
+                          << QList<Stroke>{{bifo1Farbe, kRow1, 86, 255}, {bifo2Farbe, kRow16, 368, 436}};
     QTest::newRow("Trifo") << add2 << int(trifo)
-                           << QList<Stroke>{{trifo1Farbe, kRow1, 86, 247},
-                                            {trifo2Farbe, kRow16, 255, 360},
+                           << QList<Stroke>{{trifo1Farbe, kRow1, 86, 255},
+                                            {trifo2Farbe, kRow16, 255, 368},
                                             {trifo3Farbe, kRow32, 368, 436}};
     QTest::newRow("Gleitsichtbrille") << add2 << int(gleiter) << QList<Stroke>{{gleiterFarbe, kRow8, 86, 436}};
     QTest::newRow("Nahkomfortglas") << add2 << int(raum) << QList<Stroke>{{raumFarbe, kRow8, 199, 436}};
@@ -578,6 +598,64 @@ void TestAccommodation::barsOfEachPage()
     clickTab(w->PageControl_akkogebiete, nix);
     QCOMPARE(picture(*w), pristine);
     QCOMPARE(drawnFlags(*w), QList<bool>(7, false));
+}
+
+// Where one part of a bifocal or trifocal lens stops and the next begins, the
+// picture shows what the numbers say: ranges that touch (Add = ΔAmax for
+// bifocals, Add / 2 = ΔAmax for trifocals) are drawn touching, without a column
+// of background between them; a real gap stays to be seen, also where the
+// scale's steps put both limits on one pixel (Add 2.02, ΔAmax 1: the near limit
+// of the intermediate part at 2.01 dpt and the far limit of the near part at
+// 2.02 dpt both lie on the 2.25 step). Each row: the columns of background
+// between the end of one bar and the start of the next, negative where they
+// overlap.
+void TestAccommodation::rangesThatMeetAreDrawnMeeting_data()
+{
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QList<int>>("between");
+    QTest::newRow("Bifo, Add 2 = ΔAmax 2: touching at 50 cm") << Entry{0, 0, 2, 2} << int(bifo) << QList<int>{0};
+    QTest::newRow("Bifo, Add 1 = ΔAmax 1: touching at 1 m") << Entry{-1, 0, 1, 1} << int(bifo) << QList<int>{0};
+    QTest::newRow("Bifo, Add 2, ΔAmax 1: gap from 1 m to 50 cm")
+        << Entry{0, 0, 2, 1} << int(bifo) << QList<int>{113};
+    QTest::newRow("Bifo, Add 1.5, ΔAmax 2: overlap from 67 cm to 50 cm")
+        << Entry{0, 0, 1.5, 2} << int(bifo) << QList<int>{-56};
+    QTest::newRow("Trifo, Add 2, ΔAmax 1: touching at 1 m and at 50 cm")
+        << Entry{-1, 0, 2, 1} << int(trifo) << QList<int>{0, 0};
+    QTest::newRow("Trifo, Add 2.5, ΔAmax 1.25: touching at 80 cm and at 40 cm")
+        << Entry{0, 0, 2.5, 1.25} << int(trifo) << QList<int>{0, 0};
+    QTest::newRow("Trifo, Add 3, ΔAmax 1: gaps from 1 m to 67 cm and from 40 cm to 33 cm")
+        << Entry{0, 0, 3, 1} << int(trifo) << QList<int>{57, 40};
+    QTest::newRow("Trifo, Add 2.02, ΔAmax 1: gaps, the second within one step of the scale")
+        << Entry{0, 0, 2.02, 1} << int(trifo) << QList<int>{28, 8};
+    QTest::newRow("Trifo, Add 2, ΔAmax 2: overlaps") << Entry{0, 0, 2, 2} << int(trifo) << QList<int>{-113, -68};
+}
+
+void TestAccommodation::rangesThatMeetAreDrawnMeeting()
+{
+    QFETCH(Entry, entry);
+    QFETCH(int, page);
+    QFETCH(QList<int>, between);
+    Window w;
+    const QImage pristine = picture(*w);
+    pickPage(*w, entry, page);
+    const QImage shown = picture(*w);
+    // The first and last column in which a row of the picture differs from the start.
+    auto columns = [&](int row) {
+        int first = -1, last = -1;
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, row) != pristine.pixel(x, row)) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        return std::pair{first, last};
+    };
+    const QList<int> rows = page == bifo ? QList<int>{kRow1, kRow16} : QList<int>{kRow1, kRow16, kRow32};
+    QList<int> seen;
+    for (qsizetype i = 1; i < rows.size(); ++i)
+        seen << columns(rows[i]).first - columns(rows[i - 1]).second - 1;
+    QCOMPARE(seen, between);
 }
 
 // Going from any page to any other leaves exactly the bars the new page draws
@@ -660,7 +738,9 @@ void TestAccommodation::pagesInTheAccommodationMode()
     clickRadio(w->rb_Didi);
     QVERIFY(w->ist_Didi_an);
     QVERIFY(w->Panel_Didi2->Visible());
-    QCOMPARE(picture(*w), pristine);
+    const QImage withScale = picture(*w);
+    QVERIFY(withScale != pristine);
+    QCOMPARE(withScale, pictureWith({}, true));
     QCOMPARE(w->ed_apcc->Text(), QStringLiteral("-1,00"));
 
     w->ed_sph->SetValue(-2);
@@ -669,10 +749,12 @@ void TestAccommodation::pagesInTheAccommodationMode()
     QCOMPARE(w->ed_HS1->Text(), QStringLiteral("-2,00"));
     QVERIFY(w->ed_arHS1->Visible());
     QCOMPARE(w->ed_arHS1->Text(), QStringLiteral("-0,500"));
-    QCOMPARE(picture(*w), pictureWith({{HS1Farbe, kRow1, 368, 436}, {HS2Farbe, kRow16, 368, 436}}));
+    QCOMPARE(picture(*w), pictureWith({{HS1Farbe, kRow1, 368, 436}, {HS2Farbe, kRow16, 368, 436}}, true));
     clickTab(pc, cc);
-    QCOMPARE(picture(*w), pictureWith({{ccFarbe, kRow8, 96, 255}}));
+    QCOMPARE(picture(*w), pictureWith({{ccFarbe, kRow8, 96, 255}}, true));
     clickTab(pc, nix);
+    QCOMPARE(picture(*w), withScale);
+    clickRadio(w->rb_ohneStrahl);
     QCOMPARE(picture(*w), pristine);
 }
 
@@ -768,6 +850,251 @@ void TestAccommodation::negativeAdditionLeftOffersNoMultifocalPage()
     QTest::keyClick(w->ed_add->widget(), Qt::Key_Tab);
     QCOMPARE(w->ed_add->Text(), QStringLiteral("0,00"));
     QCOMPARE(tabsOnScreen(*w), withoutAddition);
+}
+
+// ---------------------------------------------------------------- distance scale
+
+namespace {
+
+// One label of the distance scale: the refraction it stands for (negative in
+// front of the eye, positive behind it), its row, its texts, and whether its
+// tick reaches down to it past the first row.
+struct ScaleLabel {
+    double dpt;
+    int row;
+    const char *german;
+    const char *english;
+    bool longTick = false;
+};
+
+// Where the labels stand in this build: under the lowest bar row, ticks from
+// y 206 to 213, the labels' tops at y 216 and 236. Where two neighbours would
+// come too close the second goes to the lower row; its tick reaches down to it
+// (to y 233) where no label of the first row stands within 3 pixels of it.
+constexpr int kTickTop = 206, kTickLength = 8, kLongTickEnd = 234;
+constexpr int kLabelTop[2] = {216, 236};
+const ScaleLabel kScaleLabels[] = {
+    {0, 0, "−∞", "−∞"},
+    {-0.2, 0, "5 m", "5 m"},             {-0.5, 0, "2 m", "2 m"},          {-1, 0, "1 m", "1 m"},
+    {-1.5, 0, "67 cm", "67 cm"},         {-2, 1, "50 cm", "50 cm"},        {-2.5, 0, "40 cm", "40 cm"},
+    {-3, 1, "33 cm", "33 cm", true},     {-4, 0, "25 cm", "25 cm"},        {-5, 1, "20 cm", "20 cm", true},
+    {-10, 0, "10 cm", "10 cm"},          {-15, 1, "6,7 cm", "6.7 cm", true},
+    {15, 0, "+6,7 cm", "+6.7 cm"},       {10, 1, "+10 cm", "+10 cm"},      {5, 0, "+20 cm", "+20 cm"},
+    {4, 1, "+25 cm", "+25 cm", true},    {3, 0, "+33 cm", "+33 cm"},       {2.5, 1, "+40 cm", "+40 cm"},
+    {2, 0, "+50 cm", "+50 cm"},          {1.5, 1, "+67 cm", "+67 cm", true}, {1, 0, "+1 m", "+1 m"},
+    {0.5, 0, "+2 m", "+2 m"},            {0.2, 0, "+5 m", "+5 m"},
+};
+
+// The tick of a label where the dioptric scale puts its refraction: in front
+// of the eye from the left mark, behind it from the right mark.
+int tickOf(const TFormDidi &f, double dpt)
+{
+    return dpt <= 0 ? f.Pt_u_links.X + f.Pt_aus_dpt(dpt) : f.Pt_u_rechts.X - f.Pt_aus_dpt(dpt);
+}
+
+QString textOf(const ScaleLabel &l, bool english)
+{
+    return QString::fromUtf8(english ? l.english : l.german);
+}
+
+// The label's corner: centred under its tick, on its row.
+QPoint cornerOf(const TFormDidi &f, const ScaleLabel &l, bool english)
+{
+    return {tickOf(f, l.dpt) - TCanvas::TextWidth(textOf(l, english)) / 2, kLabelTop[l.row]};
+}
+
+// The picture `under` with exactly the table's ticks and labels written on it.
+QImage withScaleLabels(const TFormDidi &f, const QImage &under, bool english)
+{
+    TCanvas cv(under.width(), under.height());
+    cv.Assign(under);
+    cv.Pen = TPen{TPenMode::pmNotXor, 1, clBlack, TPenStyle::psSolid};
+    for (const ScaleLabel &l : kScaleLabels) {
+        cv.MoveTo(tickOf(f, l.dpt), kTickTop);
+        cv.LineTo(tickOf(f, l.dpt), l.longTick ? kLongTickEnd : kTickTop + kTickLength);
+        const QPoint corner = cornerOf(f, l, english);
+        cv.TextOut(corner.x(), corner.y(), textOf(l, english));
+    }
+    return cv.image().convertToFormat(under.format());
+}
+
+// The columns a label's pixels take, from its first to its last.
+std::pair<int, int> inkColumns(const TFormDidi &f, const ScaleLabel &l, bool english)
+{
+    TCanvas cv(f.Image_Auge->Canvas().Width(), 40);
+    const QImage blank = cv.image();
+    const QPoint corner = cornerOf(f, l, english);
+    cv.TextOut(corner.x(), 0, textOf(l, english));
+    int first = cv.Width(), last = -1;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < cv.Width(); ++x)
+            if (cv.image().pixel(x, y) != blank.pixel(x, y)) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return {first, last};
+}
+
+void chooseLanguage(TFormDidi &f, bool english)
+{
+    f.Classroom().SetLanguage(english ? Language::English : Language::German);
+}
+
+} // namespace
+
+// Entering the range display puts the scale under the axis: each tick where the
+// dioptric scale puts its distance, each label centred under its tick, with a
+// decimal comma in German and a point in English, and nothing else; leaving it
+// takes all of it off.
+void TestAccommodation::distanceScaleLabels_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Deutsch") << false;
+    QTest::newRow("English") << true;
+}
+
+void TestAccommodation::distanceScaleLabels()
+{
+    QFETCH(bool, english);
+    Window w;
+    const QImage pristine = picture(*w);
+    chooseLanguage(*w, english);
+    clickRadio(w->rb_Didi);
+
+    // Three by hand: 1 m in front at 30 % of the scale (86 + 169), 50 cm in
+    // front at −2 dpt (86 + 282), 2 m behind the eye at 20 % from the right
+    // mark (1536 − 113).
+    QCOMPARE(tickOf(*w, -1), 255);
+    QCOMPARE(tickOf(*w, -2), 368);
+    QCOMPARE(tickOf(*w, 0.5), 1423);
+    QCOMPARE(picture(*w), withScaleLabels(*w, pristine, english));
+
+    clickRadio(w->rb_ohneStrahl);
+    QCOMPARE(picture(*w), pristine);
+}
+
+// A change of language while the scale is shown writes its labels anew, and
+// the labels of the other language are taken off with the separator they had.
+void TestAccommodation::distanceScaleFollowsTheLanguage()
+{
+    Window w;
+    const QImage pristine = picture(*w);
+    clickRadio(w->rb_Didi);
+    chooseLanguage(*w, true);
+    QCOMPARE(picture(*w), withScaleLabels(*w, pristine, true));
+    chooseLanguage(*w, false);
+    QCOMPARE(picture(*w), withScaleLabels(*w, pristine, false));
+    chooseLanguage(*w, true);
+    clickRadio(w->rb_APstrahl);
+    clickRadio(w->rb_ohneStrahl);
+    QCOMPARE(picture(*w), pristine);
+}
+
+// On screen, at 50 %, 100 % and 200 %, in both languages: between two labels
+// of a row, and between the two rows, there is background to be seen.
+void TestAccommodation::labelsApartAtEveryZoom_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<bool>("english");
+    for (double zoom : {0.5, 1.0, 2.0}) {
+        QTest::addRow("%d %%, Deutsch", int(zoom * 100)) << zoom << false;
+        QTest::addRow("%d %%, English", int(zoom * 100)) << zoom << true;
+    }
+}
+
+void TestAccommodation::labelsApartAtEveryZoom()
+{
+    QFETCH(double, zoom);
+    QFETCH(bool, english);
+    Window w;
+    chooseLanguage(*w, english);
+    clickRadio(w->rb_Didi);
+    w->SetZoom(zoom);
+    QCoreApplication::processEvents();
+    const QImage shown = w->Image_Auge->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double z = double(shown.width()) / w->Image_Auge->Canvas().Width();
+    QVERIFY(std::abs(z - zoom) < 0.01);
+    const QRgb background = toRgb(clBtnFace) | 0xff000000u;
+    // Screen pixels wholly inside a stretch of program pixels [from, to).
+    auto inside = [z](int from, int to) { return std::pair{int(std::floor(from * z)) + 1, int(std::ceil(to * z)) - 2}; };
+    // A tick that passes the first row to its label below is not a label: its
+    // columns are left out, but some background must remain.
+    QList<int> passingTicks;
+    for (const ScaleLabel &l : kScaleLabels)
+        if (l.longTick)
+            passingTicks << tickOf(*w, l.dpt);
+    auto nearTick = [&](int screenX) {
+        return std::any_of(passingTicks.begin(), passingTicks.end(),
+                           [&](int x) { return std::abs(screenX - x * z) <= 2; });
+    };
+    auto clear = [&](std::pair<int, int> columns, std::pair<int, int> rows) {
+        if (rows.first > rows.second)
+            return false;
+        int seen = 0;
+        for (int x = columns.first; x <= columns.second; ++x) {
+            if (nearTick(x))
+                continue;
+            ++seen;
+            for (int y = rows.first; y <= rows.second; ++y)
+                if ((shown.pixel(x, y) | 0xff000000u) != background)
+                    return false;
+        }
+        return seen > 0;
+    };
+    // Each side of the eye and each row on its own: the eye stands between the sides.
+    for (bool behind : {false, true}) {
+        for (int row = 0; row < 2; ++row) {
+            QList<std::pair<int, int>> labels;
+            for (const ScaleLabel &l : kScaleLabels)
+                if (l.row == row && (l.dpt > 0) == behind)
+                    labels << inkColumns(*w, l, english);
+            std::sort(labels.begin(), labels.end());
+            const auto rows = inside(kLabelTop[row], kLabelTop[row] + TCanvas::TextHeight());
+            for (qsizetype i = 1; i < labels.size(); ++i)
+                QVERIFY2(clear(inside(labels[i - 1].second + 1, labels[i].first), rows),
+                         qPrintable(QStringLiteral("row %1, columns %2 and %3")
+                                        .arg(row).arg(labels[i - 1].second).arg(labels[i].first)));
+        }
+    }
+    // Every label is to be seen at this zoom.
+    for (const ScaleLabel &l : kScaleLabels) {
+        const auto [first, last] = inkColumns(*w, l, english);
+        const QRect box(QPoint(int(first * z), int(kLabelTop[l.row] * z)),
+                        QPoint(int(last * z), int((kLabelTop[l.row] + TCanvas::TextHeight()) * z)));
+        bool seen = false;
+        for (int y = box.top(); y <= box.bottom() && !seen; ++y)
+            for (int x = box.left(); x <= box.right() && !seen; ++x)
+                seen = (shown.pixel(x, y) | 0xff000000u) != background;
+        QVERIFY2(seen, qPrintable(textOf(l, english)));
+    }
+    // The rows apart: under the first row's digits, above the second row.
+    for (const ScaleLabel &l : kScaleLabels) {
+        const auto [first, last] = inkColumns(*w, l, english);
+        QVERIFY2(clear(inside(first, last + 1), inside(kLabelTop[0] + TCanvas::TextHeight(), kLabelTop[1])),
+                 qPrintable(textOf(l, english)));
+    }
+}
+
+// The scale moves no bar: in the range display the trifocal bars stand where
+// they stand without the scale, and the scale under them is the one of the
+// page without bars.
+void TestAccommodation::barsKeepTheirPlacesOverTheScale()
+{
+    Window w;
+    const QImage pristine = picture(*w);
+    clickRadio(w->rb_Didi);
+    const QImage scaleOnly = picture(*w);
+    QVERIFY(scaleOnly.copy(0, kTickTop, scaleOnly.width(), scaleOnly.height() - kTickTop)
+            != pristine.copy(0, kTickTop, scaleOnly.width(), scaleOnly.height() - kTickTop));
+    typeInto(w->ed_add, QStringLiteral("2"));
+    pressEnter(w->ed_add);
+    clickTab(w->PageControl_akkogebiete, trifo);
+    const QImage shown = picture(*w);
+    const QImage bars = pictureWith({{trifo1Farbe, kRow1, 86, 255}, {trifo2Farbe, kRow16, 255, 368},
+                                     {trifo3Farbe, kRow32, 368, 436}});
+    QCOMPARE(shown.copy(0, 0, shown.width(), kTickTop), bars.copy(0, 0, bars.width(), kTickTop));
+    QCOMPARE(shown.copy(0, kTickTop, shown.width(), shown.height() - kTickTop),
+             scaleOnly.copy(0, kTickTop, shown.width(), shown.height() - kTickTop));
 }
 
 QTEST_MAIN(TestAccommodation)

@@ -19,6 +19,8 @@ private Q_SLOTS:
     void leavingAccommodationModeShowsTheRefractionControls();
     void leavingAccommodationModeTakesTheBarsOff();
     void noRaysAlwaysLeavesThePristinePicture();
+    void otherModesAsBeforeAfterTheRangeDisplay_data();
+    void otherModesAsBeforeAfterTheRangeDisplay();
 };
 
 void TestDisplayModes::eachModeShowsItsFigures_data()
@@ -100,7 +102,10 @@ void TestDisplayModes::accommodationModeSwapsThePanels()
     clickRadio(w->rb_Myo);
     clickRadio(w->rb_Korr);
     clickRadio(w->rb_Didi);
-    QCOMPARE(picture(*w), pristine); // lens, lens rays and retina ray gone; the eye unchanged
+    // Lens, lens rays and retina ray gone; the eye unchanged: without the
+    // distance scale under the axis, the picture of the start.
+    QVERIFY(!w->ist_korr && !w->ist_BG_an && !w->ist_NHStr && w->distanceScaleDrawn);
+    QVERIFY(flagsMatchPicture(*w, pristine));
     for (TControl *c : std::initializer_list<TControl *>{w->Panel_Verordnung, w->Panel_Didi2, w->tb_DAmax})
         QVERIFY2(c->Visible(), qPrintable(c->Name));
     for (TControl *c : std::initializer_list<TControl *>{w->Panel_DAuge, w->rb_emm, w->Lab_AR, w->lab_Dpt,
@@ -198,6 +203,37 @@ void TestDisplayModes::noRaysAlwaysLeavesThePristinePicture()
         QVERIFY2(picture(*w) == pristine,
                  qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(done.join(QStringLiteral(", ")))));
     }
+}
+
+// The range display, with its distance scale and bars, leaves nothing behind:
+// every other mode then shows, pixel for pixel, what it shows without it.
+void TestDisplayModes::otherModesAsBeforeAfterTheRangeDisplay_data()
+{
+    QTest::addColumn<QString>("refraction");
+    QTest::addColumn<QString>("mode");
+    for (const char *refraction : {"rb_emm", "rb_Myo", "rb_Hyp"})
+        for (const char *mode : {"rb_ohneStrahl", "rb_APstrahl", "rb_FPstrahl", "rb_Korr"})
+            QTest::addRow("%s, %s", refraction, mode) << QString::fromLatin1(refraction) << QString::fromLatin1(mode);
+}
+
+void TestDisplayModes::otherModesAsBeforeAfterTheRangeDisplay()
+{
+    QFETCH(QString, refraction);
+    QFETCH(QString, mode);
+    auto button = [](const Window &w, const QString &name) {
+        return static_cast<TRadioButton *>(w->FindControl(name));
+    };
+    Window direct;
+    clickRadio(button(direct, refraction));
+    clickRadio(button(direct, mode));
+
+    Window w;
+    clickRadio(button(w, refraction));
+    clickRadio(w->rb_Didi);
+    clickTab(w->PageControl_akkogebiete, 1); // bars of the eye without correction
+    QVERIFY(w->distanceScaleDrawn && w->ist_sc_gezeichnet);
+    clickRadio(button(w, mode));
+    QCOMPARE(picture(*w), picture(*direct));
 }
 
 QTEST_MAIN(TestDisplayModes)

@@ -355,8 +355,8 @@ void TestInput::additionLeftByClick()
 // update then applies the typed far point and draws no bar over the eye.
 void TestInput::updateAfterARefractionButtonLeftTheRanges()
 {
+    const QImage pristine = picture(*Window()); // the start picture, without the distance scale
     Didi w;
-    const QImage pristine = picture(*w);
     typeAndEnter(w->ed_sph, "-2");
     clickTab(w->PageControl_akkogebiete, 1);
     QVERIFY(w->ist_sc_gezeichnet);

@@ -114,7 +114,7 @@ struct Seen {
     QMap<QString, int> positions;
     QMap<QString, QRect> places; // of every control but the labels, which fit their captions
     int page = -1;
-    QImage image;
+    QImage image; // without the distance scale
 
     explicit Seen(TFormDidi &f)
     {
@@ -136,7 +136,9 @@ struct Seen {
             }
         }
         page = f.PageControl_akkogebiete->ActivePageIndex();
-        image = picture(f);
+        // The distance scale's labels write the decimal separator of the
+        // language; the rest of the picture is the same in both.
+        image = pictureWithoutDistanceScale(f);
     }
 };
 

@@ -63,6 +63,8 @@ private Q_SLOTS:
     void uncorrectedRange();
     void spectacleRanges_data();
     void spectacleRanges();
+    void rangesOfOneLensMeet_data();
+    void rangesOfOneLensMeet();
     void nearComfortOrder_data();
     void nearComfortOrder();
     void hofstetter_data();
@@ -365,6 +367,49 @@ void TestOptics::spectacleRanges()
         else
             QVERIFY(limit.distance_m && std::abs(*limit.distance_m * limit.vergence_dpt - 1) < 1e-12);
     }
+}
+
+// ---- how two ranges of one lens meet: the near limit of the farther part
+// against the far limit of the nearer part
+
+void TestOptics::rangesOfOneLensMeet_data()
+{
+    QTest::addColumn<QString>("parts");
+    QTest::addColumn<double>("add");
+    QTest::addColumn<double>("DAmax");
+    QTest::addColumn<int>("join");
+    const int overlap = int(optics::RangeJoin::Overlap), touch = int(optics::RangeJoin::Touch),
+              gap = int(optics::RangeJoin::Gap);
+    // Bifocals: −1 / ΔAmax against −1 / Add.
+    QTest::newRow("bifocal, Add 2, ΔAmax 2: both at −0.5 m") << "bifocal" << 2.0 << 2.0 << touch;
+    QTest::newRow("bifocal, Add 2, ΔAmax 1: −1 m, −0.5 m") << "bifocal" << 2.0 << 1.0 << gap;
+    QTest::newRow("bifocal, Add 1.5, ΔAmax 2: −0.5 m, −0.67 m") << "bifocal" << 1.5 << 2.0 << overlap;
+    // Trifocals: −1 / ΔAmax against −1 / (Add / 2), −1 / (Add / 2 + ΔAmax) against −1 / Add.
+    QTest::newRow("trifocal far, Add 2, ΔAmax 1: both at −1 m") << "trifocal far" << 2.0 << 1.0 << touch;
+    QTest::newRow("trifocal near, Add 2, ΔAmax 1: both at −0.5 m") << "trifocal near" << 2.0 << 1.0 << touch;
+    // 1.25 + 1.25 against 2.5, sums of decimal dioptres.
+    QTest::newRow("trifocal near, Add 2.5, ΔAmax 1.25") << "trifocal near" << 2.5 << 1.25 << touch;
+    QTest::newRow("trifocal far, Add 2.02, ΔAmax 1: −1 m, −0.99 m") << "trifocal far" << 2.02 << 1.0 << gap;
+    QTest::newRow("trifocal near, Add 2.02, ΔAmax 1: 2.01 dpt, 2.02 dpt") << "trifocal near" << 2.02 << 1.0 << gap;
+    QTest::newRow("trifocal near, Add 2, ΔAmax 2: −0.33 m, −0.5 m") << "trifocal near" << 2.0 << 2.0 << overlap;
+}
+
+void TestOptics::rangesOfOneLensMeet()
+{
+    QFETCH(QString, parts);
+    QFETCH(double, add);
+    QFETCH(double, DAmax);
+    QFETCH(int, join);
+    const optics::BifocalRanges bi = optics::bifocalRanges(add, DAmax);
+    const optics::TrifocalRanges tri = optics::trifocalRanges(add, DAmax);
+    optics::RangeJoin seen = optics::RangeJoin::Overlap;
+    if (parts == QLatin1String("bifocal"))
+        seen = optics::joinOfRanges(bi.distancePart, bi.nearPart);
+    else if (parts == QLatin1String("trifocal far"))
+        seen = optics::joinOfRanges(tri.distancePart, tri.intermediatePart);
+    else
+        seen = optics::joinOfRanges(tri.intermediatePart, tri.nearPart);
+    QCOMPARE(int(seen), join);
 }
 
 // ---- order values of the near-comfort lens: degression = Add + 1 / aEmax, sph + Add

@@ -76,6 +76,7 @@ private Q_SLOTS:
     void canvasNotXorTwiceRestores();
     void canvasLineToExcludesEndPixel();
     void canvasArcTwiceRestores();
+    void canvasTextTwiceRestores();
     void canvasFloodFillStopsAtBorder();
     void canvasDrawnBeforeItIsShownKeepsEveryStep();
     void gapCaptionKeepsItsBoxClear_data();
@@ -625,6 +626,34 @@ void TestToolkit::canvasArcTwiceRestores()
         cv.Arc(20, -20, 220, 160, 20, 100, 20, 40);
         QCOMPARE(cv.image(), before);
     }
+}
+
+// Text is written with the pen like a line: over a line it crosses and partly
+// off the surface, written again at the same place it leaves no trace. A
+// character the picture has no pixels for takes no room.
+void TestToolkit::canvasTextTwiceRestores()
+{
+    TCanvas cv(120, 40);
+    cv.Brush.Color = clBtnFace;
+    cv.FloodFill(1, 1, clBlack);
+    cv.Pen.Width = 1;
+    cv.Pen.Color = clBlack;
+    cv.MoveTo(0, 20);
+    cv.LineTo(120, 20);
+    const QImage before = cv.image();
+    cv.Pen.Color = clBlue;
+    const QString text = QStringLiteral("\u2212\u221e 6,7 cm 12.5");
+    QCOMPARE(TCanvas::TextWidth(text), 10 + 12 + 4 + 10 + 5 + 10 + 4 + 9 + 17 + 4 + 10 + 10 + 5 + 10);
+    QCOMPARE(TCanvas::TextWidth(QStringLiteral("5x m?")), TCanvas::TextWidth(QStringLiteral("5 m")));
+    cv.TextOut(-4, 12, text);
+    QVERIFY(cv.image() != before);
+    bool penColour = false; // blue over button face, in not-XOR
+    for (int y = 0; y < 40 && !penColour; ++y)
+        for (int x = 0; x < 120 && !penColour; ++x)
+            penColour = cv.Pixel(x, y) == TColor(~(clBlue ^ clBtnFace) & 0xFFFFFF);
+    QVERIFY(penColour);
+    cv.TextOut(-4, 12, text);
+    QCOMPARE(cv.image(), before);
 }
 
 void TestToolkit::canvasFloodFillStopsAtBorder()

@@ -641,6 +641,7 @@ void TestWorksheet::figuresAreThoseOfTheWindow()
     const std::vector<Task> tasks = taskSet(set);
     const std::vector<QImage> figures = worksheetFigures(tasks, document);
     QCOMPARE(figures.size(), tasks.size());
+    int ofRanges = 0;
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         const std::optional<Case> situation =
             document == WorksheetDocument::Tasks ? questionSituation(tasks[i]) : tasks[i].situation;
@@ -651,7 +652,16 @@ void TestWorksheet::figuresAreThoseOfTheWindow()
         Window shown;
         lumetra::cases::applyCase(*shown, *situation);
         QVERIFY2(figureImage(*shown) == figures[i], qPrintable(QStringLiteral("task %1").arg(i + 1)));
+        // A figure of the range display carries the distance scale: without it
+        // the figure would be another.
+        if (shown->ist_Didi_an) {
+            ++ofRanges;
+            shown->eraseDistanceScale();
+            QVERIFY2(figureImage(*shown) != figures[i], qPrintable(QStringLiteral("task %1").arg(i + 1)));
+        }
     }
+    if (document != WorksheetDocument::ShortAnswers)
+        QVERIFY(ofRanges > 0);
 }
 
 void TestWorksheet::printerThatFailsOrIsCancelled_data()

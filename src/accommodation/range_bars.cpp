@@ -13,6 +13,8 @@
 #include "app/form_didi.h"
 #include "optics/optics.h"
 
+#include <algorithm>
+
 namespace {
 
 // One bar: a move to its start and a line to its end, on its row.
@@ -51,6 +53,20 @@ void meridianBar(TCanvas &cv, TColor colour, double AR, double DAmax, int xR, in
         stroke(cv, xLeft, xP, row);
         break;
     }
+}
+
+// Where the bar of the farther of two ranges of one lens ends (bifocals,
+// trifocals). Ranges that touch or overlap are drawn to their limits, so that
+// ranges meeting at a distance meet on the picture. Between ranges that leave a
+// gap the eye sees nothing sharply, and the picture shows that gap, also where
+// the dioptric scale's steps put the two limits on one pixel or close together:
+// then the bar stops this many pixels short of the next one.
+constexpr int kVisibleGap = 8;
+int endOfFartherBar(int xNearLimit, int xNextFarLimit, optics::RangeJoin join)
+{
+    if (join != optics::RangeJoin::Gap)
+        return xNearLimit;
+    return std::min(xNearLimit, xNextFarLimit - kVisibleGap);
 }
 
 // The pen of every bar; each bar routine only sets its colours.
@@ -208,9 +224,11 @@ void TFormDidi::zeichne_bifo()
     PtPccalt.X = PtPcc.X;
     PtRccNalt.X = PtRccN.X;
     PtPccNalt.X = PtPccN.X;
+    const optics::BifocalRanges ranges = optics::bifocalRanges(add, DAmax);
+    farPartEndAlt = endOfFartherBar(PtPcc.X, PtRccN.X, optics::joinOfRanges(ranges.distancePart, ranges.nearPart));
     TCanvas &cv = Image_Auge->Canvas();
     cv.Pen.Color = bifo1Farbe;
-    stroke(cv, Pt_u_links.X, PtPcc.X - 8, PtPcc.Y);
+    stroke(cv, Pt_u_links.X, farPartEndAlt, PtPcc.Y);
     cv.Pen.Color = bifo2Farbe;
     stroke(cv, PtRccN.X, PtPccN.X, PtRccN.Y - 8);
     ist_bifo_gezeichnet = true;
@@ -222,7 +240,7 @@ void TFormDidi::loesche_bifo()
         return;
     TCanvas &cv = Image_Auge->Canvas();
     cv.Pen.Color = bifo1Farbe;
-    stroke(cv, Pt_u_links.X, PtPccalt.X - 8, PtPcc.Y);
+    stroke(cv, Pt_u_links.X, farPartEndAlt, PtPcc.Y);
     cv.Pen.Color = bifo2Farbe;
     stroke(cv, PtRccNalt.X, PtPccNalt.X, PtRccN.Y - 8);
     ist_bifo_gezeichnet = false;
@@ -239,11 +257,16 @@ void TFormDidi::zeichne_trifo()
     PtPccZalt.X = PtPccZ.X;
     PtRccNalt.X = PtRccN.X;
     PtPccNalt.X = PtPccN.X;
+    const optics::TrifocalRanges ranges = optics::trifocalRanges(add, DAmax);
+    farPartEndAlt =
+        endOfFartherBar(PtPcc.X, PtRccZ.X, optics::joinOfRanges(ranges.distancePart, ranges.intermediatePart));
+    intermediatePartEndAlt =
+        endOfFartherBar(PtPccZ.X, PtRccN.X, optics::joinOfRanges(ranges.intermediatePart, ranges.nearPart));
     TCanvas &cv = Image_Auge->Canvas();
     cv.Pen.Color = trifo1Farbe;
-    stroke(cv, Pt_u_links.X, PtPcc.X - 8, PtPcc.Y);
+    stroke(cv, Pt_u_links.X, farPartEndAlt, PtPcc.Y);
     cv.Pen.Color = trifo2Farbe;
-    stroke(cv, PtRccZ.X, PtPccZ.X - 8, PtRccN.Y - 8);
+    stroke(cv, PtRccZ.X, intermediatePartEndAlt, PtRccN.Y - 8);
     cv.Pen.Color = trifo3Farbe;
     stroke(cv, PtRccN.X, PtPccN.X, PtRccN.Y + 8);
     ist_trifo_gezeichnet = true;
@@ -255,9 +278,9 @@ void TFormDidi::loesche_trifo()
         return;
     TCanvas &cv = Image_Auge->Canvas();
     cv.Pen.Color = trifo1Farbe;
-    stroke(cv, Pt_u_links.X, PtPccalt.X - 8, PtPcc.Y);
+    stroke(cv, Pt_u_links.X, farPartEndAlt, PtPcc.Y);
     cv.Pen.Color = trifo2Farbe;
-    stroke(cv, PtRccZalt.X, PtPccZalt.X - 8, PtRccN.Y - 8);
+    stroke(cv, PtRccZalt.X, intermediatePartEndAlt, PtRccN.Y - 8);
     cv.Pen.Color = trifo3Farbe;
     stroke(cv, PtRccNalt.X, PtPccNalt.X, PtRccN.Y + 8);
     ist_trifo_gezeichnet = false;

@@ -141,6 +141,11 @@ void TFormDidi::Retranslate()
     for (TControl *c : std::as_const(controls_))
         if (auto *lab = dynamic_cast<TLabel *>(c))
             lab->fitToTextWhenShown();
+    // The distance scale's labels in the separator of the new language.
+    if (distanceScaleDrawn && distanceScaleWithComma != (DecimalSeparator() == QLatin1Char(','))) {
+        eraseDistanceScale();
+        drawDistanceScale();
+    }
     classroom_->Retranslate();
 }
 

@@ -128,6 +128,10 @@ public:
     void loesche_trifo();
     void loesche_gleiter();
     void loesche_raum();
+    // The distance scale under the bars: ticks at the scale's own positions of
+    // everyday distances, labelled with them (distance_scale.cpp).
+    void drawDistanceScale();
+    void eraseDistanceScale();
     void ed_sphClick();
     void ed_cylClick();
     void ed_AchseClick();

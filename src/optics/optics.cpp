@@ -154,6 +154,18 @@ TrifocalRanges trifocalRanges(double addition_dpt, double amplitude_dpt)
             readingGlassesRange(addition_dpt, amplitude_dpt)};
 }
 
+RangeJoin joinOfRanges(const ClearRange &farther, const ClearRange &nearer)
+{
+    // Vergences in front of the eye are negative: the nearer a point, the more
+    // negative. Sums of decimal dioptres may miss each other by the last binary
+    // digit (−1.25 − 1.25 against −2.5); so much apart, the limits are one.
+    constexpr double kResidue = 1e-9;
+    const double apart = farther.nearLimit.vergence_dpt - nearer.farLimit.vergence_dpt;
+    if (std::fabs(apart) <= kResidue)
+        return RangeJoin::Touch;
+    return apart > 0 ? RangeJoin::Gap : RangeJoin::Overlap;
+}
+
 ClearRange progressiveRange(double addition_dpt, double amplitude_dpt)
 {
     return {limitOfVergence(0), readingGlassesRange(addition_dpt, amplitude_dpt).nearLimit};

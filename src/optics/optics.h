@@ -126,6 +126,13 @@ struct TrifocalRanges {
 };
 TrifocalRanges trifocalRanges(double addition_dpt, double amplitude_dpt);
 
+// How two ranges of one lens meet, the farther one's near limit against the
+// nearer one's far limit: the eye sees on without a break where they overlap or
+// touch (bifocals with Add = ΔAmax, trifocals with Add / 2 = ΔAmax), and not
+// between them where a gap is left (Add > ΔAmax, Add / 2 > ΔAmax).
+enum class RangeJoin { Overlap, Touch, Gap };
+RangeJoin joinOfRanges(const ClearRange &farther, const ClearRange &nearer);
+
 // Progressive lens: unbroken from infinity to −1 / (Add + ΔAmax).
 ClearRange progressiveRange(double addition_dpt, double amplitude_dpt);
 

@@ -147,6 +147,8 @@ void TFormDidi::didi_oberflaeche_an()
     lab_unendlich_arHS2->Show();
     ed_arHS1->Hide();
     ed_arHS2->Hide();
+    // Under the axis, the distances the bars are to be read against.
+    drawDistanceScale();
     ist_Didi_an = true;
 }
 
@@ -171,5 +173,6 @@ void TFormDidi::didi_oberflaeche_aus()
         mache_emm_sichtbar();
     // No range bar stays over the eye in another mode.
     loesche_akkogebiete();
+    eraseDistanceScale();
     ist_Didi_an = false;
 }

@@ -74,6 +74,16 @@ struct TStateRecord {
     bool ist_gleiter_gezeichnet = false;
     bool ist_raum_gezeichnet = false;
 
+    // Where the far part of bifocals and trifocals and the intermediate part of
+    // trifocals ended when drawn (x on the picture), for taking them off.
+    int farPartEndAlt = 0;
+    int intermediatePartEndAlt = 0;
+
+    // The distance scale under the range bars, and whether its labels were
+    // written with a decimal comma (taken off with the labels it was drawn with).
+    bool distanceScaleDrawn = false;
+    bool distanceScaleWithComma = false;
+
     // Eye values.
     double AR_dpt = 0;   // far-point refraction, dpt (negative: myopia)
     double AR_Meter = 0; // far-point distance, m

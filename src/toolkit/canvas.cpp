@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "toolkit/canvas.h"
+#include "toolkit/picture_font.h"
 
 #include <QPainter>
 #include <QPen>
@@ -207,6 +208,52 @@ void TCanvas::arc(const TPen &pen, const QRect &box, int startAngle, int spanAng
         qpen.setDashPattern({18.0, 6.0});
     p.setPen(qpen);
     p.drawArc(box, startAngle, spanAngle);
+}
+
+namespace {
+const PictureGlyph *glyphOf(QChar ch)
+{
+    for (int i = 0; i < kPictureGlyphCount; ++i)
+        if (kPictureGlyphs[i].character == ch.unicode())
+            return &kPictureGlyphs[i];
+    return nullptr;
+}
+} // namespace
+
+int TCanvas::TextWidth(const QString &text)
+{
+    int width = 0;
+    for (QChar ch : text)
+        if (const PictureGlyph *glyph = glyphOf(ch))
+            width += glyph->advance;
+    return width;
+}
+
+int TCanvas::TextHeight()
+{
+    return kPictureGlyphRows;
+}
+
+void TCanvas::TextOut(int x, int y, const QString &text)
+{
+    draw([this, pen = Pen, x, y, text] { this->text(pen, x, y, text); });
+    if (Changed)
+        Changed(QRect(x, y, TextWidth(text), TextHeight()));
+}
+
+void TCanvas::text(const TPen &pen, int x, int y, const QString &text)
+{
+    const QRgb colour = toRgb(pen.Color) & 0x00FFFFFFu;
+    for (QChar ch : text) {
+        const PictureGlyph *glyph = glyphOf(ch);
+        if (!glyph)
+            continue;
+        for (int row = 0; row < kPictureGlyphRows; ++row)
+            for (int column = 0; column < glyph->advance && glyph->rows[row][column] != '\0'; ++column)
+                if (glyph->rows[row][column] == '#')
+                    invertPixel(x + column, y + row, colour);
+        x += glyph->advance;
+    }
 }
 
 void TCanvas::FloodFill(int x, int y, TColor border, TFillStyle)

@@ -5,6 +5,7 @@
 // is drawn on with a not-XOR pen, so that a figure drawn twice leaves no trace.
 
 #include <QImage>
+#include <QString>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -61,6 +62,15 @@ public:
     // The part of the ellipse in (x1, y1)-(x2, y2) running counter-clockwise on
     // screen from the ray centre->(x3, y3) to the ray centre->(x4, y4).
     void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    // Writes `text` with its top left corner at (x, y), in the pen's colour and
+    // mode: each pixel of a character changes as a pixel of a line does, so the
+    // same text written again at the same place leaves no trace. The characters
+    // are the picture's own (digits, comma, point, space, c, m, minus, plus and
+    // infinity; others take no room) and the same on every platform.
+    void TextOut(int x, int y, const QString &text);
+    // The width and height of `text` as TextOut writes it.
+    static int TextWidth(const QString &text);
+    static int TextHeight();
     // Fills with the brush from (x, y) up to pixels of the colour `border`.
     void FloodFill(int x, int y, TColor border, TFillStyle style = TFillStyle::fsBorder);
 
@@ -90,6 +100,7 @@ private:
     void arc(const TPen &pen, const QRect &box, int startAngle, int spanAngle);
     void floodFill(TColor brush, int x, int y, TColor border);
     void invertPixel(int x, int y, QRgb pen);
+    void text(const TPen &pen, int x, int y, const QString &text);
 
     int width_;
     int height_;

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The distance scale of the range display: under the bars, a tick wherever the
+// dioptric scale puts an everyday distance, labelled with that distance. Ticks
+// in front of the eye run from the left infinity mark, those of virtual points
+// behind the eye from the right mark, exactly as the limits of the bars do, so
+// a bar ending at a tick ends at that tick's distance. The scale only explains
+// the bars: it moves none of them.
+//
+// The labels stand on two rows; a label that would come closer than a few
+// pixels to one already placed goes on the second row, and one that fits on
+// neither is left out with its tick. Since the labels are pixels of the picture,
+// every zoom shows them as they are placed here.
+//
+// Scale and labels are put on with the not-XOR pen and taken off by drawing them
+// again, with the decimal separator they were drawn with.
+
+#include "app/form_didi.h"
+
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The distances a student reads off, as refractions (dpt): the board at 5 m, a
+// room's 2 m and 1 m, the intermediate distances, reading distances, and the
+// near points of young eyes. 0 is the mark at infinity itself.
+constexpr double kLabelled_dpt[] = {0, 0.2, 0.5, 1, 1.5, 2, 2.5, 3, 4, 5, 10, 15};
+
+// Below the lowest row of bars (the near part of trifocals, 16 pixels wide
+// around PtRccN.Y + 8), three pixels clear of it.
+int tickTop(const TFormDidi &f)
+{
+    return f.PtRccN.Y + 8 + 8 + 3;
+}
+constexpr int kTickLength = 8;
+constexpr int kLabelRowsApart = 20;
+constexpr int kLabelGap = 8; // at least this much room between two labels of a row
+constexpr int kTickClearance = 3; // a tick passing a label keeps this far from it
+
+struct ScaleMark {
+    int x;           // the tick, on the dioptric scale
+    int tickEnd;     // the row below the tick's last pixel
+    QString text;
+    int left, top;   // the label's corner
+    int width;
+};
+
+// "5 m", "67 cm", "6,7 cm": metres down to 1 m, centimetres below, whole
+// numbers from 10 cm up and one decimal below.
+QString distanceText(double dpt, QChar separator)
+{
+    if (dpt == 0)
+        return QStringLiteral("\u221e");
+    const double metres = 1.0 / dpt;
+    QString text;
+    if (metres >= 1)
+        text = QString::number(metres, 'f', metres == std::round(metres) ? 0 : 1) + QStringLiteral(" m");
+    else {
+        const double centimetres = 100.0 / dpt;
+        text = QString::number(centimetres, 'f', centimetres >= 10 ? 0 : 1) + QStringLiteral(" cm");
+    }
+    text.replace(QLatin1Char('.'), separator);
+    return text;
+}
+
+// Every tick and label of the scale, placed for a picture `width` pixels wide.
+std::vector<ScaleMark> scaleMarks(const TFormDidi &f, QChar separator, int width)
+{
+    std::vector<ScaleMark> marks;
+    int rowEnd[2] = {-kLabelGap, -kLabelGap}; // right edge of the last label on each row
+    auto place = [&](int x, const QString &text) {
+        const int w = TCanvas::TextWidth(text);
+        const int left = x - w / 2;
+        if (left < 0 || left + w > width)
+            return;
+        for (int row = 0; row < 2; ++row)
+            if (left >= rowEnd[row] + kLabelGap) {
+                rowEnd[row] = left + w;
+                marks.push_back({x, tickTop(f) + kTickLength, text, left,
+                                 tickTop(f) + kTickLength + 2 + row * kLabelRowsApart, w});
+                return;
+            }
+    };
+    // In front of the eye: real points, from infinity towards the eye.
+    for (double dpt : kLabelled_dpt)
+        place(f.Pt_u_links.X + f.Pt_aus_dpt(-dpt),
+              (dpt == 0 ? QStringLiteral("\u2212") : QString()) + distanceText(dpt, separator));
+    // Behind the eye: virtual points, from the eye towards infinity (the right
+    // mark stands beyond the picture's edge).
+    rowEnd[0] = rowEnd[1] = -kLabelGap;
+    for (auto it = std::rbegin(kLabelled_dpt); it != std::rend(kLabelled_dpt); ++it)
+        place(f.Pt_u_rechts.X - f.Pt_aus_dpt(*it), QStringLiteral("+") + distanceText(*it, separator));
+    // A label of the second row is reached by its tick, down past the first
+    // row, where no label of the first row is in the way.
+    const int firstRowTop = tickTop(f) + kTickLength + 2;
+    for (ScaleMark &m : marks) {
+        if (m.top == firstRowTop)
+            continue;
+        const bool free = std::none_of(marks.begin(), marks.end(), [&](const ScaleMark &other) {
+            return other.top == firstRowTop && m.x >= other.left - kTickClearance
+                   && m.x < other.left + other.width + kTickClearance;
+        });
+        if (free)
+            m.tickEnd = m.top - 2;
+    }
+    return marks;
+}
+
+void drawScale(TFormDidi &f, QChar separator)
+{
+    TCanvas &cv = f.Image_Auge->Canvas();
+    cv.Pen.Mode = TPenMode::pmNotXor;
+    cv.Pen.Width = 1;
+    cv.Pen.Color = clBlack;
+    cv.Pen.Style = TPenStyle::psSolid;
+    for (const ScaleMark &m : scaleMarks(f, separator, cv.Width())) {
+        cv.MoveTo(m.x, tickTop(f));
+        cv.LineTo(m.x, m.tickEnd);
+        cv.TextOut(m.left, m.top, m.text);
+    }
+}
+
+} // namespace
+
+void TFormDidi::drawDistanceScale()
+{
+    if (distanceScaleDrawn)
+        return;
+    distanceScaleWithComma = DecimalSeparator() == QLatin1Char(',');
+    drawScale(*this, distanceScaleWithComma ? QLatin1Char(',') : QLatin1Char('.'));
+    distanceScaleDrawn = true;
+}
+
+void TFormDidi::eraseDistanceScale()
+{
+    if (!distanceScaleDrawn)
+        return;
+    drawScale(*this, distanceScaleWithComma ? QLatin1Char(',') : QLatin1Char('.'));
+    distanceScaleDrawn = false;
+}
