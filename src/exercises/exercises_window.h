@@ -6,7 +6,8 @@
 // window to the task's situation and shows the worked solution. A set's progress
 // (per task the answer given, right or not, the solution shown) is kept on this
 // computer until the student starts the set anew; an overview lists every task
-// of the set with its state. Nothing leaves the computer.
+// of the set with its state. Nothing leaves the computer but the report of the
+// sitting to a listener that records it (the page in a school's learning platform).
 
 #include "exercises/tasks.h"
 
