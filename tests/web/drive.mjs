@@ -767,7 +767,7 @@ async function platform(browser, url) {
 
   // The next sitting goes on at task 5 with three right; tasks 6 to 10 have their
   // solutions shown: finished with four right of ten, at the package's pass mark of four.
-  const resume = commits(sitting).pop()["cmi.suspend_data"];
+  const resume = (commits(sitting).pop() || {})["cmi.suspend_data"] || "";
   const second = await onPlatform(browser, url, `api=scorm12&mastery=4&resume=${encodeURIComponent(resume)}`);
   await second.type(platformAnswers[4]);
   for (let task = 6; task <= 10; task++) {
