@@ -1630,6 +1630,10 @@
         <source>%1 (nur %2)</source>
         <translation>%1 (only %2)</translation>
     </message>
+    <message>
+        <source>Die Ergebnisse werden nicht aufgezeichnet.</source>
+        <translation>Results are not being recorded.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -859,6 +859,100 @@ private Q_SLOTS:
             QVERIFY(ex.ChoiceBox(i)->isChecked());
     }
 
+    // A listener (a school's learning platform) hears of each checked task and each
+    // solution shown: the count, the set's size, how many tasks have an outcome, and a
+    // state from which a window on another computer goes on at the first task without
+    // an answer, with every answer as it was given.
+    void sittingIsReportedAndResumes()
+    {
+        std::vector<ExercisesWindow::SittingReport> heard;
+        QString wrongGiven;
+        {
+            Window w;
+            ExercisesWindow &ex = openExercises(*w, 4711);
+            ex.ReportSitting = [&heard](const ExercisesWindow::SittingReport &r) { heard.push_back(r); };
+            answerRight(ex); // task 1
+            click(ex.NextButton());
+            answerWrong(ex); // task 2
+            wrongGiven = ex.AnswerBox(0)->text();
+            answer(ex, 0, QStringLiteral("abc")); // no number: nothing checked, nothing heard
+            QTest::keyClick(ex.AnswerBox(0), Qt::Key_Return);
+            click(ex.NextButton());
+            click(ex.SolutionButton()); // task 3: its solution
+            click(ex.NextButton());
+            QCOMPARE(ex.Tasks()[3].kind, TaskKind::SpectacleChoice);
+            answerRight(ex); // task 4
+        }
+        const std::vector<std::pair<int, int>> rightAndAnswered{{1, 1}, {1, 2}, {1, 3}, {2, 4}};
+        QCOMPARE(heard.size(), rightAndAnswered.size());
+        for (std::size_t i = 0; i < heard.size(); ++i) {
+            QCOMPARE(std::make_pair(heard[i].right, heard[i].answered), rightAndAnswered[i]);
+            QCOMPARE(heard[i].tasks, 10);
+            QVERIFY(!heard[i].resume.isEmpty() && heard[i].resume.size() <= ExercisesWindow::kMaxResumeLength);
+        }
+        const QString resume = heard.back().resume;
+
+        settingsAside().clear(); // another computer
+        Window w;
+        ExercisesWindow &ex = openExercises(*w, 4711);
+        QVERIFY(ex.ResumeSitting(resume));
+        QCOMPARE(ex.CurrentTask(), 4);
+        QCOMPARE(ex.CountLabel()->text(), QStringLiteral("Richtig gelöst: 2 von 10"));
+        ex.GoToTask(1);
+        QCOMPARE(ex.AnswerBox(0)->text(), wrongGiven);
+        QVERIFY(ex.FeedbackLabel()->text().startsWith(QStringLiteral("Nicht richtig")));
+        ex.GoToTask(2);
+        QVERIFY(ex.SolutionText()->toPlainText().startsWith(QStringLiteral("Lösung")));
+        ex.GoToTask(3);
+        QCOMPARE(ex.FeedbackLabel()->text(), QStringLiteral("Richtig."));
+        QCOMPARE(ex.Sitting().resume, resume);
+    }
+
+    // A state read back from a platform is outside input: one that is not of this set
+    // or is damaged anywhere is refused whole, and the set starts afresh (also over the
+    // progress kept on this computer).
+    void damagedSittingStartsAfresh_data()
+    {
+        QTest::addColumn<QString>("find"); // empty: `replace` is appended
+        QTest::addColumn<QString>("replace");
+        QTest::newRow("another version") << "L1." << "L2.";
+        QTest::newRow("another set") << ".4711." << ".4712.";
+        QTest::newRow("other kinds") << ".63." << ".62.";
+        QTest::newRow("tasks missing") << ";0" << "";
+        QTest::newRow("a task more") << "" << ";0";
+        QTest::newRow("a choice on a number task") << "L1.4711.63.1," << "L1.4711.63.5,";
+        QTest::newRow("flags no number") << "L1.4711.63.1," << "L1.4711.63.x,";
+        QTest::newRow("flags with a sign") << "L1.4711.63.1," << "L1.4711.63.+1,";
+        QTest::newRow("an answer no number") << "0%2C98" << "abc";
+        QTest::newRow("an answer too long") << "0%2C98" << "0%2C98" + QString(40, u'0');
+        QTest::newRow("an answer too many") << "0%2C98" << "0%2C98,1";
+        QTest::newRow("longer than a platform keeps") << "" << QString(4096, u'0');
+        QTest::newRow("nothing") << "L1.4711.63.1,0%2C98" << "";
+    }
+    void damagedSittingStartsAfresh()
+    {
+        QFETCH(QString, find);
+        QFETCH(QString, replace);
+        Window w;
+        ExercisesWindow &ex = openExercises(*w, 4711);
+        answer(ex, 0, QStringLiteral("0,98"));
+        QTest::keyClick(ex.AnswerBox(0), Qt::Key_Return);
+        QCOMPARE(ex.CountLabel()->text(), QStringLiteral("Richtig gelöst: 1 von 10"));
+        QString state = ex.Sitting().resume;
+        QVERIFY2(state.startsWith(QStringLiteral("L1.4711.63.1,0%2C98;")), qPrintable(state));
+        QVERIFY(ex.ResumeSitting(state)); // as it is, taken
+        if (find.isEmpty())
+            state += replace;
+        else
+            state.replace(find, replace);
+        click(ex.NextButton());
+        QVERIFY(!ex.ResumeSitting(state));
+        QCOMPARE(ex.CurrentTask(), 0);
+        QCOMPARE(ex.CountLabel()->text(), QStringLiteral("Richtig gelöst: 0 von 10"));
+        QVERIFY(ex.AnswerBox(0)->text().isEmpty());
+        QVERIFY(ex.FeedbackLabel()->text().isEmpty());
+    }
+
     // Escape does not throw work away: with progress in the set, or an answer typed,
     // the window stays open as it was; with nothing to lose it closes.
     void escapeKeepsTheWork()

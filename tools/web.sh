@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Lumetra as a web page into build-web/ (lumetra.html, lumetra.js, lumetra.wasm,
-# qtloader.js, the icon): a folder that any static web server serves.
+# qtloader.js, the icon): a folder that any static web server serves; beside it the page
+# as a SCORM 1.2 package for a learning platform, Lumetra-<version>-scorm12.zip.
 #
 #   bash tools/web.sh            # build the page
 #   bash tools/web.sh --serve    # build it and serve it on 127.0.0.1:8080
@@ -14,9 +15,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mode="${1:-build}"
 
-needed=(cmake ninja-build emscripten nodejs fonts-open-sans fonttools qt6-translations-l10n qt6-base-dev brotli)
+needed=(cmake ninja-build emscripten nodejs fonts-open-sans fonttools qt6-translations-l10n qt6-base-dev brotli zip)
 case "$mode" in
-  --test) needed+=(chromium xvfb xauth xdotool xclip g++ qt6-base-dev) ;;
+  --test) needed+=(chromium xvfb xauth xdotool xclip g++ qt6-base-dev unzip libxml2-utils) ;;
   --bench) needed+=(chromium) ;;
 esac
 # npm comes with Debian's npm package, or with a Node.js that brings its own.
@@ -36,6 +37,10 @@ cmake --build "$build" -j "$(nproc)" --target lumetra_page
 page="$build"
 wasm="$page/lumetra.wasm"
 echo "Page: $page/lumetra.html"
+# The page as a SCORM 1.2 package for a school's learning platform: task set 1 of every kind,
+# passed with half of it right (tools/scorm-package.sh makes one of another set).
+version="$(sed -n 's/^project(Lumetra VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
+bash tools/scorm-package.sh "$page" "$page/Lumetra-$version-scorm12.zip"
 printf 'lumetra.wasm: %s bytes, gzip -9: %s bytes, brotli: %s bytes\n' "$(stat -c %s "$wasm")" \
   "$(gzip -9 -c "$wasm" | wc -c)" "$(command -v brotli >/dev/null && brotli -c -q 11 "$wasm" | wc -c || echo '?')"
 

@@ -9,6 +9,9 @@
 #include "app/form_didi.h"
 #include "toolkit/form.h"
 #include "cases/window_case.h"
+#ifdef Q_OS_WASM
+#include "toolkit/learning_platform.h"
+#endif
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -45,11 +48,30 @@ void ClassroomTools::ShowExercises(std::optional<int> taskSet, unsigned taskKind
             return QRect(picture->mapToGlobal(QPoint(0, 0)), picture->size());
         };
         exercises_->SetTextFont(toolkit::WindowFont(20)); // a little smaller than the window's captions, at any zoom
+#ifdef Q_OS_WASM
+        // In a school's learning platform each checked task goes to it at once.
+        if (toolkit::platform::CurrentStatus() != toolkit::platform::Status::None)
+            exercises_->ReportSitting = [this](const ExercisesWindow::SittingReport &r) {
+                if (!toolkit::platform::Report(r.right, r.tasks, r.answered == r.tasks, r.resume))
+                    exercises_->ShowNotRecorded();
+            };
+#endif
     }
     // Opened the first time, the set last worked on comes back with its progress;
     // else a set drawn at random.
     if (taskSet) {
         exercises_->OpenTaskSet(*taskSet, taskKinds);
+#ifdef Q_OS_WASM
+        // The set a learning platform launched goes on from where the student left it
+        // there (and starts afresh without that), never from this computer's progress.
+        if (first) {
+            const auto status = toolkit::platform::CurrentStatus();
+            if (status != toolkit::platform::Status::None)
+                exercises_->ResumeSitting(toolkit::platform::ResumeState());
+            if (status == toolkit::platform::Status::Failing)
+                exercises_->ShowNotRecorded();
+        }
+#endif
     } else if (first) {
         if (const auto kept = ExercisesWindow::LastKeptTaskSet())
             exercises_->OpenTaskSet(kept->number, kept->kinds);

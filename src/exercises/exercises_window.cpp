@@ -28,6 +28,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTextDocument>
+#include <QUrl>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -261,6 +262,15 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     close_->setAutoDefault(false);
     sheet->addWidget(close_);
     layout->addLayout(sheet);
+    // A quiet note in slate grey below them, shown only when results are not recorded.
+    note_ = new QLabel;
+    note_->setWordWrap(true);
+    note_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    QPalette notePalette = note_->palette();
+    notePalette.setColor(QPalette::WindowText, QColor(0x55, 0x55, 0x77));
+    note_->setPalette(notePalette);
+    note_->hide();
+    layout->addWidget(note_);
 
     connect(openSet_, &QPushButton::clicked, this, [this] {
         if (chosenKinds())
@@ -321,6 +331,7 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
         showView();
         showCount();
         focusAnswer();
+        report();
     });
     connect(save_, &QPushButton::clicked, this, [this] {
         if (SaveTaskSet)
@@ -480,19 +491,25 @@ void ExercisesWindow::keepProgress() const
 
 void ExercisesWindow::readProgress()
 {
-    // What is kept is read as outside input: only what fits the set's tasks is taken,
-    // and each answer is checked afresh.
     auto store = progressStore();
     if (!store->childGroups().contains(setGroup(number_, kinds_)))
         return;
     store->beginGroup(setGroup(number_, kinds_));
+    takeProgress([&store](int task, const char *what) { return store->value(taskKey(task, what)); });
+    store->endGroup();
+}
+
+void ExercisesWindow::takeProgress(const std::function<QVariant(int task, const char *what)> &kept)
+{
+    // What is kept is read as outside input: only what fits the set's tasks is taken,
+    // and each answer is checked afresh.
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
         const Task &t = tasks_[i];
         TaskState &s = states_[i];
         const int task = int(i);
         if (t.kind == TaskKind::SpectacleChoice) {
             const unsigned all = (1u << std::size(kSpectacleChoices)) - 1;
-            s.choices = store->value(taskKey(task, "choices")).toUInt() & all;
+            s.choices = kept(task, "choices").toUInt() & all;
             std::vector<Spectacles> chosen;
             for (std::size_t k = 0; k < std::size(kSpectacleChoices); ++k)
                 if (s.choices & (1u << k))
@@ -503,7 +520,7 @@ void ExercisesWindow::readProgress()
             QStringList given;
             bool numbers = true, right = true;
             for (std::size_t k = 0; k < t.answers.size() && k < std::size_t(kAnswerRows); ++k) {
-                const QString typed = store->value(taskKey(task, k == 0 ? "answer1" : "answer2")).toString().left(kMaxTyped);
+                const QString typed = kept(task, k == 0 ? "answer1" : "answer2").toString().left(kMaxTyped);
                 const Verdict v = checkAnswer(t.answers[k], typed);
                 numbers = numbers && v != Verdict::NotANumber;
                 right = right && v == Verdict::Right;
@@ -516,11 +533,10 @@ void ExercisesWindow::readProgress()
             }
         }
         const bool answered = s.verdict != Feedback::None;
-        s.right = answered && store->value(taskKey(task, "right")).toBool();
-        s.solutionShown = store->value(taskKey(task, "solutionShown")).toBool();
+        s.right = answered && kept(task, "right").toBool();
+        s.solutionShown = kept(task, "solutionShown").toBool();
         s.feedback = s.verdict;
     }
-    store->endGroup();
 }
 
 int ExercisesWindow::RightAnswers() const
@@ -583,6 +599,7 @@ void ExercisesWindow::CheckAnswer()
     announce(feedback_);
     if (lastAnswered)
         ShowSummary();
+    report();
 }
 
 void ExercisesWindow::ShowSolution()
@@ -603,6 +620,137 @@ void ExercisesWindow::ShowSolution()
     QApplication::setActiveWindow(this);
     activateWindow();
     announce(solutionText_);
+    report();
+}
+
+// The state of a sitting in one line of plain characters, for a platform that keeps it
+// (SCORM's suspend_data, at most 4096 characters): "L1.<set>.<kinds>." and then, for
+// each task, "<flags>" and its typed answers, each after a ",", percent-encoded; the
+// tasks separated by ";". Flags: 1 counted right, 2 solution shown, 4 << k choice k
+// ticked. An answer that is not plain digits, signs, separators and a unit is kept as
+// the number it reads as, so that ten tasks of two answers stay far within the limit.
+namespace {
+const QString kResumeMark = QStringLiteral("L1.");
+QByteArray resumeAnswer(const QString &typed)
+{
+    const QString trimmed = typed.trimmed();
+    const bool plain = std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u','
+               || c == u'.' || c == u'-' || c == u'+' || c == u' ' || c == QChar(0x2212);
+    });
+    if (plain)
+        return QUrl::toPercentEncoding(trimmed);
+    const std::optional<double> value = readAnswer(typed);
+    return value ? QByteArray::number(*value, 'g', 15) : QByteArray();
+}
+} // namespace
+
+ExercisesWindow::SittingReport ExercisesWindow::Sitting() const
+{
+    SittingReport r;
+    r.right = RightAnswers();
+    r.tasks = int(tasks_.size());
+    r.answered = int(std::count_if(states_.begin(), states_.end(),
+                                   [](const TaskState &s) { return outcomeOf(s) != Outcome::NotAnswered; }));
+    QStringList tasks;
+    for (const TaskState &s : states_) {
+        QString entry = QString::number((s.right ? 1u : 0u) | (s.solutionShown ? 2u : 0u) | (s.choices << 2));
+        for (const QString &typed : s.given)
+            entry += QLatin1Char(',') + QString::fromLatin1(resumeAnswer(typed));
+        tasks << entry;
+    }
+    r.resume = kResumeMark + QStringLiteral("%1.%2.").arg(number_).arg(kinds_) + tasks.join(QLatin1Char(';'));
+    if (r.resume.size() > kMaxResumeLength) // cannot happen with the answers kept as above
+        r.resume.clear();
+    return r;
+}
+
+bool ExercisesWindow::ResumeSitting(const QString &resume)
+{
+    if (tasks_.empty())
+        return false;
+    // Read as outside input: the whole state is checked before anything of it is taken.
+    const auto fresh = [this] {
+        states_.assign(tasks_.size(), TaskState{});
+        current_ = 0;
+        summaryShown_ = false;
+        showTask();
+        showView();
+        showCount();
+        return false;
+    };
+    if (resume.size() > kMaxResumeLength || !resume.startsWith(kResumeMark))
+        return fresh();
+    const QStringList parts = resume.mid(kResumeMark.size()).split(QLatin1Char('.'));
+    // The set's number and kinds, then the tasks (an answer may hold a point).
+    if (parts.size() < 3 || parts[0] != QString::number(number_) || parts[1] != QString::number(kinds_))
+        return fresh();
+    const QStringList entries = resume.section(QLatin1Char('.'), 3).split(QLatin1Char(';'));
+    if (entries.size() != int(tasks_.size()))
+        return fresh();
+    struct Kept {
+        unsigned flags = 0;
+        QStringList answers;
+    };
+    std::vector<Kept> kept;
+    for (int i = 0; i < entries.size(); ++i) {
+        const Task &t = tasks_[std::size_t(i)];
+        const QStringList fields = entries[i].split(QLatin1Char(','));
+        bool ok = false;
+        const unsigned flags = fields[0].toUInt(&ok);
+        const bool choice = t.kind == TaskKind::SpectacleChoice;
+        const unsigned allowed = choice ? 3u | (((1u << std::size(kSpectacleChoices)) - 1) << 2) : 3u;
+        const int answers = int(fields.size()) - 1;
+        if (!ok || fields[0] != QString::number(flags) || (flags & ~allowed)
+            || (choice ? answers != 0 : answers != 0 && answers != int(t.answers.size())))
+            return fresh();
+        Kept k{flags, {}};
+        for (int a = 1; a < fields.size(); ++a) {
+            const QString typed = QUrl::fromPercentEncoding(fields[a].toLatin1());
+            if (typed.size() > kMaxTyped || !readAnswer(typed))
+                return fresh();
+            k.answers << typed;
+        }
+        kept.push_back(k);
+    }
+    states_.assign(tasks_.size(), TaskState{});
+    takeProgress([&kept](int task, const char *what) -> QVariant {
+        const Kept &k = kept[std::size_t(task)];
+        const QLatin1String key(what);
+        if (key == QLatin1String("choices"))
+            return k.flags >> 2;
+        if (key == QLatin1String("right"))
+            return bool(k.flags & 1u);
+        if (key == QLatin1String("solutionShown"))
+            return bool(k.flags & 2u);
+        const int answer = key == QLatin1String("answer1") ? 0 : 1;
+        return answer < k.answers.size() ? QVariant(k.answers[answer]) : QVariant();
+    });
+    keepProgress();
+    // On at the first task without an answer (the last one when all have one).
+    current_ = int(tasks_.size()) - 1;
+    for (std::size_t i = 0; i < states_.size(); ++i)
+        if (outcomeOf(states_[i]) == Outcome::NotAnswered) {
+            current_ = int(i);
+            break;
+        }
+    summaryShown_ = false;
+    showTask();
+    showView();
+    showCount();
+    return true;
+}
+
+void ExercisesWindow::report()
+{
+    if (ReportSitting && !tasks_.empty())
+        ReportSitting(Sitting());
+}
+
+void ExercisesWindow::ShowNotRecorded()
+{
+    note_->setText(QCoreApplication::translate("Exercises", "Die Ergebnisse werden nicht aufgezeichnet."));
+    note_->show();
 }
 
 void ExercisesWindow::showTask(bool fresh)
@@ -996,6 +1144,8 @@ void ExercisesWindow::Retranslate()
     print_->setText(QCoreApplication::translate("Exercises", "Arbeitsblatt &drucken …"));
     close_->setText(QCoreApplication::translate("Exercises", "S&chließen"));
     solutionText_->setAccessibleName(QCoreApplication::translate("Exercises", "Lösung"));
+    if (!note_->isHidden())
+        ShowNotRecorded();
     if (!tasks_.empty()) {
         showTask(false);
         showCount();

@@ -6,13 +6,15 @@
 // window to the task's situation and shows the worked solution. A set's progress
 // (per task the answer given, right or not, the solution shown) is kept on this
 // computer until the student starts the set anew; an overview lists every task
-// of the set with its state. Nothing leaves the computer.
+// of the set with its state. Nothing leaves the computer but the report of the
+// sitting to a listener that records it (the page in a school's learning platform).
 
 #include "exercises/tasks.h"
 
 #include <QDialog>
 #include <QFont>
 #include <QRect>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -45,6 +47,25 @@ public:
     // "Aufgabenblatt speichern …" and "Arbeitsblatt drucken …".
     std::function<void()> SaveTaskSet;
     std::function<void()> PrintWorksheet;
+
+    // What the sitting has come to, after each checked task and each solution shown:
+    // for a listener that records it (a school's learning platform; none on the desktop).
+    struct SittingReport {
+        int right = 0;    // counted as the window counts them
+        int tasks = 0;    // in the set
+        int answered = 0; // tasks answered or with their solution shown
+        QString resume;   // the sitting's state, for ResumeSitting (at most kMaxResumeLength)
+    };
+    std::function<void(const SittingReport &)> ReportSitting;
+    SittingReport Sitting() const;
+    static constexpr int kMaxResumeLength = 4096;
+    // Continues the open set from `resume`, a state as SittingReport gave it, at its
+    // first task without an answer. A state that is not one of this set, or is
+    // damaged, is refused whole: the set starts afresh. Returns whether it was taken.
+    bool ResumeSitting(const QString &resume);
+    // One quiet line in the window: the results of this sitting are not recorded.
+    void ShowNotRecorded();
+    QLabel *NoteLabel() const { return note_; }
 
     // Opens task set `number` made of the task kinds `kinds` (none: every kind) at its
     // first task, with the progress kept for it on this computer.
@@ -143,6 +164,10 @@ private:
     void fillSummary();
     void keepProgress() const;
     void readProgress();
+    // The progress of the open set from what `kept` gives for a task's keys, each
+    // answer checked afresh.
+    void takeProgress(const std::function<QVariant(int task, const char *what)> &kept);
+    void report();
     // Tells assistive technology that `shown` has a new text to read.
     void announce(QWidget *shown);
     // The kinds ticked for the set to open, and the button that shows how many.
@@ -186,6 +211,7 @@ private:
     QLabel *feedback_;
     QPlainTextEdit *solutionText_;
     QLabel *count_;
+    QLabel *note_;
     QStackedWidget *bottom_;
     QLabel *summaryTitle_;
     QListWidget *summaryList_;
