@@ -16,6 +16,9 @@ add_custom_target(lumetra_page ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/icons/lumetra-256.png $<TARGET_FILE_DIR:lumetra>/lumetra-256.png
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/web/manifest.webmanifest
           $<TARGET_FILE_DIR:lumetra>/manifest.webmanifest
+  # The writer of learning packages, loaded when a teacher saves one.
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/web/scorm-package.js
+          $<TARGET_FILE_DIR:lumetra>/scorm-package.js
   # Offline: the service worker, stamped with this build.
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/data/web/service-worker.js
           -DOUTPUT=$<TARGET_FILE_DIR:lumetra>/service-worker.js -DFOLDER=$<TARGET_FILE_DIR:lumetra>

@@ -1634,6 +1634,30 @@
         <source>Die Ergebnisse werden nicht aufgezeichnet.</source>
         <translation>Results are not being recorded.</translation>
     </message>
+    <message>
+        <source>Die Lernplattform hat dieses Blatt gestellt.</source>
+        <translation>The learning platform has set this task set.</translation>
+    </message>
+    <message>
+        <source>Das Lernpaket wird erstellt …</source>
+        <translation>Making the learning package …</translation>
+    </message>
+    <message>
+        <source>Lernpaket gespeichert: Aufgabenblatt %1, bestanden ab %2 von %3 richtigen Antworten.</source>
+        <translation>Learning package saved: task set %1, passed with %2 of %3 right answers.</translation>
+    </message>
+    <message>
+        <source>Das Lernpaket ließ sich nicht erstellen: Die Dateien der Seite waren nicht zu laden.</source>
+        <translation>The learning package could not be made: the page&apos;s files could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Als Lernpa&amp;ket speichern …</source>
+        <translation>Save as learning pac&amp;kage …</translation>
+    </message>
+    <message>
+        <source>Dieses Blatt als SCORM-Paket für die Lernplattform der Schule (z. B. Moodle), die die Ergebnisse aufzeichnet</source>
+        <translation>This task set as a SCORM package for the school&apos;s learning platform (Moodle, for example), which records the results</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -953,6 +953,84 @@ private Q_SLOTS:
         QVERIFY(ex.FeedbackLabel()->text().isEmpty());
     }
 
+    // A sitting a learning platform launched keeps its set: a student who types another
+    // number, presses "Blatt öffnen" or opens a case of another set still works the set
+    // the platform grades; no package is offered there.
+    void platformKeepsItsSet()
+    {
+        Window w;
+        ExercisesWindow &ex = openExercises(*w, 4711);
+        ex.OfferLearningPackage([](std::function<void(bool)>) {});
+        QVERIFY(ex.PackageButton()->isVisibleTo(&ex));
+        ex.KeepTaskSet();
+        const QString tasks = givens(ex.Tasks());
+        auto *setBox = ex.findChild<QSpinBox *>();
+        QTest::mouseClick(setBox, Qt::LeftButton);
+        QTest::keyClick(&ex, Qt::Key_A, Qt::AltModifier); // "&Aufgabenblatt Nr.:"
+        QVERIFY(!setBox->hasFocus());
+        QTest::keyClicks(setBox, QStringLiteral("1234"));
+        QTest::keyClick(setBox, Qt::Key_Return);
+        click(buttonCalled(ex, QStringLiteral("Blatt öffnen")));
+        w->Classroom().ShowExercises(1234);
+        QCOMPARE(ex.TaskSetNumber(), 4711);
+        QCOMPARE(setBox->value(), 4711);
+        QCOMPARE(givens(ex.Tasks()), tasks);
+        QVERIFY(!ex.PackageButton()->isVisibleTo(&ex));
+        answerRight(ex);
+        QCOMPARE(ex.CountLabel()->text(), QStringLiteral("Richtig gelöst: 1 von 10"));
+    }
+
+    // "Als Lernpaket speichern …" where packages can be made (the page): one package at a
+    // time, and the line below the buttons says how it went, with the pass mark it holds.
+    void teacherSavesALearningPackage_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<bool>("delivered");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("German, saved") << false << true
+                                       << "Lernpaket gespeichert: Aufgabenblatt 4711, bestanden ab 5 von 10 richtigen Antworten.";
+        QTest::newRow("German, failed") << false << false
+                                        << "Das Lernpaket ließ sich nicht erstellen: Die Dateien der Seite waren nicht zu laden.";
+        QTest::newRow("English, saved") << true << true
+                                        << "Learning package saved: task set 4711, passed with 5 of 10 right answers.";
+        QTest::newRow("English, failed") << true << false
+                                         << "The learning package could not be made: the page's files could not be loaded.";
+    }
+    void teacherSavesALearningPackage()
+    {
+        QFETCH(bool, english);
+        QFETCH(bool, delivered);
+        QFETCH(QString, said);
+        Window w;
+        ExercisesWindow &ex = openExercises(*w, 4711);
+        QVERIFY(!ex.PackageButton()->isVisibleTo(&ex)); // nothing here makes packages
+        if (english)
+            w->Classroom().SetLanguage(Language::English);
+        int asked = 0;
+        std::function<void(bool)> pending;
+        ex.OfferLearningPackage([&](std::function<void(bool)> done) {
+            ++asked;
+            pending = std::move(done);
+        });
+        QCOMPARE(ex.PackageButton()->text().remove(u'&'),
+                 english ? QStringLiteral("Save as learning package …") : QStringLiteral("Als Lernpaket speichern …"));
+        click(ex.PackageButton());
+        QCOMPARE(asked, 1);
+        QVERIFY(!ex.PackageButton()->isEnabled());
+        QVERIFY(ex.NoteLabel()->isVisible());
+        QCOMPARE(ex.NoteLabel()->text(),
+                 english ? QStringLiteral("Making the learning package …") : QStringLiteral("Das Lernpaket wird erstellt …"));
+        click(ex.PackageButton());
+        QCOMPARE(asked, 1);
+        pending(delivered);
+        QVERIFY(ex.PackageButton()->isEnabled());
+        QCOMPARE(ex.NoteLabel()->text(), said);
+        // The line follows the language.
+        w->Classroom().SetLanguage(english ? Language::German : Language::English);
+        QVERIFY(ex.NoteLabel()->text() != said && !ex.NoteLabel()->text().isEmpty());
+        w->Classroom().SetLanguage(Language::German);
+    }
+
     // Escape does not throw work away: with progress in the set, or an answer typed,
     // the window stays open as it was; with nothing to lose it closes.
     void escapeKeepsTheWork()

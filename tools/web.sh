@@ -15,7 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mode="${1:-build}"
 
-needed=(cmake ninja-build emscripten nodejs fonts-open-sans fonttools qt6-translations-l10n qt6-base-dev brotli zip)
+needed=(cmake ninja-build emscripten nodejs fonts-open-sans fonttools qt6-translations-l10n qt6-base-dev brotli)
 case "$mode" in
   --test) needed+=(chromium xvfb xauth xdotool xclip g++ qt6-base-dev unzip libxml2-utils) ;;
   --bench) needed+=(chromium) ;;

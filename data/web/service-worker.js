@@ -7,8 +7,8 @@
 // build is a new service worker for the browser, which then keeps its files afresh.
 const BUILD = "@LUMETRA_BUILD@";
 const CACHE = "lumetra-" + BUILD;
-const FILES = ["lumetra.html", "lumetra.js", "lumetra.wasm", "qtloader.js", "lumetra.svg", "lumetra-256.png",
-               "manifest.webmanifest", "third-party-notices.txt", "Apache-2.0.txt"];
+const FILES = ["lumetra.html", "lumetra.js", "lumetra.wasm", "qtloader.js", "scorm-package.js", "lumetra.svg",
+               "lumetra-256.png", "manifest.webmanifest", "third-party-notices.txt", "Apache-2.0.txt"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(

@@ -201,6 +201,8 @@ private:
 // The folder a case dialog starts in: that of the case last saved or opened,
 // else the documents folder.
 QString caseFolder(const QString &lastCase);
+// A file's name (without its ending) from a title: letters, digits, "-" and "_" only.
+QString fileNameBase(const QString &title);
 
 // Paints the window as it stands, fitted to the painter's page and centred across it.
 void paintWindowFitted(QPainter &painter, QWidget *window);

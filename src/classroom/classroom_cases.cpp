@@ -52,16 +52,21 @@ QString caseFolder(const QString &lastCase)
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
-namespace {
-
-// A file name from the case's title: letters, digits, "-" and "_" only.
-QString fileNameFor(const QString &title)
+QString fileNameBase(const QString &title)
 {
     const QString name = title.trimmed().isEmpty() ? QStringLiteral("Lumetra") : title.trimmed();
     QString safe;
     for (const QChar ch : name)
         safe += (ch.isLetterOrNumber() || ch == u'-' || ch == u'_') ? ch : QChar(u'-');
-    return safe + QStringLiteral(".lumetra");
+    return safe;
+}
+
+namespace {
+
+// A case's file name from its title.
+QString fileNameFor(const QString &title)
+{
+    return fileNameBase(title) + QStringLiteral(".lumetra");
 }
 
 // The one local file a drag carries, if it carries exactly one.

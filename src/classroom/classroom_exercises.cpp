@@ -55,19 +55,42 @@ void ClassroomTools::ShowExercises(std::optional<int> taskSet, unsigned taskKind
                 if (!toolkit::platform::Report(r.right, r.tasks, r.answered == r.tasks, r.resume))
                     exercises_->ShowNotRecorded();
             };
+        // Outside a platform a teacher makes a package of the open set for the school's one.
+        else if (toolkit::platform::CanSavePackage())
+            exercises_->OfferLearningPackage([this](std::function<void(bool)> done) {
+                const int set = exercises_->TaskSetNumber();
+                const unsigned kinds = exercises_->TaskKindsOfSet();
+                QStringList names;
+                if (kinds != lumetra::exercises::kAllTaskKinds)
+                    for (std::size_t k = 0; k < lumetra::cases::kTaskKindNames.size(); ++k)
+                        if (kinds & (1u << k))
+                            names << lumetra::cases::taskKindWord(k);
+                const QString title = QCoreApplication::translate("Exercises", "Aufgabenblatt %1")
+                                          .arg(lumetra::exercises::taskSetName(set, kinds));
+                toolkit::platform::PackageRequest request;
+                request.set = set;
+                request.kinds = names.join(QLatin1Char(','));
+                request.passMark = exercises_->PassMark();
+                request.title = QStringLiteral("Lumetra: ") + title;
+                request.fileName = QStringLiteral("Lumetra-%1-scorm12.zip").arg(fileNameBase(title));
+                toolkit::platform::SavePackage(request, std::move(done));
+            });
 #endif
     }
     // Opened the first time, the set last worked on comes back with its progress;
     // else a set drawn at random.
-    if (taskSet) {
+    if (taskSet && !exercises_->TaskSetKept()) {
         exercises_->OpenTaskSet(*taskSet, taskKinds);
 #ifdef Q_OS_WASM
         // The set a learning platform launched goes on from where the student left it
         // there (and starts afresh without that), never from this computer's progress.
         if (first) {
             const auto status = toolkit::platform::CurrentStatus();
-            if (status != toolkit::platform::Status::None)
+            if (status != toolkit::platform::Status::None) {
+                // The platform grades the set it launched: that set stays.
+                exercises_->KeepTaskSet();
                 exercises_->ResumeSitting(toolkit::platform::ResumeState());
+            }
             if (status == toolkit::platform::Status::Failing)
                 exercises_->ShowNotRecorded();
         }

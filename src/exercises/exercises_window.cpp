@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -252,9 +253,11 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
 
     auto *sheet = new QHBoxLayout;
     save_ = new QPushButton;
+    package_ = new QPushButton;
+    package_->hide(); // where packages can be made only
     print_ = new QPushButton;
     close_ = new QPushButton;
-    for (QPushButton *b : {save_, print_}) {
+    for (QPushButton *b : {save_, package_, print_}) {
         b->setAutoDefault(false);
         sheet->addWidget(b);
     }
@@ -337,6 +340,19 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
         if (SaveTaskSet)
             SaveTaskSet();
     });
+    connect(package_, &QPushButton::clicked, this, [this] {
+        if (!savePackage_ || !package_->isEnabled())
+            return;
+        // One package at a time; the line below says how it goes.
+        package_->setEnabled(false);
+        showNote(Note::PackageBusy);
+        savePackage_([window = QPointer<ExercisesWindow>(this)](bool delivered) {
+            if (!window)
+                return;
+            window->package_->setEnabled(true);
+            window->showNote(delivered ? Note::PackageSaved : Note::PackageFailed);
+        });
+    });
     print_->setObjectName(QStringLiteral("printWorksheet")); // its menu pops up below it
     connect(print_, &QPushButton::clicked, this, [this] {
         if (PrintWorksheet)
@@ -356,7 +372,8 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
                                        choiceBoxes_[1], choiceBoxes_[2], choiceBoxes_[3], choiceBoxes_[4],
                                        choiceBoxes_[5], check_,          solution_,       previous_,
                                        next_,           summary_,        solutionText_,   summaryList_,
-                                       backToTask_,     save_,           print_,          close_};
+                                       backToTask_,     save_,           package_,        print_,
+                                       close_};
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     Retranslate();
@@ -421,9 +438,11 @@ void ExercisesWindow::showChosenKinds()
     kindsButton_->setText(kinds == kAllTaskKinds
                               ? QCoreApplication::translate("Exercises", "Aufgabena&rten: alle")
                               : QCoreApplication::translate("Exercises", "Aufgabena&rten: %1 von %2").arg(count).arg(kindBoxes_.size()));
-    // A set is made of at least one kind.
-    openSet_->setEnabled(kinds != 0);
-    openSet_->setToolTip(kinds ? QString() : QCoreApplication::translate("Exercises", "Mindestens eine Aufgabenart ankreuzen."));
+    // A set is made of at least one kind; a set a learning platform gave stays.
+    openSet_->setEnabled(kinds != 0 && !setKept_);
+    openSet_->setToolTip(setKept_ ? QCoreApplication::translate("Exercises", "Die Lernplattform hat dieses Blatt gestellt.")
+                         : kinds  ? QString()
+                                  : QCoreApplication::translate("Exercises", "Mindestens eine Aufgabenart ankreuzen."));
 }
 
 void ExercisesWindow::GoToTask(int index)
@@ -749,8 +768,52 @@ void ExercisesWindow::report()
 
 void ExercisesWindow::ShowNotRecorded()
 {
-    note_->setText(QCoreApplication::translate("Exercises", "Die Ergebnisse werden nicht aufgezeichnet."));
+    showNote(Note::NotRecorded);
+}
+
+void ExercisesWindow::showNote(Note note)
+{
+    note_shown_ = note;
+    switch (note) {
+    case Note::None:
+        note_->hide();
+        return;
+    case Note::NotRecorded:
+        note_->setText(QCoreApplication::translate("Exercises", "Die Ergebnisse werden nicht aufgezeichnet."));
+        break;
+    case Note::PackageBusy:
+        note_->setText(QCoreApplication::translate("Exercises", "Das Lernpaket wird erstellt …"));
+        break;
+    case Note::PackageSaved:
+        note_->setText(QCoreApplication::translate("Exercises", "Lernpaket gespeichert: Aufgabenblatt %1, bestanden ab %2 von %3 richtigen Antworten.")
+                           .arg(taskSetName(number_, kinds_))
+                           .arg(PassMark())
+                           .arg(tasks_.size()));
+        break;
+    case Note::PackageFailed:
+        note_->setText(QCoreApplication::translate("Exercises", "Das Lernpaket ließ sich nicht erstellen: Die Dateien der Seite waren nicht zu laden."));
+        break;
+    }
     note_->show();
+    if (note != Note::PackageBusy)
+        announce(note_);
+}
+
+void ExercisesWindow::KeepTaskSet()
+{
+    setKept_ = true;
+    kindsButton_->setChecked(false);
+    for (QWidget *w : {static_cast<QWidget *>(setBox_), static_cast<QWidget *>(openSet_),
+                       static_cast<QWidget *>(kindsButton_)})
+        w->setEnabled(false);
+    package_->hide();
+    Retranslate();
+}
+
+void ExercisesWindow::OfferLearningPackage(PackageMaker save)
+{
+    savePackage_ = std::move(save);
+    package_->setVisible(savePackage_ && !setKept_);
 }
 
 void ExercisesWindow::showTask(bool fresh)
@@ -1144,8 +1207,13 @@ void ExercisesWindow::Retranslate()
     print_->setText(QCoreApplication::translate("Exercises", "Arbeitsblatt &drucken …"));
     close_->setText(QCoreApplication::translate("Exercises", "S&chließen"));
     solutionText_->setAccessibleName(QCoreApplication::translate("Exercises", "Lösung"));
-    if (!note_->isHidden())
-        ShowNotRecorded();
+    package_->setText(QCoreApplication::translate("Exercises", "Als Lernpa&ket speichern …"));
+    package_->setToolTip(QCoreApplication::translate("Exercises", "Dieses Blatt als SCORM-Paket für die Lernplattform der Schule (z. B. Moodle), die die Ergebnisse aufzeichnet"));
+    if (setKept_)
+        for (QWidget *w : {static_cast<QWidget *>(setBox_), static_cast<QWidget *>(kindsButton_)})
+            w->setToolTip(QCoreApplication::translate("Exercises", "Die Lernplattform hat dieses Blatt gestellt."));
+    if (note_shown_ != Note::None)
+        showNote(note_shown_);
     if (!tasks_.empty()) {
         showTask(false);
         showCount();

@@ -66,6 +66,19 @@ public:
     // One quiet line in the window: the results of this sitting are not recorded.
     void ShowNotRecorded();
     QLabel *NoteLabel() const { return note_; }
+    // A sitting a learning platform launched keeps its set: the set's number and kinds
+    // cannot be changed in the window (the platform grades that set).
+    void KeepTaskSet();
+    bool TaskSetKept() const { return setKept_; }
+
+    // "Als Lernpaket speichern …", offered where a package for a school's learning platform
+    // can be made (the page): `save` makes one of the open set and calls `done` once,
+    // later, with whether it was delivered. The window says how it went.
+    using PackageMaker = std::function<void(std::function<void(bool delivered)> done)>;
+    void OfferLearningPackage(PackageMaker save);
+    // Right answers that pass the open set in a package: half of its tasks.
+    int PassMark() const { return (int(tasks_.size()) + 1) / 2; }
+    QPushButton *PackageButton() const { return package_; }
 
     // Opens task set `number` made of the task kinds `kinds` (none: every kind) at its
     // first task, with the progress kept for it on this computer.
@@ -168,6 +181,9 @@ private:
     // answer checked afresh.
     void takeProgress(const std::function<QVariant(int task, const char *what)> &kept);
     void report();
+    // The quiet line below the buttons, in the language in use.
+    enum class Note { None, NotRecorded, PackageBusy, PackageSaved, PackageFailed };
+    void showNote(Note note);
     // Tells assistive technology that `shown` has a new text to read.
     void announce(QWidget *shown);
     // The kinds ticked for the set to open, and the button that shows how many.
@@ -176,6 +192,9 @@ private:
 
     QWidget *mainWindow_;
     int number_ = 0;
+    bool setKept_ = false;
+    PackageMaker savePackage_;
+    Note note_shown_ = Note::None;
     QFont textFont_;
     lumetra::exercises::TaskKinds kinds_ = lumetra::exercises::kAllTaskKinds;
     std::vector<lumetra::exercises::Task> tasks_;
@@ -216,5 +235,5 @@ private:
     QLabel *summaryTitle_;
     QListWidget *summaryList_;
     QPushButton *backToTask_;
-    QPushButton *check_, *solution_, *previous_, *next_, *summary_, *save_, *print_, *close_;
+    QPushButton *check_, *solution_, *previous_, *next_, *summary_, *save_, *package_, *print_, *close_;
 };

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace toolkit::platform {
 
 enum class Status {
@@ -22,5 +24,19 @@ QString ResumeState();
 // answer (the platform then gets its verdict and the sitting ends there). Returns
 // whether the platform took them (true also once the sitting has ended there).
 bool Report(int right, int tasks, bool finished, const QString &resume);
+
+// A package of the page for a learning platform (SCORM 1.2), launching a task set: made
+// by the page's script from the page's own files and handed to the browser as a download.
+struct PackageRequest {
+    int set = 0;
+    QString kinds;    // the kinds' names as a case names them, with commas; empty: every kind
+    int passMark = 5; // right answers that pass
+    QString title;    // as the platform lists the activity
+    QString fileName; // of the download
+};
+// Whether this page can make packages (its script is there).
+bool CanSavePackage();
+// Makes the package; `done` is called once, later, with whether it was delivered.
+void SavePackage(const PackageRequest &request, std::function<void(bool delivered)> done);
 
 } // namespace toolkit::platform

@@ -5,7 +5,11 @@
 
 #include "toolkit/learning_platform.h"
 
+#include <QTimer>
+
 #include <emscripten/val.h>
+
+#include <memory>
 
 namespace toolkit::platform {
 namespace {
@@ -40,6 +44,36 @@ bool Report(int right, int tasks, bool finished, const QString &resume)
     if (CurrentStatus() == Status::None)
         return false;
     return bridge().call<bool>("report", right, tasks, finished, resume.toStdString());
+}
+
+bool CanSavePackage()
+{
+    return emscripten::val::global("lumetraSavePackage").typeOf().as<std::string>() == "function";
+}
+
+void SavePackage(const PackageRequest &request, std::function<void(bool delivered)> done)
+{
+    if (!CanSavePackage()) {
+        done(false);
+        return;
+    }
+    const emscripten::val job = emscripten::val::global("lumetraSavePackage")(
+        request.set, request.kinds.toStdString(), request.passMark, std::string(LUMETRA_VERSION),
+        request.title.toStdString(), request.fileName.toStdString());
+    // The page writes the package while the program goes on; its job says when it is done.
+    // Reading the page's files and packing them takes a second or two; a minute is the most.
+    auto *watch = new QTimer;
+    watch->setInterval(100);
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(watch, &QTimer::timeout, [watch, job, waited, done = std::move(done)] {
+        const std::string state = job["state"].as<std::string>();
+        if (state == "busy" && ++*waited < 600)
+            return;
+        watch->stop();
+        watch->deleteLater();
+        done(state == "done");
+    });
+    watch->start();
 }
 
 } // namespace toolkit::platform
