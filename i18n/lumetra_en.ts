@@ -1947,86 +1947,6 @@ shows aR = 1 / sph = −0.125 m, that is 12.5 cm.&lt;/li&gt;
 </translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Übungen&lt;/h3&gt;
-&lt;p&gt;&lt;b&gt;Übungen …&lt;/b&gt; im Menü der Zeichnung (oder &lt;b&gt;F9&lt;/b&gt;) öffnet neben dem Fenster Aufgaben mit
-Zufallswerten: das Brillenglas S&apos; für einen Fernpunkt und e, Fernpunkt und Fernpunktrefraktion, Nahpunkt
-und Bereich des scharfen Sehens ohne und mit einer Brille, die passenden Brillen eines Presbyopen und die
-Akkommodationsbreite nach dem Alter. Jede Aufgabe nennt, wie genau die Antwort sein soll (etwa
-„auf 0,01 dpt“); eine Zahl, die auf diese Stelle gerundet dem Ergebnis des Modells gleicht, ist richtig.
-Zwischenwerte rechnet man mit allen Stellen und rundet erst das Ergebnis; die Lösung schreibt ihre
-Zwischenwerte so genau, dass richtig ist, wer ihr folgt. Weicht eine falsche Antwort nur im Vorzeichen,
-in der Einheit (cm statt m), in der Reihenfolge zweier Grenzen, durch zu frühes Runden oder durch den
-fehlenden Abstand des Glases ab, sagt ein Hinweis das.
-Komma und Punkt sind beide erlaubt, &lt;b&gt;Enter&lt;/b&gt; prüft. &lt;b&gt;Lösung zeigen&lt;/b&gt; stellt das Fenster auf die
-Situation der Aufgabe und rechnet sie vor: Formel, eingesetzte Zahlen, Ergebnis. Gezählt werden die
-richtig gelösten Aufgaben des Blatts.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Fortschritt und Übersicht.&lt;/b&gt; Je Aufgabe eines Blatts bleiben die gegebene Antwort, ob sie richtig
-war und ob die Lösung gezeigt wurde, auf diesem Rechner (im Browser im Speicher der Seite), bis das Blatt
-mit &lt;b&gt;Neu beginnen&lt;/b&gt; (nach einer Rückfrage) neu begonnen wird; nichts davon wird gesendet. Wieder
-geöffnet, auch nach einem Neustart, zeigt das Blatt seinen Stand; &lt;b&gt;Zurück&lt;/b&gt; zeigt eine beantwortete
-Aufgabe mit der Antwort und ihrem Ergebnis. Nach der ersten Antwort auf die letzte Aufgabe, und mit
-&lt;b&gt;Übersicht&lt;/b&gt; jederzeit, listet das Fenster alle Aufgaben mit ihrem Stand (richtig, nicht richtig,
-Lösung gezeigt, nicht beantwortet) und der Zahl der richtig gelösten; &lt;b&gt;Enter&lt;/b&gt; auf einer Zeile führt
-zu ihrer Aufgabe, &lt;b&gt;Esc&lt;/b&gt; zurück. Esc schließt das Fenster nur, solange darin nichts verloren ginge.&lt;/p&gt;
-&lt;p&gt;Ein &lt;b&gt;Aufgabenblatt&lt;/b&gt; hat eine Nummer von 1 bis 99999: Dieselbe Nummer gibt auf jedem Rechner und
-im Browser dieselben zehn Aufgaben, etwa „Aufgabenblatt 4711“ für eine ganze Klasse. Ein Fall, der
-gespeichert oder als Link kopiert wird, während die Übungen offen sind, trägt die Nummer mit und öffnet
-die Übungen wieder. &lt;b&gt;Aufgabenarten&lt;/b&gt; zeigt die sechs Arten von Aufgaben zum Ankreuzen: Eine
-Lehrkraft wählt so ein Blatt etwa nur aus Bereichen des scharfen Sehens, &lt;b&gt;Blatt öffnen&lt;/b&gt; öffnet es.
-Nummer und Auswahl zusammen geben überall dieselben Aufgaben; Fall und Link tragen die Auswahl mit,
-das Arbeitsblatt nennt sie, und der Fortschritt eines solchen Blatts bleibt für sich.
-&lt;b&gt;Arbeitsblatt drucken …&lt;/b&gt; bietet drei Dokumente, jedes für sich: das
-&lt;b&gt;Arbeitsblatt&lt;/b&gt; mit den Aufgaben und je einer kleinen Abbildung, die keine Lösung verrät, ohne Lösungen;
-&lt;b&gt;Lösungen (kurz)&lt;/b&gt; mit den Ergebnissen jeder Aufgabe; &lt;b&gt;Lösungen (ausführlich)&lt;/b&gt; mit dem Rechenweg
-und der Abbildung der Lösung.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Akkommodationsbreite und Alter&lt;/b&gt; (Hofstetter): minimal 15 − 0,25 · Alter, mittel
-18,5 − 0,30 · Alter, maximal 25 − 0,40 · Alter (dpt, Alter in Jahren); die Aufgaben fragen nach Altern
-von 10 bis 60 Jahren, in denen jede der drei Geraden eine Breite ab 0 dpt gibt. Die Geraden sind aus Messungen an
-Menschen von etwa 8 bis 60 Jahren gewonnen; danach geben sie 0 dpt, gemessen bleibt wegen der
-Schärfentiefe eine kleine Restbreite. Gemessene Werte hängen vom Verfahren ab (Annäherung eines
-Sehzeichens gibt mehr als das Vorsetzen von Minusgläsern, objektive Messungen weniger als subjektive)
-und streuen von Mensch zu Mensch. Der Regler ΔAmax reicht von 1 bis 4 dpt; eine Breite außerhalb davon
-zeigt das Fenster nicht, die Lösung sagt es dann.&lt;/p&gt;
-
-</source>
-        <translation>&lt;h3&gt;Exercises&lt;/h3&gt;
-&lt;p&gt;&lt;b&gt;Exercises …&lt;/b&gt; in the picture&apos;s menu (or &lt;b&gt;F9&lt;/b&gt;) opens tasks with random values beside the window:
-the spectacle lens S&apos; for a far point and e, far point and ocular refraction, near point and range of clear
-vision without and with spectacles, the spectacles that suit a presbyope, and the amplitude of accommodation
-by age. Each task states how precise the answer should be (e.g. &quot;to 0.01 D&quot;); a number that, rounded to that
-place, equals the model&apos;s result is right. Intermediate values are carried with every digit and only the result
-is rounded; the solution writes its intermediate values precisely enough that whoever follows it is right. A wrong
-answer that is off only in its sign, its unit (cm for m), the order of two limits, by rounding too early or by
-leaving out the lens&apos;s distance gets a hint that says so. A point and a comma are both taken, &lt;b&gt;Enter&lt;/b&gt; checks.
-&lt;b&gt;Show solution&lt;/b&gt; brings the window to the task&apos;s situation and works it out: formula, the numbers put in,
-the result. The tasks of the set solved right are counted.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Progress and summary.&lt;/b&gt; For each task of a set, the answer given, whether it was right and whether
-the solution was shown stay on this computer (in the browser in the page&apos;s storage) until the set is started
-anew with &lt;b&gt;Start again&lt;/b&gt; (after asking); none of it is sent. Opened again, also after a restart, the set
-shows where it stands; &lt;b&gt;Back&lt;/b&gt; shows a task already answered with its answer and result. After the first
-answer to the last task, and any time with &lt;b&gt;Summary&lt;/b&gt;, the window lists every task with its state (right,
-not right, solution shown, not answered) and the number solved right; &lt;b&gt;Enter&lt;/b&gt; on a row leads to its task,
-&lt;b&gt;Esc&lt;/b&gt; back. Esc closes the window only while nothing in it would be lost.&lt;/p&gt;
-&lt;p&gt;A &lt;b&gt;task set&lt;/b&gt; has a number from 1 to 99999: the same number gives the same ten tasks on every computer
-and in the browser, e.g. &quot;task set 4711&quot; for a whole class. A case saved or a link copied while the exercises
-are open carries the number and opens the exercises again. &lt;b&gt;Task kinds&lt;/b&gt; shows the six kinds of task to tick: a
-teacher makes a set of, say, ranges of clear vision only, and &lt;b&gt;Open set&lt;/b&gt; opens it. Number and choice
-together give the same tasks everywhere; a case and a link carry the choice, the worksheet names it, and the progress
-of such a set is kept on its own. &lt;b&gt;Print worksheet …&lt;/b&gt; offers three documents, each on its own: the
-&lt;b&gt;Worksheet&lt;/b&gt; with the tasks and a small figure each that gives no answer away, without solutions;
-&lt;b&gt;Answers (short)&lt;/b&gt; with each task&apos;s results; &lt;b&gt;Worked solutions&lt;/b&gt; with the working
-and the figure of the answer.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;Amplitude of accommodation and age&lt;/b&gt; (Hofstetter): minimum 15 − 0.25 · age, mean 18.5 − 0.30 · age,
-maximum 25 − 0.40 · age (D, age in years); the tasks ask for ages from 10 to 60 years, where each of the three
-lines gives an amplitude of 0 D or more. The lines were fitted to measurements of people aged about 8 to 60;
-beyond that they give 0 D, while a small residual amplitude is measured because of the depth of focus.
-Measured values depend on the method (moving a target closer gives more than adding minus lenses, objective
-measurements less than subjective ones) and vary from person to person. The ΔAmax slider reaches from 1 to
-4 D; an amplitude outside that is not shown by the window, and the solution says so.&lt;/p&gt;
-
-</translation>
-    </message>
-    <message>
         <source>&lt;h3&gt;Die Balken der Akkommodationsgebiete&lt;/h3&gt;
 &lt;p&gt;Jeder Balken reicht vom Fernpunkt bis zum Nahpunkt eines Gebiets. Abgetragen wird die Vergenz eines
 Punkts, sein dioptrischer Abstand 1 / a in dpt von H aus. Das linke Unendlich-Zeichen steht für 0 dpt
@@ -2086,6 +2006,95 @@ and trifocals&lt;/li&gt;
 &lt;/ul&gt;
 &lt;p&gt;Bars and rays are drawn with an inverting pen: where they cross other lines, mixed colours
 appear.&lt;/p&gt;
+
+</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Übungen&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Übungen …&lt;/b&gt; im Menü der Zeichnung (oder &lt;b&gt;F9&lt;/b&gt;) öffnet neben dem Fenster Aufgaben mit
+Zufallswerten: das Brillenglas S&apos; für einen Fernpunkt und e, Fernpunkt und Fernpunktrefraktion, Nahpunkt
+und Bereich des scharfen Sehens ohne und mit einer Brille, die passenden Brillen eines Presbyopen und die
+Akkommodationsbreite nach dem Alter. Jede Aufgabe nennt, wie genau die Antwort sein soll (etwa
+„auf 0,01 dpt“); eine Zahl, die auf diese Stelle gerundet dem Ergebnis des Modells gleicht, ist richtig.
+Zwischenwerte rechnet man mit allen Stellen und rundet erst das Ergebnis; die Lösung schreibt ihre
+Zwischenwerte so genau, dass richtig ist, wer ihr folgt. Weicht eine falsche Antwort nur im Vorzeichen,
+in der Einheit (cm statt m), in der Reihenfolge zweier Grenzen, durch zu frühes Runden oder durch den
+fehlenden Abstand des Glases ab, sagt ein Hinweis das.
+Komma und Punkt sind beide erlaubt, &lt;b&gt;Enter&lt;/b&gt; prüft. &lt;b&gt;Lösung zeigen&lt;/b&gt; stellt das Fenster auf die
+Situation der Aufgabe und rechnet sie vor: Formel, eingesetzte Zahlen, Ergebnis. Gezählt werden die
+richtig gelösten Aufgaben des Blatts.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Fortschritt und Übersicht.&lt;/b&gt; Je Aufgabe eines Blatts bleiben die gegebene Antwort, ob sie richtig
+war und ob die Lösung gezeigt wurde, auf diesem Rechner (im Browser im Speicher der Seite), bis das Blatt
+mit &lt;b&gt;Neu beginnen&lt;/b&gt; (nach einer Rückfrage) neu begonnen wird; nichts davon wird gesendet. Wieder
+geöffnet, auch nach einem Neustart, zeigt das Blatt seinen Stand; &lt;b&gt;Zurück&lt;/b&gt; zeigt eine beantwortete
+Aufgabe mit der Antwort und ihrem Ergebnis. Nach der ersten Antwort auf die letzte Aufgabe, und mit
+&lt;b&gt;Übersicht&lt;/b&gt; jederzeit, listet das Fenster alle Aufgaben mit ihrem Stand (richtig, nicht richtig,
+Lösung gezeigt, nicht beantwortet) und der Zahl der richtig gelösten; &lt;b&gt;Enter&lt;/b&gt; auf einer Zeile führt
+zu ihrer Aufgabe, &lt;b&gt;Esc&lt;/b&gt; zurück. Esc schließt das Fenster nur, solange darin nichts verloren ginge.&lt;/p&gt;
+&lt;p&gt;Ein &lt;b&gt;Aufgabenblatt&lt;/b&gt; hat eine Nummer von 1 bis 99999: Dieselbe Nummer gibt auf jedem Rechner und
+im Browser dieselben zehn Aufgaben, etwa „Aufgabenblatt 4711“ für eine ganze Klasse. Ein Fall, der
+gespeichert oder als Link kopiert wird, während die Übungen offen sind, trägt die Nummer mit und öffnet
+die Übungen wieder. &lt;b&gt;Aufgabenarten&lt;/b&gt; zeigt die sechs Arten von Aufgaben zum Ankreuzen: Eine
+Lehrkraft wählt so ein Blatt etwa nur aus Bereichen des scharfen Sehens, &lt;b&gt;Blatt öffnen&lt;/b&gt; öffnet es.
+Nummer und Auswahl zusammen geben überall dieselben Aufgaben; Fall und Link tragen die Auswahl mit,
+das Arbeitsblatt nennt sie, und der Fortschritt eines solchen Blatts bleibt für sich.
+&lt;b&gt;Arbeitsblatt drucken …&lt;/b&gt; bietet drei Dokumente, jedes für sich: das
+&lt;b&gt;Arbeitsblatt&lt;/b&gt; mit den Aufgaben und je einer kleinen Abbildung, die keine Lösung verrät, ohne Lösungen;
+&lt;b&gt;Lösungen (kurz)&lt;/b&gt; mit den Ergebnissen jeder Aufgabe; &lt;b&gt;Lösungen (ausführlich)&lt;/b&gt; mit dem Rechenweg
+und der Abbildung der Lösung.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Lernplattform.&lt;/b&gt; Im Browser speichert &lt;b&gt;Als Lernpaket speichern …&lt;/b&gt; das offene Blatt als
+SCORM-Paket für die Lernplattform der Schule (etwa Moodle). Dort gestartet, meldet die Seite jede
+geprüfte Aufgabe der Plattform: die Zahl der richtig gelösten, bestanden mit der Hälfte des Blatts, und
+den Stand zum Weitermachen; sonst nichts, und an niemanden sonst. Das Blatt, das die Plattform stellt,
+bleibt dort das offene Blatt.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Akkommodationsbreite und Alter&lt;/b&gt; (Hofstetter): minimal 15 − 0,25 · Alter, mittel
+18,5 − 0,30 · Alter, maximal 25 − 0,40 · Alter (dpt, Alter in Jahren); die Aufgaben fragen nach Altern
+von 10 bis 60 Jahren, in denen jede der drei Geraden eine Breite ab 0 dpt gibt. Die Geraden sind aus Messungen an
+Menschen von etwa 8 bis 60 Jahren gewonnen; danach geben sie 0 dpt, gemessen bleibt wegen der
+Schärfentiefe eine kleine Restbreite. Gemessene Werte hängen vom Verfahren ab (Annäherung eines
+Sehzeichens gibt mehr als das Vorsetzen von Minusgläsern, objektive Messungen weniger als subjektive)
+und streuen von Mensch zu Mensch. Der Regler ΔAmax reicht von 1 bis 4 dpt; eine Breite außerhalb davon
+zeigt das Fenster nicht, die Lösung sagt es dann.&lt;/p&gt;
+
+</source>
+        <translation>&lt;h3&gt;Exercises&lt;/h3&gt;
+&lt;p&gt;&lt;b&gt;Exercises …&lt;/b&gt; in the picture&apos;s menu (or &lt;b&gt;F9&lt;/b&gt;) opens tasks with random values beside the window:
+the spectacle lens S&apos; for a far point and e, far point and ocular refraction, near point and range of clear
+vision without and with spectacles, the spectacles that suit a presbyope, and the amplitude of accommodation
+by age. Each task states how precise the answer should be (e.g. &quot;to 0.01 D&quot;); a number that, rounded to that
+place, equals the model&apos;s result is right. Intermediate values are carried with every digit and only the result
+is rounded; the solution writes its intermediate values precisely enough that whoever follows it is right. A wrong
+answer that is off only in its sign, its unit (cm for m), the order of two limits, by rounding too early or by
+leaving out the lens&apos;s distance gets a hint that says so. A point and a comma are both taken, &lt;b&gt;Enter&lt;/b&gt; checks.
+&lt;b&gt;Show solution&lt;/b&gt; brings the window to the task&apos;s situation and works it out: formula, the numbers put in,
+the result. The tasks of the set solved right are counted.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Progress and summary.&lt;/b&gt; For each task of a set, the answer given, whether it was right and whether
+the solution was shown stay on this computer (in the browser in the page&apos;s storage) until the set is started
+anew with &lt;b&gt;Start again&lt;/b&gt; (after asking); none of it is sent. Opened again, also after a restart, the set
+shows where it stands; &lt;b&gt;Back&lt;/b&gt; shows a task already answered with its answer and result. After the first
+answer to the last task, and any time with &lt;b&gt;Summary&lt;/b&gt;, the window lists every task with its state (right,
+not right, solution shown, not answered) and the number solved right; &lt;b&gt;Enter&lt;/b&gt; on a row leads to its task,
+&lt;b&gt;Esc&lt;/b&gt; back. Esc closes the window only while nothing in it would be lost.&lt;/p&gt;
+&lt;p&gt;A &lt;b&gt;task set&lt;/b&gt; has a number from 1 to 99999: the same number gives the same ten tasks on every computer
+and in the browser, e.g. &quot;task set 4711&quot; for a whole class. A case saved or a link copied while the exercises
+are open carries the number and opens the exercises again. &lt;b&gt;Task kinds&lt;/b&gt; shows the six kinds of task to tick: a
+teacher makes a set of, say, ranges of clear vision only, and &lt;b&gt;Open set&lt;/b&gt; opens it. Number and choice
+together give the same tasks everywhere; a case and a link carry the choice, the worksheet names it, and the progress
+of such a set is kept on its own. &lt;b&gt;Print worksheet …&lt;/b&gt; offers three documents, each on its own: the
+&lt;b&gt;Worksheet&lt;/b&gt; with the tasks and a small figure each that gives no answer away, without solutions;
+&lt;b&gt;Answers (short)&lt;/b&gt; with each task&apos;s results; &lt;b&gt;Worked solutions&lt;/b&gt; with the working
+and the figure of the answer.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Learning platform.&lt;/b&gt; In the browser, &lt;b&gt;Save as learning package …&lt;/b&gt; saves the open sheet as a
+SCORM package for the school&apos;s learning platform (Moodle, for example). Started there, the page reports each
+checked task to the platform: the number solved right, passed with half of the sheet, and the state to go on
+from; nothing else, and to no one else. The sheet the platform sets stays the open sheet there.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Amplitude of accommodation and age&lt;/b&gt; (Hofstetter): minimum 15 − 0.25 · age, mean 18.5 − 0.30 · age,
+maximum 25 − 0.40 · age (D, age in years); the tasks ask for ages from 10 to 60 years, where each of the three
+lines gives an amplitude of 0 D or more. The lines were fitted to measurements of people aged about 8 to 60;
+beyond that they give 0 D, while a small residual amplitude is measured because of the depth of focus.
+Measured values depend on the method (moving a target closer gives more than adding minus lenses, objective
+measurements less than subjective ones) and vary from person to person. The ΔAmax slider reaches from 1 to
+4 D; an amplitude outside that is not shown by the window, and the solution says so.&lt;/p&gt;
 
 </translation>
     </message>
