@@ -64,7 +64,7 @@ void ClassroomTools::ShowExercises(std::optional<int> taskSet, unsigned taskKind
                 if (kinds != lumetra::exercises::kAllTaskKinds)
                     for (std::size_t k = 0; k < lumetra::cases::kTaskKindNames.size(); ++k)
                         if (kinds & (1u << k))
-                            names << lumetra::cases::taskKindWord(k);
+                            names << QLatin1String(lumetra::cases::kTaskKindNames[k]);
                 const QString title = QCoreApplication::translate("Exercises", "Aufgabenblatt %1")
                                           .arg(lumetra::exercises::taskSetName(set, kinds));
                 toolkit::platform::PackageRequest request;
