@@ -318,6 +318,124 @@ async function touch(browser, url, startReference) {
         "the message goes without a trace");
   check(errors.length === 0, "no uncaught error on the touch screen", errors.join(" | "));
   await context.close();
+  await longPress(browser, url, startReference);
+  await exerciseByTouch(browser, url, startReference);
+}
+
+// A tablet's page at `link`, its messages closed: the page, its CDP session and where
+// the window lies; null when the window is not found.
+async function touchPage(browser, link, startReference, messages) {
+  const context = await browser.newContext({ viewport: { width: 1700, height: 960 }, hasTouch: true, locale: "de-DE" });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(String(e)));
+  await page.goto(link);
+  await waitForStartMessage(page);
+  for (let i = 0; i < messages; i++) {
+    await page.keyboard.press("Enter");
+    await page.waitForTimeout(500);
+  }
+  const at = findWindow(decode(await page.screenshot()), startReference);
+  if (!at) {
+    check(false, "the window on a touch screen");
+    await context.close();
+    return null;
+  }
+  return { context, page, errors, at, cdp: await context.newCDPSession(page) };
+}
+
+// Where a finger rests for the picture's menu, and the menu's entries from there (in the
+// window's pixels; the menu opens with its corner at the finger).
+const fingerOnPicture = { x: 706, y: 300 };
+const fromFinger = { examples: [82, 363], firstExample: [-350, 337], exercises: [82, 439] };
+
+async function tapAt(cdp, page, x, y) {
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+  await page.waitForTimeout(80);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await page.waitForTimeout(600);
+}
+
+// A finger held on the picture for 900 ms, then lifted: the menu is open where it rested.
+async function openMenuByLongPress(page, cdp, at) {
+  const x = at.x + fingerOnPicture.x, y = at.y + fingerOnPicture.y;
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+  await page.waitForTimeout(900);
+  const held = decode(await page.screenshot({ path: path.join(outDir, "long-press-menu.png") }));
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await page.waitForTimeout(500);
+  return { held, lifted: decode(await page.screenshot()), x, y };
+}
+
+// A long press opens the picture's menu at the finger, and lifting the finger chooses
+// nothing; a touch cancelled by the system or joined by a second finger opens nothing.
+// Its entries are tapped: "Beispiele", then the first example.
+async function longPress(browser, url, startReference) {
+  const opened = await touchPage(browser, url, startReference, 1);
+  if (!opened) return;
+  const { context, page, errors, at, cdp } = opened;
+  const before = await settled(page);
+  for (const [what, second] of [["a cancelled touch", "touchCancel"], ["two fingers", "touchMove"]]) {
+    const x = at.x + fingerOnPicture.x, y = at.y + fingerOnPicture.y;
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+    await page.waitForTimeout(150);
+    if (second === "touchCancel") await cdp.send("Input.dispatchTouchEvent", { type: "touchCancel", touchPoints: [] });
+    else await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y, id: 0 }, { x: x + 120, y, id: 1 }] });
+    await page.waitForTimeout(900);
+    const shot = decode(await page.screenshot());
+    if (second !== "touchCancel") await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await page.waitForTimeout(300);
+    check(differingPixels(before, shot) === 0 && differingPixels(before, decode(await page.screenshot())) === 0,
+          `${what} on the picture opens no menu and changes nothing`);
+  }
+  const { held, lifted, x, y } = await openMenuByLongPress(page, cdp, at);
+  check(differingIn(before, held, x, y, 400, 400) > 20000 && differingIn(before, held, x - 60, y + 40, 50, 300) === 0
+        && differingIn(before, held, x, y - 60, 400, 50) === 0,
+        "a long press on the picture opens its menu with its corner at the finger");
+  check(differingPixels(held, lifted) === 0, "lifting the finger leaves the menu open, nothing chosen");
+  await tapAt(cdp, page, x + fromFinger.examples[0], y + fromFinger.examples[1]);
+  const examples = decode(await page.screenshot({ path: path.join(outDir, "long-press-examples.png") }));
+  check(differingIn(lifted, examples, x - 400, y + 300, 380, 200) > 5000, "a tap on Beispiele opens the examples");
+  await tapAt(cdp, page, x + fromFinger.firstExample[0], y + fromFinger.firstExample[1]);
+  await page.waitForTimeout(800);
+  await page.keyboard.press("Enter"); // its title and paragraph
+  await page.waitForTimeout(500);
+  const example = caseOfLink(await copyLink(page));
+  check(example && example.refraction === "myopia" && example.farPointSlider === 8 && example.displayMode === "farPointRays",
+        "the first example opens by taps (myopia −2 dpt, far-point rays)", JSON.stringify(example));
+  check(errors.length === 0, "no uncaught error with the long press", errors.join(" | "));
+  await context.close();
+}
+
+// Task set 4711 by touch, opened with its link beside the window: the exercises window
+// closed with a tap on "Schließen" and brought back from the menu of a long press; the
+// first task (S' = +0,98 dpt) answered with a tap into the answer box, the on-screen
+// keyboard's typing and a tap on "Prüfen": "Richtig." in green.
+async function exerciseByTouch(browser, url, startReference) {
+  const opened = await touchPage(browser, linkTo(url, { taskSet: 4711 }), startReference, 2);
+  if (!opened) return;
+  const { context, page, errors, at, cdp } = opened;
+  const withExercises = await settled(page);
+  await tapAt(cdp, page, at.x + 1644, at.y + 931); // Schließen
+  const closed = await settled(page);
+  check(differingPixels(withExercises, closed) > 50000, "a tap on Schließen closes the exercises window");
+  const { x, y } = await openMenuByLongPress(page, cdp, at);
+  await tapAt(cdp, page, x + fromFinger.exercises[0], y + fromFinger.exercises[1]);
+  const again = await settled(page);
+  await page.screenshot({ path: path.join(outDir, "exercise-touch-again.png") });
+  check(differingPixels(closed, again) > 50000, "Übungen, tapped in the menu of a long press, brings the exercises back",
+        `${differingPixels(closed, again)} pixels changed`);
+  await tapAt(cdp, page, at.x + 1052, at.y + 625); // the answer box
+  await page.keyboard.type("0,98", { delay: 50 });
+  await tapAt(cdp, page, at.x + 966, at.y + 767); // Prüfen
+  await page.waitForTimeout(600);
+  const answered = decode(await page.screenshot({ path: path.join(outDir, "exercise-touch.png") }));
+  const green = [0, 100, 0], red = [176, 0, 0];
+  check(pixelsOf(answered, ...green) > 20 && pixelsOf(answered, ...red) === 0,
+        "an exercise answered by taps and typing says so in green",
+        `${pixelsOf(answered, ...green)} green, ${pixelsOf(answered, ...red)} red pixels`);
+  check(errors.length === 0, "no uncaught error with the exercises by touch", errors.join(" | "));
+  await context.close();
 }
 
 async function download(page, press, timeout = 20000) {
@@ -1000,6 +1118,14 @@ async function main() {
   const url = `http://127.0.0.1:${server.address().port}/lumetra.html`;
   if (benchRuns > 0) {
     await bench(url);
+    server.close();
+    return;
+  }
+  // LUMETRA_WEB_ONLY=touch runs only that part, for work on it.
+  if (process.env.LUMETRA_WEB_ONLY === "touch") {
+    const browser = await launch();
+    await touch(browser, url, decode(fs.readFileSync(path.join(referenceDir, "start.png"))));
+    await browser.close();
     server.close();
     return;
   }
