@@ -14,7 +14,8 @@
 // With --bench N it instead loads the page N times, each in a new browser, and prints
 // the median time from opening the page (the start of its navigation) to the start
 // message on the screen, and the median time of each step on the way (download, compiling,
-// the program's start, its WebGL context, its first frames).
+// the program's start, its WebGL context, its first frames); where bare_page.html lies
+// beside the page, the bare page as often, in turns, and Lumetra's ratio to it.
 import { chromium } from "playwright-core";
 import { PNG } from "pngjs";
 import fs from "node:fs";
@@ -225,7 +226,8 @@ function titleBarPixels(img) {
 // page's pixels no longer change.
 async function waitForStartMessage(page, settle = true, timeoutMs = 180000) {
   if (process.env.LUMETRA_DEBUG) console.log("waiting for the window");
-  await page.waitForSelector("body[data-lumetra=running]", { state: "attached", timeout: timeoutMs });
+  // The bench's pages are watched on the screen alone (the bare page marks nothing).
+  if (settle) await page.waitForSelector("body[data-lumetra=running]", { state: "attached", timeout: timeoutMs });
   const until = Date.now() + timeoutMs;
   let seen = 0;
   while (!seen) {
@@ -1047,70 +1049,91 @@ function recordStartSteps() {
     }
 }
 
+// One cold load of `page` (lumetra or bare_page) in a new browser: when each step ended.
+async function loadOnce(url, module) {
+  const browser = await launch();
+  const { page, opened } = await openPage(browser, url, async (context, page) => {
+    await context.addInitScript(recordStartSteps);
+    if (benchMbit > 0) {
+      const session = await context.newCDPSession(page);
+      await session.send("Network.enable");
+      await session.send("Network.emulateNetworkConditions", { offline: false, latency: 20,
+        downloadThroughput: (benchMbit * 1e6) / 8, uploadThroughput: (benchMbit * 1e6) / 8 });
+    }
+  });
+  const seen = (await waitForStartMessage(page, false)) - opened;
+  const steps = await page.evaluate((module) => {
+    const wasm = performance.getEntriesByType("resource").find((e) => e.name.endsWith(`/${module}.wasm`));
+    const navigation = performance.getEntriesByType("navigation")[0];
+    return { ...window.__lumetraSteps, downloaded: wasm ? wasm.responseEnd : NaN,
+             transferred: wasm ? wasm.transferSize : NaN,
+             htmlReceived: navigation.responseEnd, domReady: navigation.domContentLoadedEventEnd };
+  }, module);
+  const pageContext = steps.contexts.find((c) => c.page);
+  // The frame that brought the start message: the last one drawn before the screenshot
+  // that saw it (the screenshot itself comes up to one screenshot's time later).
+  const drawn = steps.draws.filter((t) => t <= seen);
+  await browser.close();
+  return {
+    seen,
+    message: drawn.length ? drawn[drawn.length - 1] : NaN,
+    htmlReceived: steps.htmlReceived,
+    domReady: steps.domReady,
+    firstCheck: steps.contexts.length ? steps.contexts[0].took : NaN,
+    downloaded: steps.downloaded,
+    compiled: steps.compiled,
+    instantiated: steps.instantiated,
+    context: pageContext ? pageContext.start : NaN,
+    contextTook: pageContext ? pageContext.took : NaN,
+    firstFrame: steps.draws[0],
+    transferred: steps.transferred,
+  };
+}
+
+// Lumetra's page and, where the build left it beside (tools/web.sh --bench builds it), the
+// bare page of the same Qt: a window of Lumetra's size with the same widgets of Qt's plain
+// kinds and its message. Loaded in turns (the order swapped every round), so that the
+// machine's drift reaches both alike; the medians and Lumetra's ratio to the bare page.
 async function bench(url) {
-  const runs = [];
+  const pages = [["lumetra", url]];
+  if (fs.existsSync(path.join(pageDir, "bare_page.html")))
+    pages.push(["bare_page", url.replace(/lumetra\.html$/, "bare_page.html")]);
+  else console.log("NOTE: no bare_page.html beside the page: Lumetra alone, no ratio");
+  const runs = Object.fromEntries(pages.map(([module]) => [module, []]));
   for (let i = 0; i < benchRuns; i++) {
-    const browser = await launch();
-    const { page, opened } = await openPage(browser, url, async (context, page) => {
-      await context.addInitScript(recordStartSteps);
-      if (benchMbit > 0) {
-        const session = await context.newCDPSession(page);
-        await session.send("Network.enable");
-        await session.send("Network.emulateNetworkConditions", { offline: false, latency: 20,
-          downloadThroughput: (benchMbit * 1e6) / 8, uploadThroughput: (benchMbit * 1e6) / 8 });
-      }
-    });
-    const seen = (await waitForStartMessage(page, false)) - opened;
-    const steps = await page.evaluate(() => {
-      const wasm = performance.getEntriesByType("resource").find((e) => e.name.endsWith("/lumetra.wasm"));
-      const navigation = performance.getEntriesByType("navigation")[0];
-      return { ...window.__lumetraSteps, downloaded: wasm ? wasm.responseEnd : NaN,
-               transferred: wasm ? wasm.transferSize : NaN,
-               htmlReceived: navigation.responseEnd, domReady: navigation.domContentLoadedEventEnd };
-    });
-    const pageContext = steps.contexts.find((c) => c.page);
-    // The frame that brought the start message: the last one drawn before the screenshot
-    // that saw it (the screenshot itself comes up to one screenshot's time later).
-    const drawn = steps.draws.filter((t) => t <= seen);
-    runs.push({
-      seen,
-      message: drawn.length ? drawn[drawn.length - 1] : NaN,
-      htmlReceived: steps.htmlReceived,
-      domReady: steps.domReady,
-      firstCheck: steps.contexts.length ? steps.contexts[0].took : NaN,
-      downloaded: steps.downloaded,
-      compiled: steps.compiled,
-      instantiated: steps.instantiated,
-      context: pageContext ? pageContext.start : NaN,
-      contextTook: pageContext ? pageContext.took : NaN,
-      firstFrame: steps.draws[0],
-      transferred: steps.transferred,
-    });
-    await browser.close();
+    const order = i % 2 === 0 ? pages : [...pages].reverse();
+    for (const [module, address] of order) runs[module].push(await loadOnce(address, module));
   }
-  const median = (key) => {
-    const values = runs.map((r) => r[key]).filter((v) => Number.isFinite(v)).sort((a, b) => a - b);
+  const median = (module, key) => {
+    const values = runs[module].map((r) => r[key]).filter((v) => Number.isFinite(v)).sort((a, b) => a - b);
     return values.length ? Math.round(values[Math.floor(values.length / 2)]) : NaN;
   };
-  const times = runs.map((r) => Math.round(r.seen)).sort((a, b) => a - b);
+  const times = (module) => runs[module].map((r) => Math.round(r.seen)).sort((a, b) => a - b);
   if (benchMbit > 0) console.log(`through a network of ${benchMbit} Mbit/s, 20 ms latency:`);
-  console.log(`opening the page to the start message, ${benchRuns} cold loads: median ${median("seen")} ms ` +
-              `(${times.join(", ")} ms)`);
-  console.log(`  the frame with the start message drawn: median ${median("message")} ms`);
-  console.log("  steps, median ms after opening the page:");
+  for (const [module] of pages)
+    console.log(`${module}: opening the page to the start message, ${benchRuns} cold loads: median ${median(module, "seen")} ms ` +
+                `(${times(module).join(", ")} ms)`);
+  console.log("  steps, median ms after opening the page:" + pages.map(([m]) => `  ${m}`).join(""));
   for (const [key, what] of [["htmlReceived", "the page's HTML received"],
                              ["domReady", "page and loader read (DOMContentLoaded)"],
                              ["firstCheck", "loader's first WebGL check took"],
-                             ["downloaded", "lumetra.wasm downloaded"],
-                             ["compiled", "lumetra.wasm compiled"],
-                             ["instantiated", "lumetra.wasm instantiated, main() begins"],
+                             ["downloaded", ".wasm downloaded"],
+                             ["compiled", ".wasm compiled"],
+                             ["instantiated", ".wasm instantiated, main() begins"],
                              ["context", "the window's WebGL context asked for"],
                              ["contextTook", "  which took"],
                              ["firstFrame", "first frame drawn"],
                              ["message", "frame with the start message drawn"],
-                             ["seen", "start message seen on the screen"]])
-    console.log(`    ${what}: ${median(key)}`);
-  console.log(`  lumetra.wasm transferred: ${median("transferred")} bytes`);
+                             ["seen", "start message seen on the screen"],
+                             ["transferred", ".wasm transferred, bytes"]])
+    console.log(`    ${what}: ${pages.map(([m]) => median(m, key)).join("  ")}`);
+  if (runs.bare_page) {
+    const ratio = (key) => (median("lumetra", key) / median("bare_page", key)).toFixed(2);
+    console.log(`Lumetra / bare page, start message seen: ${ratio("seen")} (medians ${median("lumetra", "seen")} / ` +
+                `${median("bare_page", "seen")} ms); main() to the message seen: ` +
+                `${((median("lumetra", "seen") - median("lumetra", "instantiated"))
+                   / (median("bare_page", "seen") - median("bare_page", "instantiated"))).toFixed(2)}`);
+  }
 }
 
 async function main() {
