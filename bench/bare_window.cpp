@@ -8,6 +8,8 @@
 //   bare_window --same-widgets  the same widgets as Lumetra's window, of the plain Qt
 //                               kinds, at the same places and with the same captions,
 //                               without fonts, handlers, drawing or the program
+// In the browser (bare_page.html) it is always the window of the same widgets, and its
+// message comes over the window once the event loop runs, as Lumetra's does in a page.
 
 #include "app/layout.h"
 #include "layout_widgets.h"
@@ -22,6 +24,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTimer>
 #include <QWidget>
 #include <cstring>
 
@@ -60,6 +63,13 @@ int main(int argc, char *argv[])
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare window"));
     window.resize(1608, 850);
+#ifdef Q_OS_WASM
+    addLayoutWidgets(&window);
+    window.show();
+    // A page cannot wait inside main(): the message opens once the event loop runs.
+    QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("Fenstergröße: 1608 X 850"), QMessageBox::Ok, &window);
+    QTimer::singleShot(0, &box, [&box] { box.open(); });
+#else
     if (argc > 1 && std::strcmp(argv[1], "--same-widgets") == 0)
         addLayoutWidgets(&window);
     else
@@ -69,5 +79,6 @@ int main(int argc, char *argv[])
     QMessageBox box(QMessageBox::NoIcon, QString(), QStringLiteral("Fenstergröße: 1608 X 850"), QMessageBox::Ok);
     box.exec();
     window.show();
+#endif
     return app.exec();
 }

@@ -54,3 +54,32 @@ foreach(file lumetra.wasm lumetra.js qtloader.js)
 endforeach()
 add_custom_target(lumetra_page_compressed ALL DEPENDS ${compressed})
 add_dependencies(lumetra_page lumetra_page_compressed)
+
+# The bare page for the start bench (tools/web.sh --bench): a window of Lumetra's size
+# with the same widgets of the plain Qt kinds and its message, on the same Qt and with
+# the same link options, beside the page; bare_page.html is lumetra.html loading it.
+# Built only for the bench.
+qt_add_executable(bare_page bench/bare_window.cpp src/app/layout.cpp)
+set_target_properties(bare_page PROPERTIES EXCLUDE_FROM_ALL TRUE)
+target_include_directories(bare_page PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/bench)
+target_link_libraries(bare_page PRIVATE Qt6::Widgets)
+target_link_options(bare_page PRIVATE ${LUMETRA_WEB_LINK_OPTIONS})
+set(bare_compressed)
+foreach(file bare_page.wasm bare_page.js)
+  set(original ${CMAKE_BINARY_DIR}/${file})
+  if(LUMETRA_BROTLI)
+    add_custom_command(OUTPUT ${original}.br COMMAND ${LUMETRA_BROTLI} -f -k -q 11 ${original}
+                       DEPENDS bare_page VERBATIM)
+    list(APPEND bare_compressed ${original}.br)
+  endif()
+  if(LUMETRA_GZIP)
+    add_custom_command(OUTPUT ${original}.gz COMMAND ${LUMETRA_GZIP} -f -k -n -9 ${original}
+                       DEPENDS bare_page VERBATIM)
+    list(APPEND bare_compressed ${original}.gz)
+  endif()
+endforeach()
+add_custom_target(bare_page_html
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/data/web/lumetra.html
+          -DOUTPUT=$<TARGET_FILE_DIR:bare_page>/bare_page.html -P ${CMAKE_SOURCE_DIR}/cmake/bare_page_html.cmake
+  DEPENDS ${bare_compressed} VERBATIM)
+add_dependencies(bare_page_html bare_page)

@@ -8,6 +8,7 @@
 #include "classroom/classroom.h"
 #include "classroom/figure.h"
 #include "app/language.h"
+#include "exercises/exercises_window.h"
 
 #include <QAccessible>
 #include <QVariant>
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointingDevice>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -195,6 +197,8 @@ private Q_SLOTS:
     void helpWindow();
     void languageMenuInTheMenusFont_data();
     void languageMenuInTheMenusFont();
+    void longPressOpensThePictureMenu_data();
+    void longPressOpensThePictureMenu();
     void everyControlHasAnAccessibleName();
     void accessibleValuesAndRoles();
     void tabOrder();
@@ -710,6 +714,81 @@ void TestClassroom::languageMenuInTheMenusFont()
     QCOMPARE(languages->actionGeometry(languages->actions().first()).height(),
              menu->actionGeometry(menu->actions().first()).height());
     menu->close();
+}
+
+enum class Finger { HeldStill, LiftedEarly, Moved, SecondFinger };
+Q_DECLARE_METATYPE(Finger)
+
+void TestClassroom::longPressOpensThePictureMenu_data()
+{
+    QTest::addColumn<Finger>("finger");
+    QTest::newRow("held still") << Finger::HeldStill;
+    QTest::newRow("lifted after 200 ms") << Finger::LiftedEarly;
+    QTest::newRow("moved 30 px") << Finger::Moved;
+    QTest::newRow("a second finger") << Finger::SecondFinger;
+}
+
+// A finger held still on the picture opens its menu where the finger rests, and a tap on
+// an entry chooses it; a finger that lifts early, moves or is joined by another opens nothing.
+void TestClassroom::longPressOpensThePictureMenu()
+{
+    QFETCH(Finger, finger);
+    static QPointingDevice *screen = QTest::createTouchDevice();
+    Window w;
+    QWidget *window = w->widget(), *surface = w->Image_Auge->widget();
+    const QPoint at = surface->mapTo(window, QPoint(surface->width() / 3, surface->height() / 2));
+    const QImage before = w->Image_Auge->Canvas().image().copy();
+    QTest::touchEvent(window, screen).press(0, at, window);
+    switch (finger) {
+    case Finger::HeldStill:
+        QTest::qWait(300);
+        QTest::touchEvent(window, screen).move(0, at + QPoint(2, 1), window); // a finger trembles
+        break;
+    case Finger::LiftedEarly:
+        QTest::qWait(200);
+        QTest::touchEvent(window, screen).release(0, at, window);
+        break;
+    case Finger::Moved:
+        QTest::qWait(100);
+        QTest::touchEvent(window, screen).move(0, at + QPoint(30, 0), window);
+        break;
+    case Finger::SecondFinger:
+        QTest::qWait(100);
+        QTest::touchEvent(window, screen).stationary(0).press(1, at + QPoint(80, 0), window);
+        break;
+    }
+    QTest::qWait(700);
+    auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (finger != Finger::HeldStill) {
+        QVERIFY(!popup);
+        QVERIFY(!w->Classroom().PictureMenu()->isVisible());
+        QCOMPARE(w->Image_Auge->Canvas().image(), before); // nothing drawn or dragged
+        return;
+    }
+    QCOMPARE(popup, w->Classroom().PictureMenu());
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    // Where a right click at the finger's place opens it (the screen may shift both).
+    const QRect opened = popup->geometry();
+    QTest::touchEvent(window, screen).release(0, at + QPoint(2, 1), window);
+    QTest::qWait(50);
+    QVERIFY(popup->isVisible()); // lifting the finger keeps it open and chooses nothing
+    QVERIFY(!w->Classroom().Exercises() && !w->Classroom().HelpWindow());
+    QCOMPARE(w->Image_Auge->Canvas().image(), before);
+    popup->close();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at);
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(popup->geometry(), opened);
+    popup->close();
+    QTest::touchEvent(window, screen).press(0, at, window);
+    QTRY_VERIFY(popup->isVisible());
+    QTest::touchEvent(window, screen).release(0, at, window);
+    QVERIFY(!w->Classroom().Exercises());
+    const QPoint entry = popup->actionGeometry(menuEntry(popup, QStringLiteral("Übungen …"))).center();
+    QTest::touchEvent(popup, screen).press(0, entry, popup);
+    QTest::touchEvent(popup, screen).release(0, entry, popup);
+    QTRY_VERIFY(!popup->isVisible());
+    QVERIFY(w->Classroom().Exercises());
+    QTRY_VERIFY(w->Classroom().Exercises()->isVisible());
 }
 
 // Every control reads a name; a box says its quantity and its unit, and no two

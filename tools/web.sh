@@ -7,8 +7,10 @@
 #   bash tools/web.sh            # build the page
 #   bash tools/web.sh --serve    # build it and serve it on 127.0.0.1:8080
 #   bash tools/web.sh --test     # build it and drive it in headless Chromium
-#   bash tools/web.sh --bench    # build it and time nine cold loads to the start message, step by step
-#                                # (--mbit M: through a network of M Mbit/s)
+#   bash tools/web.sh --bench    # build it and a bare page of the same Qt, and time nine cold loads
+#                                # of each to the start message, in turns, step by step, with
+#                                # Lumetra's ratio to the bare page (--mbit M: through a network
+#                                # of M Mbit/s; --bench N: N loads of each)
 #
 # The first run builds a Qt for WebAssembly into ~/.cache/lumetra (about an hour on two cores).
 set -euo pipefail
@@ -33,7 +35,10 @@ build="${BUILD_DIR:-build-web}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
-cmake --build "$build" -j "$(nproc)" --target lumetra_page
+targets=(lumetra_page)
+# The bench compares Lumetra's start with a bare page of the same Qt.
+[ "$mode" = --bench ] && targets+=(bare_page_html)
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 page="$build"
 wasm="$page/lumetra.wasm"
 echo "Page: $page/lumetra.html"
@@ -66,6 +71,8 @@ case "$mode" in
     node tests/web/drive.mjs "$page" "$reference"
     ;;
   --bench)
-    node tests/web/drive.mjs "$page" "" --bench 9 "${@:2}"
+    runs=9
+    [[ "${2:-}" =~ ^[0-9]+$ ]] && { runs="$2"; shift; }
+    node tests/web/drive.mjs "$page" "" --bench "$runs" "${@:2}"
     ;;
 esac

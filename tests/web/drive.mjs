@@ -14,7 +14,8 @@
 // With --bench N it instead loads the page N times, each in a new browser, and prints
 // the median time from opening the page (the start of its navigation) to the start
 // message on the screen, and the median time of each step on the way (download, compiling,
-// the program's start, its WebGL context, its first frames).
+// the program's start, its WebGL context, its first frames); where bare_page.html lies
+// beside the page, the bare page as often, in turns, and Lumetra's ratio to it.
 import { chromium } from "playwright-core";
 import { PNG } from "pngjs";
 import fs from "node:fs";
@@ -225,7 +226,8 @@ function titleBarPixels(img) {
 // page's pixels no longer change.
 async function waitForStartMessage(page, settle = true, timeoutMs = 180000) {
   if (process.env.LUMETRA_DEBUG) console.log("waiting for the window");
-  await page.waitForSelector("body[data-lumetra=running]", { state: "attached", timeout: timeoutMs });
+  // The bench's pages are watched on the screen alone (the bare page marks nothing).
+  if (settle) await page.waitForSelector("body[data-lumetra=running]", { state: "attached", timeout: timeoutMs });
   const until = Date.now() + timeoutMs;
   let seen = 0;
   while (!seen) {
@@ -317,6 +319,124 @@ async function touch(browser, url, startReference) {
   check(differingIn(dragged, decode(await page.screenshot()), at.x + 560, at.y + 330, 580, 170) === 0,
         "the message goes without a trace");
   check(errors.length === 0, "no uncaught error on the touch screen", errors.join(" | "));
+  await context.close();
+  await longPress(browser, url, startReference);
+  await exerciseByTouch(browser, url, startReference);
+}
+
+// A tablet's page at `link`, its messages closed: the page, its CDP session and where
+// the window lies; null when the window is not found.
+async function touchPage(browser, link, startReference, messages) {
+  const context = await browser.newContext({ viewport: { width: 1700, height: 960 }, hasTouch: true, locale: "de-DE" });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(String(e)));
+  await page.goto(link);
+  await waitForStartMessage(page);
+  for (let i = 0; i < messages; i++) {
+    await page.keyboard.press("Enter");
+    await page.waitForTimeout(500);
+  }
+  const at = findWindow(decode(await page.screenshot()), startReference);
+  if (!at) {
+    check(false, "the window on a touch screen");
+    await context.close();
+    return null;
+  }
+  return { context, page, errors, at, cdp: await context.newCDPSession(page) };
+}
+
+// Where a finger rests for the picture's menu, and the menu's entries from there (in the
+// window's pixels; the menu opens with its corner at the finger).
+const fingerOnPicture = { x: 706, y: 300 };
+const fromFinger = { examples: [82, 363], firstExample: [-350, 337], exercises: [82, 439] };
+
+async function tapAt(cdp, page, x, y) {
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+  await page.waitForTimeout(80);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await page.waitForTimeout(600);
+}
+
+// A finger held on the picture for 900 ms, then lifted: the menu is open where it rested.
+async function openMenuByLongPress(page, cdp, at) {
+  const x = at.x + fingerOnPicture.x, y = at.y + fingerOnPicture.y;
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+  await page.waitForTimeout(900);
+  const held = decode(await page.screenshot({ path: path.join(outDir, "long-press-menu.png") }));
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await page.waitForTimeout(500);
+  return { held, lifted: decode(await page.screenshot()), x, y };
+}
+
+// A long press opens the picture's menu at the finger, and lifting the finger chooses
+// nothing; a touch cancelled by the system or joined by a second finger opens nothing.
+// Its entries are tapped: "Beispiele", then the first example.
+async function longPress(browser, url, startReference) {
+  const opened = await touchPage(browser, url, startReference, 1);
+  if (!opened) return;
+  const { context, page, errors, at, cdp } = opened;
+  const before = await settled(page);
+  for (const [what, second] of [["a cancelled touch", "touchCancel"], ["two fingers", "touchMove"]]) {
+    const x = at.x + fingerOnPicture.x, y = at.y + fingerOnPicture.y;
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+    await page.waitForTimeout(150);
+    if (second === "touchCancel") await cdp.send("Input.dispatchTouchEvent", { type: "touchCancel", touchPoints: [] });
+    else await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y, id: 0 }, { x: x + 120, y, id: 1 }] });
+    await page.waitForTimeout(900);
+    const shot = decode(await page.screenshot());
+    if (second !== "touchCancel") await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await page.waitForTimeout(300);
+    check(differingPixels(before, shot) === 0 && differingPixels(before, decode(await page.screenshot())) === 0,
+          `${what} on the picture opens no menu and changes nothing`);
+  }
+  const { held, lifted, x, y } = await openMenuByLongPress(page, cdp, at);
+  check(differingIn(before, held, x, y, 400, 400) > 20000 && differingIn(before, held, x - 60, y + 40, 50, 300) === 0
+        && differingIn(before, held, x, y - 60, 400, 50) === 0,
+        "a long press on the picture opens its menu with its corner at the finger");
+  check(differingPixels(held, lifted) === 0, "lifting the finger leaves the menu open, nothing chosen");
+  await tapAt(cdp, page, x + fromFinger.examples[0], y + fromFinger.examples[1]);
+  const examples = decode(await page.screenshot({ path: path.join(outDir, "long-press-examples.png") }));
+  check(differingIn(lifted, examples, x - 400, y + 300, 380, 200) > 5000, "a tap on Beispiele opens the examples");
+  await tapAt(cdp, page, x + fromFinger.firstExample[0], y + fromFinger.firstExample[1]);
+  await page.waitForTimeout(800);
+  await page.keyboard.press("Enter"); // its title and paragraph
+  await page.waitForTimeout(500);
+  const example = caseOfLink(await copyLink(page));
+  check(example && example.refraction === "myopia" && example.farPointSlider === 8 && example.displayMode === "farPointRays",
+        "the first example opens by taps (myopia −2 dpt, far-point rays)", JSON.stringify(example));
+  check(errors.length === 0, "no uncaught error with the long press", errors.join(" | "));
+  await context.close();
+}
+
+// Task set 4711 by touch, opened with its link beside the window: the exercises window
+// closed with a tap on "Schließen" and brought back from the menu of a long press; the
+// first task (S' = +0,98 dpt) answered with a tap into the answer box, the on-screen
+// keyboard's typing and a tap on "Prüfen": "Richtig." in green.
+async function exerciseByTouch(browser, url, startReference) {
+  const opened = await touchPage(browser, linkTo(url, { taskSet: 4711 }), startReference, 2);
+  if (!opened) return;
+  const { context, page, errors, at, cdp } = opened;
+  const withExercises = await settled(page);
+  await tapAt(cdp, page, at.x + 1644, at.y + 931); // Schließen
+  const closed = await settled(page);
+  check(differingPixels(withExercises, closed) > 50000, "a tap on Schließen closes the exercises window");
+  const { x, y } = await openMenuByLongPress(page, cdp, at);
+  await tapAt(cdp, page, x + fromFinger.exercises[0], y + fromFinger.exercises[1]);
+  const again = await settled(page);
+  await page.screenshot({ path: path.join(outDir, "exercise-touch-again.png") });
+  check(differingPixels(closed, again) > 50000, "Übungen, tapped in the menu of a long press, brings the exercises back",
+        `${differingPixels(closed, again)} pixels changed`);
+  await tapAt(cdp, page, at.x + 1052, at.y + 625); // the answer box
+  await page.keyboard.type("0,98", { delay: 50 });
+  await tapAt(cdp, page, at.x + 966, at.y + 767); // Prüfen
+  await page.waitForTimeout(600);
+  const answered = decode(await page.screenshot({ path: path.join(outDir, "exercise-touch.png") }));
+  const green = [0, 100, 0], red = [176, 0, 0];
+  check(pixelsOf(answered, ...green) > 20 && pixelsOf(answered, ...red) === 0,
+        "an exercise answered by taps and typing says so in green",
+        `${pixelsOf(answered, ...green)} green, ${pixelsOf(answered, ...red)} red pixels`);
+  check(errors.length === 0, "no uncaught error with the exercises by touch", errors.join(" | "));
   await context.close();
 }
 
@@ -964,70 +1084,91 @@ function recordStartSteps() {
     }
 }
 
+// One cold load of `page` (lumetra or bare_page) in a new browser: when each step ended.
+async function loadOnce(url, module) {
+  const browser = await launch();
+  const { page, opened } = await openPage(browser, url, async (context, page) => {
+    await context.addInitScript(recordStartSteps);
+    if (benchMbit > 0) {
+      const session = await context.newCDPSession(page);
+      await session.send("Network.enable");
+      await session.send("Network.emulateNetworkConditions", { offline: false, latency: 20,
+        downloadThroughput: (benchMbit * 1e6) / 8, uploadThroughput: (benchMbit * 1e6) / 8 });
+    }
+  });
+  const seen = (await waitForStartMessage(page, false)) - opened;
+  const steps = await page.evaluate((module) => {
+    const wasm = performance.getEntriesByType("resource").find((e) => e.name.endsWith(`/${module}.wasm`));
+    const navigation = performance.getEntriesByType("navigation")[0];
+    return { ...window.__lumetraSteps, downloaded: wasm ? wasm.responseEnd : NaN,
+             transferred: wasm ? wasm.transferSize : NaN,
+             htmlReceived: navigation.responseEnd, domReady: navigation.domContentLoadedEventEnd };
+  }, module);
+  const pageContext = steps.contexts.find((c) => c.page);
+  // The frame that brought the start message: the last one drawn before the screenshot
+  // that saw it (the screenshot itself comes up to one screenshot's time later).
+  const drawn = steps.draws.filter((t) => t <= seen);
+  await browser.close();
+  return {
+    seen,
+    message: drawn.length ? drawn[drawn.length - 1] : NaN,
+    htmlReceived: steps.htmlReceived,
+    domReady: steps.domReady,
+    firstCheck: steps.contexts.length ? steps.contexts[0].took : NaN,
+    downloaded: steps.downloaded,
+    compiled: steps.compiled,
+    instantiated: steps.instantiated,
+    context: pageContext ? pageContext.start : NaN,
+    contextTook: pageContext ? pageContext.took : NaN,
+    firstFrame: steps.draws[0],
+    transferred: steps.transferred,
+  };
+}
+
+// Lumetra's page and, where the build left it beside (tools/web.sh --bench builds it), the
+// bare page of the same Qt: a window of Lumetra's size with the same widgets of Qt's plain
+// kinds and its message. Loaded in turns (the order swapped every round), so that the
+// machine's drift reaches both alike; the medians and Lumetra's ratio to the bare page.
 async function bench(url) {
-  const runs = [];
+  const pages = [["lumetra", url]];
+  if (fs.existsSync(path.join(pageDir, "bare_page.html")))
+    pages.push(["bare_page", url.replace(/lumetra\.html$/, "bare_page.html")]);
+  else console.log("NOTE: no bare_page.html beside the page: Lumetra alone, no ratio");
+  const runs = Object.fromEntries(pages.map(([module]) => [module, []]));
   for (let i = 0; i < benchRuns; i++) {
-    const browser = await launch();
-    const { page, opened } = await openPage(browser, url, async (context, page) => {
-      await context.addInitScript(recordStartSteps);
-      if (benchMbit > 0) {
-        const session = await context.newCDPSession(page);
-        await session.send("Network.enable");
-        await session.send("Network.emulateNetworkConditions", { offline: false, latency: 20,
-          downloadThroughput: (benchMbit * 1e6) / 8, uploadThroughput: (benchMbit * 1e6) / 8 });
-      }
-    });
-    const seen = (await waitForStartMessage(page, false)) - opened;
-    const steps = await page.evaluate(() => {
-      const wasm = performance.getEntriesByType("resource").find((e) => e.name.endsWith("/lumetra.wasm"));
-      const navigation = performance.getEntriesByType("navigation")[0];
-      return { ...window.__lumetraSteps, downloaded: wasm ? wasm.responseEnd : NaN,
-               transferred: wasm ? wasm.transferSize : NaN,
-               htmlReceived: navigation.responseEnd, domReady: navigation.domContentLoadedEventEnd };
-    });
-    const pageContext = steps.contexts.find((c) => c.page);
-    // The frame that brought the start message: the last one drawn before the screenshot
-    // that saw it (the screenshot itself comes up to one screenshot's time later).
-    const drawn = steps.draws.filter((t) => t <= seen);
-    runs.push({
-      seen,
-      message: drawn.length ? drawn[drawn.length - 1] : NaN,
-      htmlReceived: steps.htmlReceived,
-      domReady: steps.domReady,
-      firstCheck: steps.contexts.length ? steps.contexts[0].took : NaN,
-      downloaded: steps.downloaded,
-      compiled: steps.compiled,
-      instantiated: steps.instantiated,
-      context: pageContext ? pageContext.start : NaN,
-      contextTook: pageContext ? pageContext.took : NaN,
-      firstFrame: steps.draws[0],
-      transferred: steps.transferred,
-    });
-    await browser.close();
+    const order = i % 2 === 0 ? pages : [...pages].reverse();
+    for (const [module, address] of order) runs[module].push(await loadOnce(address, module));
   }
-  const median = (key) => {
-    const values = runs.map((r) => r[key]).filter((v) => Number.isFinite(v)).sort((a, b) => a - b);
+  const median = (module, key) => {
+    const values = runs[module].map((r) => r[key]).filter((v) => Number.isFinite(v)).sort((a, b) => a - b);
     return values.length ? Math.round(values[Math.floor(values.length / 2)]) : NaN;
   };
-  const times = runs.map((r) => Math.round(r.seen)).sort((a, b) => a - b);
+  const times = (module) => runs[module].map((r) => Math.round(r.seen)).sort((a, b) => a - b);
   if (benchMbit > 0) console.log(`through a network of ${benchMbit} Mbit/s, 20 ms latency:`);
-  console.log(`opening the page to the start message, ${benchRuns} cold loads: median ${median("seen")} ms ` +
-              `(${times.join(", ")} ms)`);
-  console.log(`  the frame with the start message drawn: median ${median("message")} ms`);
-  console.log("  steps, median ms after opening the page:");
+  for (const [module] of pages)
+    console.log(`${module}: opening the page to the start message, ${benchRuns} cold loads: median ${median(module, "seen")} ms ` +
+                `(${times(module).join(", ")} ms)`);
+  console.log("  steps, median ms after opening the page:" + pages.map(([m]) => `  ${m}`).join(""));
   for (const [key, what] of [["htmlReceived", "the page's HTML received"],
                              ["domReady", "page and loader read (DOMContentLoaded)"],
                              ["firstCheck", "loader's first WebGL check took"],
-                             ["downloaded", "lumetra.wasm downloaded"],
-                             ["compiled", "lumetra.wasm compiled"],
-                             ["instantiated", "lumetra.wasm instantiated, main() begins"],
+                             ["downloaded", ".wasm downloaded"],
+                             ["compiled", ".wasm compiled"],
+                             ["instantiated", ".wasm instantiated, main() begins"],
                              ["context", "the window's WebGL context asked for"],
                              ["contextTook", "  which took"],
                              ["firstFrame", "first frame drawn"],
                              ["message", "frame with the start message drawn"],
-                             ["seen", "start message seen on the screen"]])
-    console.log(`    ${what}: ${median(key)}`);
-  console.log(`  lumetra.wasm transferred: ${median("transferred")} bytes`);
+                             ["seen", "start message seen on the screen"],
+                             ["transferred", ".wasm transferred, bytes"]])
+    console.log(`    ${what}: ${pages.map(([m]) => median(m, key)).join("  ")}`);
+  if (runs.bare_page) {
+    const ratio = (key) => (median("lumetra", key) / median("bare_page", key)).toFixed(2);
+    console.log(`Lumetra / bare page, start message seen: ${ratio("seen")} (medians ${median("lumetra", "seen")} / ` +
+                `${median("bare_page", "seen")} ms); main() to the message seen: ` +
+                `${((median("lumetra", "seen") - median("lumetra", "instantiated"))
+                   / (median("bare_page", "seen") - median("bare_page", "instantiated"))).toFixed(2)}`);
+  }
 }
 
 async function main() {
@@ -1035,6 +1176,14 @@ async function main() {
   const url = `http://127.0.0.1:${server.address().port}/lumetra.html`;
   if (benchRuns > 0) {
     await bench(url);
+    server.close();
+    return;
+  }
+  // LUMETRA_WEB_ONLY=touch runs only that part, for work on it.
+  if (process.env.LUMETRA_WEB_ONLY === "touch") {
+    const browser = await launch();
+    await touch(browser, url, decode(fs.readFileSync(path.join(referenceDir, "start.png"))));
+    await browser.close();
     server.close();
     return;
   }
