@@ -56,7 +56,7 @@ void TestApp::everyLayoutRowIsCreatedAsStored()
             QCOMPARE(b->Caption(), QString::fromUtf8(r.caption));
     }
     QCOMPARE(w->Controls().size(), count);
-    QCOMPARE(count, 180); // 172 controls and the 8 pages of the range panel
+    QCOMPARE(count, 184); // 176 controls and the 8 pages of the range panel
 }
 
 // Positions and captions at 192 dpi, read from the layout tables.
