@@ -189,6 +189,9 @@ private Q_SLOTS:
     void saveFigure_data();
     void saveFigure();
     void figureOfAHiddenWindow();
+    void figureCaption_data();
+    void figureCaption();
+    void figureCarriesScaleAndObjectMarks();
     void zoom_data();
     void zoom();
     void zoomChangesNothingOfTheLogic();
@@ -578,6 +581,127 @@ void TestClassroom::figureOfAHiddenWindow()
     const QImage ofHidden = figureImage(hidden);
     QCOMPARE(ofHidden, figureImage(*shown));
     QVERIFY(ofHidden != rgb32(picture(hidden))); // with the axis, signs and marks, on white
+}
+
+// "Abbildung mit Bildunterschrift", ticked from the keyboard in the picture's
+// menu: the figure copied then has a white band under the drawing with one line,
+// the situation's values as the window's boxes show them, in the language in
+// use; the drawing above it is the figure without the line. Unticked, the figure
+// is as before.
+void TestClassroom::figureCaption_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<QString>("e"); // typed into e with the corrected eye; empty: none
+    QTest::addColumn<QString>("caption");
+    const Steps astigmatic{{"rb_Didi"}, -1, QString(), 1};
+    const Steps correctedMyopia{{"rb_Myo", "rb_Korr"}, 16, QString(), -1};
+    QTest::newRow("Deutsch, ranges s. c.") << false << astigmatic << QString()
+        << QStringLiteral("Verordnung   sph = −2,00 dpt   cyl = −1,50 dpt   A = 90°   Add = 0,00 dpt   ΔAmax = 1,00 dpt   ohne Korrektion (s. c.)");
+    QTest::newRow("English, ranges s. c.") << true << astigmatic << QString()
+        << QStringLiteral("Prescription   sph = −2.00 dpt   cyl = −1.50 dpt   A = 90°   Add = 0.00 dpt   ΔAmax = 1.00 dpt   uncorrected (s.c.)");
+    QTest::newRow("Deutsch, corrected myopia") << false << correctedMyopia << QStringLiteral("12")
+        << QStringLiteral("Myopie   AR = −5,00 dpt   e = 12,0 mm   S' = −5,36 dpt");
+    QTest::newRow("English, corrected myopia") << true << correctedMyopia << QStringLiteral("12")
+        << QStringLiteral("Myopia   AR = −5.00 dpt   e = 12.0 mm   S' = −5.36 dpt");
+    QTest::newRow("Deutsch, far-point rays") << false << Steps{{"rb_Myo", "rb_FPstrahl"}, 8, {}, -1} << QString()
+        << QStringLiteral("Myopie   AR = −2,00 dpt");
+}
+
+void TestClassroom::figureCaption()
+{
+    QFETCH(bool, english);
+    QFETCH(Steps, steps);
+    QFETCH(QString, e);
+    QFETCH(QString, caption);
+    Window w;
+    w->Classroom().SetLanguage(english ? Language::English : Language::German);
+    take(*w, steps);
+    if (steps.radios.contains(QStringLiteral("rb_Didi"))) {
+        for (auto [box, typed] : {std::pair{w->ed_sph, "-2"}, {w->ed_cyl, "-1,5"}, {w->ed_Achse, "90"}}) {
+            typeInto(box, english ? QString::fromLatin1(typed).replace(QLatin1Char(','), QLatin1Char('.')) : QString::fromLatin1(typed));
+            pressEnter(box);
+        }
+    }
+    if (!e.isEmpty()) {
+        typeInto(w->ed_e, e);
+        pressEnter(w->ed_e);
+    }
+    const QImage plain = figureImage(*w);
+    const QString tick = english ? QStringLiteral("Figure with caption") : QStringLiteral("Abbildung mit Bildunterschrift");
+    const QString copy = english ? QStringLiteral("Copy figure") : QStringLiteral("Abbildung kopieren");
+    chooseFromPictureMenuByKeys(*w, tick);
+    QVERIFY(w->Classroom().FigureCaption());
+    QGuiApplication::clipboard()->clear();
+    chooseFromPictureMenuByKeys(*w, copy);
+    const QImage figure = rgb32(QGuiApplication::clipboard()->image());
+    QCOMPARE(figure.width(), plain.width());
+    QVERIFY(figure.height() > plain.height());
+    QCOMPARE(figure.copy(0, 0, plain.width(), plain.height()), plain);
+
+    // The band holds exactly the line's characters, written whole, and nothing else.
+    const QImage band = figure.copy(0, plain.height(), figure.width(), figure.height() - plain.height());
+    TCanvas written(TCanvas::TextWidth(caption), TCanvas::TextRise() + TCanvas::TextHeight());
+    QImage white(written.Width(), written.Height(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    written.Assign(white);
+    written.TextOut(0, TCanvas::TextRise(), caption);
+    QList<QPoint> ink;
+    for (int y = 0; y < written.Height(); ++y)
+        for (int x = 0; x < written.Width(); ++x)
+            if (written.image().pixel(x, y) != white.pixel(x, y))
+                ink << QPoint(x, y);
+    int dark = 0;
+    for (int y = 0; y < band.height(); ++y)
+        for (int x = 0; x < band.width(); ++x)
+            dark += band.pixel(x, y) != qRgb(255, 255, 255);
+    QCOMPARE(dark, ink.size());
+    bool found = false;
+    for (int y = 0; y + written.Height() <= band.height() && !found; ++y)
+        for (int x = 0; x + written.Width() <= band.width() && !found; ++x)
+            found = std::all_of(ink.begin(), ink.end(), [&](QPoint p) { return band.pixel(x + p.x(), y + p.y()) == qRgb(0, 0, 0); });
+    QVERIFY2(found, qPrintable(caption));
+
+    // Unticked again: the figure without the line.
+    chooseFromPictureMenuByKeys(*w, tick);
+    QVERIFY(!w->Classroom().FigureCaption());
+    chooseFromPictureMenuByKeys(*w, copy);
+    QCOMPARE(rgb32(QGuiApplication::clipboard()->image()), plain);
+}
+
+// The figure of the range display carries the distance scale under the bars and,
+// where they are ticked, the marks of the everyday objects over them: its drawing
+// is the canvas, white for the window's colour.
+void TestClassroom::figureCarriesScaleAndObjectMarks()
+{
+    Window w;
+    const QImage start = figureImage(*w);
+    clickRadio(w->rb_Didi);
+    typeInto(w->ed_add, QStringLiteral("2"));
+    pressEnter(w->ed_add);
+    clickTab(w->PageControl_akkogebiete, 6);
+    const QImage withScale = figureImage(*w);
+    QVERIFY(withScale != start);
+    QWidget *box = w->cb_objects->widget();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    QVERIFY(w->objectMarksDrawn);
+    const QImage withMarks = figureImage(*w);
+    // Over the bars, where no picture of the window lies on the canvas (the axis
+    // and the infinity signs begin at the bars' rows), the figure is the canvas.
+    const int left = w->Image_Auge->Left() - figureBounds(*w).left();
+    const QImage drawn = rgb32(picture(*w));
+    const QRgb face = toRgb(clBtnFace) | 0xff000000u;
+    for (int y = 0; y < w->PtR1.Y - 8; ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb p = drawn.pixel(x, y) | 0xff000000u;
+            if (withMarks.pixel(left + x, y) != (p == face ? qRgb(255, 255, 255) : p))
+                QFAIL(qPrintable(QStringLiteral("the figure is not the canvas at %1, %2").arg(x).arg(y)));
+        }
+    QVERIFY(withMarks != withScale);
+    // Above the axis only: below it the two figures are the same.
+    const int axis = w->PtNH.Y;
+    QCOMPARE(withMarks.copy(0, axis, withMarks.width(), withMarks.height() - axis),
+             withScale.copy(0, axis, withScale.width(), withScale.height() - axis));
 }
 
 // Zoom by keys: the window and every control change size by the factor, the
