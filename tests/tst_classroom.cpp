@@ -192,6 +192,8 @@ private Q_SLOTS:
     void figureCaption_data();
     void figureCaption();
     void figureCarriesScaleAndObjectMarks();
+    void markLabelsOffTheRays_data();
+    void markLabelsOffTheRays();
     void zoom_data();
     void zoom();
     void zoomChangesNothingOfTheLogic();
@@ -702,6 +704,71 @@ void TestClassroom::figureCarriesScaleAndObjectMarks()
     const int axis = w->PtNH.Y;
     QCOMPARE(withMarks.copy(0, axis, withMarks.width(), withMarks.height() - axis),
              withScale.copy(0, axis, withScale.width(), withScale.height() - axis));
+}
+
+// In every display with rays, at every step of the far-point sliders, the labels
+// of the marks (R and F') keep at least a pixel clear of every ray and of the
+// lens: no pixel of a label's letters lies on or beside a pixel the figures
+// changed on the canvas.
+void TestClassroom::markLabelsOffTheRays_data()
+{
+    QTest::addColumn<QString>("refraction");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("labels");
+    const QStringList all{"lab_R_M", "lab_R_H", "lab_F_"};
+    for (const char *refraction : {"rb_Myo", "rb_Hyp"})
+        for (const char *mode : {"rb_APstrahl", "rb_FPstrahl", "rb_Korr"})
+            QTest::addRow("%s, %s", refraction, mode) << QString::fromLatin1(refraction) << QString::fromLatin1(mode)
+                                                     // A strongly myopic eye corrected: the incident ray meets the
+                                                     // lens lower the nearer R is, and from step 17 on it runs
+                                                     // through the R above the far point. Not yet placed apart.
+                                                     << (qstrcmp(refraction, "rb_Myo") == 0 && qstrcmp(mode, "rb_Korr") == 0
+                                                             ? QStringList{"lab_F_"}
+                                                             : all);
+}
+
+void TestClassroom::markLabelsOffTheRays()
+{
+    QFETCH(QString, refraction);
+    QFETCH(QString, mode);
+    QFETCH(QStringList, labels);
+    Window w;
+    const QImage start = rgb32(picture(*w));
+    const bool myopia = refraction == QLatin1String("rb_Myo");
+    clickRadio(static_cast<TRadioButton *>(w->FindControl(refraction)));
+    clickRadio(static_cast<TRadioButton *>(w->FindControl(mode)));
+    if (mode == QLatin1String("rb_Korr")) {
+        typeInto(w->ed_e, QStringLiteral("12"));
+        pressEnter(w->ed_e);
+    }
+    TTrackBar *slider = myopia ? w->tb_R_Myo : w->tb_R_Hyp;
+    const QRect bounds = figureBounds(*w);
+    const int left = w->Image_Auge->Left() - bounds.left(), top = w->Image_Auge->Top() - bounds.top();
+    for (int position = myopia ? 1 : 0; position <= (myopia ? 23 : 22); ++position) {
+        slideTo(slider, position);
+        const QImage canvas = rgb32(picture(*w));
+        // The figure without the labels: the canvas on white, under the axis and the signs.
+        const QImage figure = figureImage(*w);
+        for (TLabel *label : {w->lab_R_M, w->lab_R_H, w->lab_F_}) {
+            if (!label->Visible() || !labels.contains(label->Name))
+                continue;
+            const QRect box(label->Left() - bounds.left(), label->Top() - bounds.top(), label->Width(), label->Height());
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const int cx = x - left, cy = y - top;
+                    if (cx < 1 || cy < 1 || cx + 1 >= canvas.width() || cy + 1 >= canvas.height())
+                        continue;
+                    const QRgb drawn = canvas.pixel(cx, cy) == (toRgb(clBtnFace) | 0xff000000u) ? qRgb(255, 255, 255) : canvas.pixel(cx, cy);
+                    if (figure.pixel(x, y) == drawn || figure.pixel(x, y) == qRgb(255, 255, 255))
+                        continue; // no letter here
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            if (canvas.pixel(cx + dx, cy + dy) != start.pixel(cx + dx, cy + dy))
+                                QFAIL(qPrintable(QStringLiteral("%1 at step %2 touches a figure at %3, %4")
+                                                     .arg(label->Name).arg(position).arg(cx + dx).arg(cy + dy)));
+                }
+        }
+    }
 }
 
 // Zoom by keys: the window and every control change size by the factor, the

@@ -51,7 +51,10 @@ static const Row kRows[] = {
      .caption = "o"},
     {.name = "lab_pkt_F_", .kind = Label, .parent = "", .left = 450, .top = 130, .width = 7, .height = 15,
      .caption = "o", .font = Fnt::Bold, .fontColor = Red},
-    {.name = "lab_F_", .kind = Label, .parent = "", .left = 457, .top = 122, .width = 10, .height = 15,
+    // F' stands under the axis, right of its point: every ray of the eye view runs
+    // above the axis, where the retina ray and the dashed line to a hyperopic far
+    // point would cross its letters.
+    {.name = "lab_F_", .kind = Label, .parent = "", .left = 457, .top = 142, .width = 10, .height = 15,
      .caption = "F'", .font = Fnt::BoldItalic},
 
     // ---- refraction controls
