@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QCheckBox>
 #include <QSlider>
 #include <QTabWidget>
 #include <QWidget>
@@ -28,6 +29,7 @@ inline void addLayoutWidgets(QWidget *top)
         case layout::Kind::Bevel: w = new QFrame(parent); break;
         case layout::Kind::Button: w = new QPushButton(caption, parent); break;
         case layout::Kind::Radio: w = new QRadioButton(caption, parent); break;
+        case layout::Kind::CheckBox: w = new QCheckBox(caption, parent); break;
         case layout::Kind::Label: w = new QLabel(caption, parent); break;
         case layout::Kind::NumberBox: w = new QLineEdit(QStringLiteral("0,00"), parent); break;
         case layout::Kind::TrackBar: w = new QSlider(Qt::Horizontal, parent); break;

@@ -387,6 +387,14 @@
         <source>Taste F5</source>
         <translation>Key F5</translation>
     </message>
+    <message>
+        <source>Gegenstände über den Bereichen zeigen: Tafel 5 m, Bildschirm 60 cm, Buch 35 cm</source>
+        <translation>Show objects over the ranges: board 5 m, screen 60 cm, book 35 cm</translation>
+    </message>
+    <message>
+        <source>Abstand eines eigenen Gegenstands vor dem Auge (0: keiner) in cm</source>
+        <translation>Distance of an object of your own in front of the eye (0: none) in cm</translation>
+    </message>
 </context>
 <context>
     <name>Case</name>
@@ -883,6 +891,30 @@
         <source>&quot;taskKinds&quot; gibt es nur mit &quot;taskSet&quot;.</source>
         <translation>&quot;taskKinds&quot; exists only with &quot;taskSet&quot;.</translation>
     </message>
+    <message>
+        <source>Der Abstand des eigenen Gegenstands</source>
+        <translation>The distance of the own object</translation>
+    </message>
+    <message>
+        <source>Der Abstand %1 des eigenen Gegenstands</source>
+        <translation>The distance %1 of the own object</translation>
+    </message>
+    <message>
+        <source>Die Gegenstände über den Bereichen gehören zur Darstellung %1; dieser Fall hat die Darstellung %2.</source>
+        <translation>The objects over the ranges belong to the display %1; this case has the display %2.</translation>
+    </message>
+    <message>
+        <source>&quot;objectMarks_cm&quot; gehört zur Anzeige &quot;ranges&quot; (&quot;displayMode&quot;); dieser Fall hat &quot;%1&quot;.</source>
+        <translation>&quot;objectMarks_cm&quot; belongs to the display &quot;ranges&quot; (&quot;displayMode&quot;); this case has &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Der Abstand %1 des eigenen Gegenstands liegt außerhalb von %2; 0 heißt: kein eigener Gegenstand.</source>
+        <translation>The distance %1 of the own object lies outside %2; 0 means: no object of your own.</translation>
+    </message>
+    <message>
+        <source>&quot;objectMarks_cm&quot; = %1 ist weder 0 noch zwischen %2 und %3.</source>
+        <translation>&quot;objectMarks_cm&quot; = %1 is neither 0 nor between %2 and %3.</translation>
+    </message>
 </context>
 <context>
     <name>Classroom</name>
@@ -1099,6 +1131,10 @@
     <message>
         <source>Beschreibung des Falls</source>
         <translation>Case description</translation>
+    </message>
+    <message>
+        <source>Abbildung mit Bildunterschrift</source>
+        <translation>Figure with caption</translation>
     </message>
 </context>
 <context>
@@ -1676,62 +1712,6 @@ choose the refraction; the sliders or the box &lt;b&gt;AR&lt;/b&gt; set the posi
 </translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Bedienung mit der Tastatur&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; und &lt;b&gt;Umschalt+Tab&lt;/b&gt; gehen von Element zu Element, die &lt;b&gt;Leertaste&lt;/b&gt; wählt eine
-Darstellungsart oder Refraktion und drückt eine Schaltfläche.&lt;/li&gt;
-&lt;li&gt;In einem Eingabefeld beginnt die &lt;b&gt;Leertaste&lt;/b&gt; eine neue Eingabe wie ein Mausklick;
-&lt;b&gt;Enter&lt;/b&gt; übernimmt den Wert.&lt;/li&gt;
-&lt;li&gt;Die &lt;b&gt;Pfeiltasten&lt;/b&gt; bewegen einen Schieberegler und wechseln die Seite der Brillenarten.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;F5&lt;/b&gt; – Anzeige aktualisieren (wie ein Klick auf die Leiste oben)&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Strg+C&lt;/b&gt; – Bild kopieren (in einem Eingabefeld: dessen Text), &lt;b&gt;Strg+Umschalt+C&lt;/b&gt; – Fenster
-kopieren, &lt;b&gt;Strg+S&lt;/b&gt; – Bild speichern, &lt;b&gt;Strg+P&lt;/b&gt; – Drucken&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Strg+Umschalt+S&lt;/b&gt; – Fall speichern (die Situation mit Titel und Notiz), &lt;b&gt;Strg+O&lt;/b&gt; – Fall
-öffnen; eine Falldatei, die auf das Fenster gezogen wird, öffnet sich ebenso.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Strg+Plus&lt;/b&gt;, &lt;b&gt;Strg+Minus&lt;/b&gt; – Fenster vergrößern oder verkleinern (50 % bis 200 %),
-&lt;b&gt;Strg+0&lt;/b&gt; – zurück zur Größe beim Start, die zum Bildschirm passt&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; – diese Hilfe. Ein Rechtsklick auf die Zeichnung, &lt;b&gt;Umschalt+F10&lt;/b&gt; oder die Menütaste
-öffnen ein Menü mit diesen Befehlen, den Beispielen (fertige Fälle mit Titel und Beschreibung) und der
-Sprache (Deutsch / English).&lt;/li&gt;
-&lt;li&gt;Nur im Menü: &lt;b&gt;Beschreibung des Falls …&lt;/b&gt; zeigt Titel und Notiz des zuletzt geöffneten Falls
-oder Beispiels noch einmal, in einem Fenster neben der Zeichnung, das offen bleiben kann, während man
-am Fenster weiterarbeitet.&lt;/li&gt;
-&lt;li&gt;Nur im Menü: &lt;b&gt;Abbildung kopieren&lt;/b&gt; und &lt;b&gt;Abbildung speichern …&lt;/b&gt; geben die Zeichnung, wie sie
-in ein Arbeitsblatt gehört: mit optischer Achse, Unendlich-Zeichen und den Marken (R, F&apos;), auf Weiß und
-ohne Schaltflächen, Felder und Regler. &lt;b&gt;Bild kopieren&lt;/b&gt; und &lt;b&gt;Bild speichern …&lt;/b&gt; geben die
-Zeichenfläche allein, &lt;b&gt;Fenster kopieren&lt;/b&gt; das ganze Fenster.&lt;/li&gt;
-&lt;/ul&gt;
-
-</source>
-        <translation>&lt;h3&gt;Using the keyboard&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; and &lt;b&gt;Shift+Tab&lt;/b&gt; go from control to control; the &lt;b&gt;Space bar&lt;/b&gt; chooses a
-display mode or refraction and presses a button.&lt;/li&gt;
-&lt;li&gt;In a box the &lt;b&gt;Space bar&lt;/b&gt; starts a new entry as a mouse click does;
-&lt;b&gt;Enter&lt;/b&gt; applies the value.&lt;/li&gt;
-&lt;li&gt;The &lt;b&gt;arrow keys&lt;/b&gt; move a slider and switch the page of the kinds of spectacles.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;F5&lt;/b&gt; – update display (as a click on the bar at the top)&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Ctrl+C&lt;/b&gt; – copy picture (in a box: its text), &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; – copy
-window, &lt;b&gt;Ctrl+S&lt;/b&gt; – save picture, &lt;b&gt;Ctrl+P&lt;/b&gt; – print&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Ctrl+Shift+S&lt;/b&gt; – save case (the situation with a title and a note), &lt;b&gt;Ctrl+O&lt;/b&gt; – open
-case; a case file dragged onto the window opens as well.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Ctrl+Plus&lt;/b&gt;, &lt;b&gt;Ctrl+Minus&lt;/b&gt; – zoom the window in or out (50 % to 200 %),
-&lt;b&gt;Ctrl+0&lt;/b&gt; – back to the size at start, the one that fits the screen&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; – this help. A right click on the drawing, &lt;b&gt;Shift+F10&lt;/b&gt; or the menu key
-open a menu with these commands, the examples (ready cases with a title and a description) and the
-language (Deutsch / English).&lt;/li&gt;
-&lt;li&gt;In the menu only: &lt;b&gt;Case description …&lt;/b&gt; shows the title and note of the case or example
-opened last once more, in a window beside the drawing that can stay open while you go on working in the
-window.&lt;/li&gt;
-&lt;li&gt;In the menu only: &lt;b&gt;Copy figure&lt;/b&gt; and &lt;b&gt;Save figure …&lt;/b&gt; give the drawing as it belongs on a
-worksheet: with the optical axis, the infinity signs and the marks (R, F&apos;), on white and without
-buttons, boxes and sliders. &lt;b&gt;Copy picture&lt;/b&gt; and &lt;b&gt;Save picture …&lt;/b&gt; give the drawing surface
-alone, &lt;b&gt;Copy window&lt;/b&gt; the whole window.&lt;/li&gt;
-&lt;/ul&gt;
-
-</translation>
-    </message>
-    <message>
         <source>&lt;h3&gt;Die fünf Darstellungsarten&lt;/h3&gt;
 &lt;ul&gt;
 &lt;li&gt;&lt;b&gt;ohne Strahlen&lt;/b&gt; – nur das Auge mit den Marken des Fernpunkts R und des Brennpunkts F&apos;.&lt;/li&gt;
@@ -1960,6 +1940,13 @@ Auge; +5 m, +2 m … hinter dem Auge, für virtuelle Punkte, vom rechten Unendli
 der an einem Strich endet, endet bei dieser Entfernung. Stünden zwei Beschriftungen zu eng, steht die
 zweite eine Zeile tiefer. Die Skala trägt in Stufen ab: Entfernungen einer Stufe teilen sich einen
 Strich, so liegen 4 m und 5 m beide auf der Stufe bis 0,25 dpt.&lt;/p&gt;
+&lt;p&gt;Mit &lt;b&gt;Gegenstände&lt;/b&gt; (links unter HS1 und HS2) stehen über den Balken Marken für Dinge des Alltags:
+die Tafel in 5 m, der Bildschirm in 60 cm und das Buch in 35 cm. Jede Marke zeigt mit einem kleinen Pfeil
+auf die Stelle, an der die Skala die Vergenz ihrer Entfernung abträgt, dieselbe Stelle wie ein Balkenende
+bei dieser Entfernung; darüber stehen der Gegenstand und seine Entfernung. Unter &lt;b&gt;eigener Gegenstand&lt;/b&gt;
+kommt eine Entfernung von 10 bis 1000 cm hinzu (Enter; 0: keiner). Stünden zwei Beschriftungen zu eng,
+steht die spätere eine Zeile höher. So liest man ab, durch welchen Teil einer Brille ein Gegenstand
+scharf erscheint: Er liegt über dem Balken dieses Teils.&lt;/p&gt;
 &lt;p&gt;Stoßen zwei Gebiete einer Bifokal- oder Trifokalbrille aneinander (Add = ΔAmax bzw. Add / 2 = ΔAmax),
 stoßen auch ihre Balken aneinander; eine Lücke zwischen den Balken ist eine Entfernung, in der das Auge
 durch keinen Teil scharf sieht. Liegen die Grenzen einer schmalen Lücke auf derselben Stufe der Skala,
@@ -1990,6 +1977,12 @@ its distance, and carries that distance (−∞, 5 m, 2 m, 1 m, 67 cm, 50 cm …
 behind the eye, for virtual points, from the right infinity sign). A bar that ends at a tick ends at that
 distance. Where two labels would stand too close, the second stands a line lower. The scale plots in steps:
 distances within one step share a tick, so 4 m and 5 m both lie on the step up to 0.25 D.&lt;/p&gt;
+&lt;p&gt;With &lt;b&gt;Objects&lt;/b&gt; (on the left under HS1 and HS2) marks for things of daily life stand over the bars:
+the board at 5 m, the screen at 60 cm and the book at 35 cm. Each mark points with a small arrow at the
+place where the scale plots the vergence of its distance, the same place as a bar end at that distance;
+above it stand the object and its distance. Under &lt;b&gt;own object&lt;/b&gt; a distance of 10 to 1000 cm is added
+(Enter; 0: none). Where two labels would stand too close, the later one stands a line higher. So one reads
+through which portion of a pair of spectacles an object appears sharp: it lies over that portion&apos;s bar.&lt;/p&gt;
 &lt;p&gt;Where two ranges of bifocals or trifocals meet (Add = ΔAmax, or Add / 2 = ΔAmax), their bars meet too;
 a gap between the bars is a distance at which the eye sees sharply through no portion. Where the limits of a
 narrow gap lie on the same step of the scale, the bars stay 8 pixels apart.&lt;/p&gt;
@@ -2006,6 +1999,68 @@ and trifocals&lt;/li&gt;
 &lt;/ul&gt;
 &lt;p&gt;Bars and rays are drawn with an inverting pen: where they cross other lines, mixed colours
 appear.&lt;/p&gt;
+
+</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Bedienung mit der Tastatur&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; und &lt;b&gt;Umschalt+Tab&lt;/b&gt; gehen von Element zu Element, die &lt;b&gt;Leertaste&lt;/b&gt; wählt eine
+Darstellungsart oder Refraktion und drückt eine Schaltfläche.&lt;/li&gt;
+&lt;li&gt;In einem Eingabefeld beginnt die &lt;b&gt;Leertaste&lt;/b&gt; eine neue Eingabe wie ein Mausklick;
+&lt;b&gt;Enter&lt;/b&gt; übernimmt den Wert.&lt;/li&gt;
+&lt;li&gt;Die &lt;b&gt;Pfeiltasten&lt;/b&gt; bewegen einen Schieberegler und wechseln die Seite der Brillenarten.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;F5&lt;/b&gt; – Anzeige aktualisieren (wie ein Klick auf die Leiste oben)&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Strg+C&lt;/b&gt; – Bild kopieren (in einem Eingabefeld: dessen Text), &lt;b&gt;Strg+Umschalt+C&lt;/b&gt; – Fenster
+kopieren, &lt;b&gt;Strg+S&lt;/b&gt; – Bild speichern, &lt;b&gt;Strg+P&lt;/b&gt; – Drucken&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Strg+Umschalt+S&lt;/b&gt; – Fall speichern (die Situation mit Titel und Notiz), &lt;b&gt;Strg+O&lt;/b&gt; – Fall
+öffnen; eine Falldatei, die auf das Fenster gezogen wird, öffnet sich ebenso.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Strg+Plus&lt;/b&gt;, &lt;b&gt;Strg+Minus&lt;/b&gt; – Fenster vergrößern oder verkleinern (50 % bis 200 %),
+&lt;b&gt;Strg+0&lt;/b&gt; – zurück zur Größe beim Start, die zum Bildschirm passt&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; – diese Hilfe. Ein Rechtsklick auf die Zeichnung, &lt;b&gt;Umschalt+F10&lt;/b&gt; oder die Menütaste
+öffnen ein Menü mit diesen Befehlen, den Beispielen (fertige Fälle mit Titel und Beschreibung) und der
+Sprache (Deutsch / English).&lt;/li&gt;
+&lt;li&gt;Nur im Menü: &lt;b&gt;Beschreibung des Falls …&lt;/b&gt; zeigt Titel und Notiz des zuletzt geöffneten Falls
+oder Beispiels noch einmal, in einem Fenster neben der Zeichnung, das offen bleiben kann, während man
+am Fenster weiterarbeitet.&lt;/li&gt;
+&lt;li&gt;Nur im Menü: &lt;b&gt;Abbildung kopieren&lt;/b&gt; und &lt;b&gt;Abbildung speichern …&lt;/b&gt; geben die Zeichnung, wie sie
+in ein Arbeitsblatt gehört: mit optischer Achse, Unendlich-Zeichen und den Marken (R, F&apos;), auf Weiß und
+ohne Schaltflächen, Felder und Regler. &lt;b&gt;Bild kopieren&lt;/b&gt; und &lt;b&gt;Bild speichern …&lt;/b&gt; geben die
+Zeichenfläche allein, &lt;b&gt;Fenster kopieren&lt;/b&gt; das ganze Fenster.&lt;/li&gt;
+&lt;li&gt;Nur im Menü: Ist &lt;b&gt;Abbildung mit Bildunterschrift&lt;/b&gt; angehakt, trägt die Abbildung unter der
+Zeichnung eine Zeile mit den Werten der Situation: bei den Didi-Gebieten die Verordnung (sph, cyl, A, Add),
+ΔAmax und die gezeigte Brille, sonst die Refraktion mit AR und, wo sie zu sehen sind, e und S&apos;.&lt;/li&gt;
+&lt;/ul&gt;
+
+</source>
+        <translation>&lt;h3&gt;Using the keyboard&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; and &lt;b&gt;Shift+Tab&lt;/b&gt; go from control to control; the &lt;b&gt;Space bar&lt;/b&gt; chooses a
+display mode or refraction and presses a button.&lt;/li&gt;
+&lt;li&gt;In a box the &lt;b&gt;Space bar&lt;/b&gt; starts a new entry as a mouse click does;
+&lt;b&gt;Enter&lt;/b&gt; applies the value.&lt;/li&gt;
+&lt;li&gt;The &lt;b&gt;arrow keys&lt;/b&gt; move a slider and switch the page of the kinds of spectacles.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;F5&lt;/b&gt; – update display (as a click on the bar at the top)&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Ctrl+C&lt;/b&gt; – copy picture (in a box: its text), &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; – copy
+window, &lt;b&gt;Ctrl+S&lt;/b&gt; – save picture, &lt;b&gt;Ctrl+P&lt;/b&gt; – print&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Ctrl+Shift+S&lt;/b&gt; – save case (the situation with a title and a note), &lt;b&gt;Ctrl+O&lt;/b&gt; – open
+case; a case file dragged onto the window opens as well.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Ctrl+Plus&lt;/b&gt;, &lt;b&gt;Ctrl+Minus&lt;/b&gt; – zoom the window in or out (50 % to 200 %),
+&lt;b&gt;Ctrl+0&lt;/b&gt; – back to the size at start, the one that fits the screen&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; – this help. A right click on the drawing, &lt;b&gt;Shift+F10&lt;/b&gt; or the menu key
+open a menu with these commands, the examples (ready cases with a title and a description) and the
+language (Deutsch / English).&lt;/li&gt;
+&lt;li&gt;In the menu only: &lt;b&gt;Case description …&lt;/b&gt; shows the title and note of the case or example
+opened last once more, in a window beside the drawing that can stay open while you go on working in the
+window.&lt;/li&gt;
+&lt;li&gt;In the menu only: &lt;b&gt;Copy figure&lt;/b&gt; and &lt;b&gt;Save figure …&lt;/b&gt; give the drawing as it belongs on a
+worksheet: with the optical axis, the infinity signs and the marks (R, F&apos;), on white and without
+buttons, boxes and sliders. &lt;b&gt;Copy picture&lt;/b&gt; and &lt;b&gt;Save picture …&lt;/b&gt; give the drawing surface
+alone, &lt;b&gt;Copy window&lt;/b&gt; the whole window.&lt;/li&gt;
+&lt;li&gt;In the menu only: when &lt;b&gt;Figure with caption&lt;/b&gt; is ticked, the figure carries a line under the
+drawing with the values of the situation: for the ranges of clear vision the prescription (sph, cyl, A, Add),
+ΔAmax and the spectacles shown, otherwise the refraction with AR and, where they are shown, e and S&apos;.&lt;/li&gt;
+&lt;/ul&gt;
 
 </translation>
     </message>
@@ -2097,6 +2152,25 @@ measurements less than subjective ones) and vary from person to person. The ΔAm
 4 D; an amplitude outside that is not shown by the window, and the solution says so.&lt;/p&gt;
 
 </translation>
+    </message>
+</context>
+<context>
+    <name>ObjectMarks</name>
+    <message>
+        <source>Tafel</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Bildschirm</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>Buch</source>
+        <translation>Book</translation>
+    </message>
+    <message>
+        <source>Gegenstand</source>
+        <translation>Object</translation>
     </message>
 </context>
 <context>
@@ -2403,6 +2477,26 @@ Without options Lumetra opens its window; there F1 shows the help on the program
     <message>
         <source>aEmax in m, −4 bis −1, auf 0,01 m</source>
         <translation>aEmax in m, −4 to −1, to 0.01 m</translation>
+    </message>
+    <message>
+        <source>Gegenstände</source>
+        <translation>Objects</translation>
+    </message>
+    <message>
+        <source>eigener Gegenstand:</source>
+        <translation>own object:</translation>
+    </message>
+    <message>
+        <source>0 (keiner) oder 10 bis 1000 cm</source>
+        <translation>0 (none) or 10 to 1000 cm</translation>
+    </message>
+    <message>
+        <source>Abstand vor dem Auge in cm, 10 bis 1000; 0: kein eigener Gegenstand</source>
+        <translation>Distance in front of the eye in cm, 10 to 1000; 0: no object of your own</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
     </message>
 </context>
 <context>

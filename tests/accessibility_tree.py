@@ -19,7 +19,7 @@ import time
 import pyatspi
 
 UNIT = re.compile(r" in (dpt|m|cm|mm|Grad)$")
-BOXES = 39  # number boxes of the window
+BOXES = 40  # number boxes of the window
 
 
 def fail(message):
@@ -149,6 +149,10 @@ def main():
         if len({n.name for n in boxes}) != len(boxes):
             fail("two boxes read the same name")
 
+        # The marks of everyday objects are switched by a check box, read by its name.
+        objects = [n for n in every if n.getRoleName() == "check box" and n.name.startswith("Gegenstände")]
+        if len(objects) != 1:
+            fail("check boxes of the objects: " + repr([n.name for n in objects]))
         modes = [n for n in nodes if n.getRoleName() == "radio button" and n.name.startswith("Darstellung")]
         if len(modes) != 5:
             fail("display modes read as radio buttons: " + repr([m.name for m in modes]))

@@ -213,6 +213,7 @@ inline bool flagsMatchPicture(TFormDidi &f, const QImage &pristine)
     f.NHStrahl_aus();
     f.loesche_akkogebiete();
     f.eraseDistanceScale();
+    f.eraseObjectMarks();
     const bool clean = cv.image() == pristine;
 
     static_cast<TStateRecord &>(f) = saved;

@@ -188,6 +188,12 @@ private Q_SLOTS:
     void labelsApartAtEveryZoom_data();
     void labelsApartAtEveryZoom();
     void barsKeepTheirPlacesOverTheScale();
+    void objectMarksAtTheirDistances_data();
+    void objectMarksAtTheirDistances();
+    void objectLabelsApartAtEveryZoom_data();
+    void objectLabelsApartAtEveryZoom();
+    void ownObjectDistanceAsTheBoxTakesIt_data();
+    void ownObjectDistanceAsTheBoxTakesIt();
     void rangePagesFollowThePrescriptionOnEntry();
     void smallAdditionUndoneByTheUpdateTakesItsPagesAway();
     void negativeAdditionLeftOffersNoMultifocalPage();
@@ -873,6 +879,9 @@ struct ScaleLabel {
 // (to y 233) where no label of the first row stands within 3 pixels of it.
 constexpr int kTickTop = 206, kTickLength = 8, kLongTickEnd = 234;
 constexpr int kLabelTop[2] = {216, 236};
+// The rows the scale's characters take (digits, comma, c, m, signs: none reaches
+// below the comma), from the top of the digits.
+constexpr int kScaleLabelRows = 14;
 const ScaleLabel kScaleLabels[] = {
     {0, 0, "−∞", "−∞"},
     {-0.2, 0, "5 m", "5 m"},             {-0.5, 0, "2 m", "2 m"},          {-1, 0, "1 m", "1 m"},
@@ -1049,7 +1058,7 @@ void TestAccommodation::labelsApartAtEveryZoom()
                 if (l.row == row && (l.dpt > 0) == behind)
                     labels << inkColumns(*w, l, english);
             std::sort(labels.begin(), labels.end());
-            const auto rows = inside(kLabelTop[row], kLabelTop[row] + TCanvas::TextHeight());
+            const auto rows = inside(kLabelTop[row], kLabelTop[row] + kScaleLabelRows);
             for (qsizetype i = 1; i < labels.size(); ++i)
                 QVERIFY2(clear(inside(labels[i - 1].second + 1, labels[i].first), rows),
                          qPrintable(QStringLiteral("row %1, columns %2 and %3")
@@ -1060,7 +1069,7 @@ void TestAccommodation::labelsApartAtEveryZoom()
     for (const ScaleLabel &l : kScaleLabels) {
         const auto [first, last] = inkColumns(*w, l, english);
         const QRect box(QPoint(int(first * z), int(kLabelTop[l.row] * z)),
-                        QPoint(int(last * z), int((kLabelTop[l.row] + TCanvas::TextHeight()) * z)));
+                        QPoint(int(last * z), int((kLabelTop[l.row] + kScaleLabelRows) * z)));
         bool seen = false;
         for (int y = box.top(); y <= box.bottom() && !seen; ++y)
             for (int x = box.left(); x <= box.right() && !seen; ++x)
@@ -1070,7 +1079,7 @@ void TestAccommodation::labelsApartAtEveryZoom()
     // The rows apart: under the first row's digits, above the second row.
     for (const ScaleLabel &l : kScaleLabels) {
         const auto [first, last] = inkColumns(*w, l, english);
-        QVERIFY2(clear(inside(first, last + 1), inside(kLabelTop[0] + TCanvas::TextHeight(), kLabelTop[1])),
+        QVERIFY2(clear(inside(first, last + 1), inside(kLabelTop[0] + kScaleLabelRows, kLabelTop[1])),
                  qPrintable(textOf(l, english)));
     }
 }
@@ -1095,6 +1104,265 @@ void TestAccommodation::barsKeepTheirPlacesOverTheScale()
     QCOMPARE(shown.copy(0, 0, shown.width(), kTickTop), bars.copy(0, 0, bars.width(), kTickTop));
     QCOMPARE(shown.copy(0, kTickTop, shown.width(), shown.height() - kTickTop),
              scaleOnly.copy(0, kTickTop, shown.width(), shown.height() - kTickTop));
+}
+
+namespace {
+
+// The check box "Gegenstände" clicked where a user clicks it, on its indicator.
+void clickObjects(TFormDidi &f)
+{
+    QWidget *box = f.cb_objects->widget();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+}
+
+void enterOwnObject(TFormDidi &f, const QString &typed)
+{
+    typeInto(f.ed_ownObject_cm, typed);
+    pressEnter(f.ed_ownObject_cm);
+}
+
+// The object marks' arrows point down to three pixels above the highest bar row.
+constexpr int kArrowTip = kRow1 - 8 - 3;
+
+// A text's pixels, relative to the top left of its digits.
+QList<QPoint> textPixels(const QString &text)
+{
+    constexpr int kTop = 5;
+    TCanvas cv(TCanvas::TextWidth(text) + 2, 30);
+    const QImage blank = cv.image();
+    cv.TextOut(0, kTop, text);
+    QList<QPoint> pixels;
+    for (int y = 0; y < cv.Height(); ++y)
+        for (int x = 0; x < cv.Width(); ++x)
+            if (cv.image().pixel(x, y) != blank.pixel(x, y))
+                pixels << QPoint(x, y - kTop);
+    return pixels;
+}
+
+// Where `text` is written whole among the pixels in which `shown` differs from
+// `under`, above the arrows: the top left of its digits. A label written over
+// another would have lost pixels where they cross and is found nowhere.
+std::optional<QPoint> findText(const QImage &shown, const QImage &under, const QString &text)
+{
+    const QList<QPoint> pixels = textPixels(text);
+    const auto changed = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < shown.width() && y < shown.height() && shown.pixel(x, y) != under.pixel(x, y);
+    };
+    for (int y = 0; y < kArrowTip; ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (std::all_of(pixels.begin(), pixels.end(), [&](QPoint p) { return changed(x + p.x(), y + p.y()); }))
+                return QPoint(x, y);
+    return std::nullopt;
+}
+
+QString objectLabel(const char *german, const char *english, const QString &distance, bool english_)
+{
+    return QString::fromUtf8(english_ ? english : german) + QLatin1Char(' ') + distance;
+}
+
+// The labels the marks carry, with the distance of each in cm.
+QList<std::pair<QString, int>> objectLabels(int own_cm, bool english)
+{
+    QList<std::pair<QString, int>> labels{{objectLabel("Tafel", "Board", QStringLiteral("5 m"), english), 500},
+                                          {objectLabel("Bildschirm", "Screen", QStringLiteral("60 cm"), english), 60},
+                                          {objectLabel("Buch", "Book", QStringLiteral("35 cm"), english), 35}};
+    if (own_cm > 0) {
+        QString distance = own_cm < 100 ? QStringLiteral("%1 cm").arg(own_cm)
+                                         : QString::number(own_cm / 100.0, 'g', 4) + QStringLiteral(" m");
+        if (!english)
+            distance.replace(QLatin1Char('.'), QLatin1Char(','));
+        labels.append({objectLabel("Gegenstand", "Object", distance, english), own_cm});
+    }
+    return labels;
+}
+
+// The label's room: from the tops of its umlauts to the bottoms of g, p and y.
+QRect labelBox(QPoint digitsTopLeft, const QString &text)
+{
+    return QRect(digitsTopLeft.x(), digitsTopLeft.y() - TCanvas::TextRise(), TCanvas::TextWidth(text),
+                 TCanvas::TextRise() + TCanvas::TextHeight());
+}
+
+} // namespace
+
+// Each mark points at the place of its distance on the dioptric scale, the
+// place a bar limit and a scale tick at that distance have; its label (object
+// and distance, in the language in use) stands whole above it, clear of every
+// other label and of the bars, below the prescription row that covers the top
+// of the picture. Unticking takes marks and labels off without a trace.
+void TestAccommodation::objectMarksAtTheirDistances_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("own_cm");
+    for (bool english : {false, true})
+        for (int own : {0, 45, 60, 80, 500, 150, 10, 1000})
+            QTest::addRow("%s, own object %d cm", english ? "English" : "Deutsch", own) << english << own;
+}
+
+void TestAccommodation::objectMarksAtTheirDistances()
+{
+    QFETCH(bool, english);
+    QFETCH(int, own_cm);
+    Window w;
+    const QImage pristine = picture(*w);
+    chooseLanguage(*w, english);
+    clickRadio(w->rb_Didi);
+    typeInto(w->ed_add, QStringLiteral("2"));
+    pressEnter(w->ed_add);
+    clickTab(w->PageControl_akkogebiete, trifo);
+    const QImage withoutMarks = picture(*w);
+    if (own_cm)
+        enterOwnObject(*w, QString::number(own_cm));
+    QCOMPARE(picture(*w), withoutMarks); // the distance alone shows nothing
+    clickObjects(*w);
+    QVERIFY(w->cb_objects->Checked());
+    const QImage shown = picture(*w);
+
+    // By hand: the board at 0,2 dpt, 10 % of the scale (86 + 56); the screen
+    // at 1,67 dpt, 45 % (86 + 254); the book at 2,86 dpt, 62 % (86 + 350).
+    const auto xOf = [&](int cm) { return tickOf(*w, -100.0 / cm); };
+    QCOMPARE(xOf(500), 142);
+    QCOMPARE(xOf(60), 340);
+    QCOMPARE(xOf(35), 436);
+    const QRect panel(w->Panel_Verordnung->Left() - w->Image_Auge->Left(), w->Panel_Verordnung->Top() - w->Image_Auge->Top(),
+                      w->Panel_Verordnung->Width(), w->Panel_Verordnung->Height());
+    QList<QRect> boxes;
+    for (const auto &[text, cm] : objectLabels(own_cm, english)) {
+        // The arrow's tip on the scale's place of the distance, and nowhere beside it.
+        const int x = xOf(cm);
+        QVERIFY2(shown.pixel(x, kArrowTip) != withoutMarks.pixel(x, kArrowTip), qPrintable(text));
+        QVERIFY2(shown.pixel(x - 1, kArrowTip) == withoutMarks.pixel(x - 1, kArrowTip), qPrintable(text));
+        QVERIFY2(shown.pixel(x + 1, kArrowTip) == withoutMarks.pixel(x + 1, kArrowTip), qPrintable(text));
+        const std::optional<QPoint> at = findText(shown, withoutMarks, text);
+        QVERIFY2(at, qPrintable(text + QStringLiteral(" is not written whole")));
+        const QRect box = labelBox(*at, text);
+        // Over its arrow or beside its line, and the line from the label down to the
+        // arrow whole: no other label stands across it.
+        QVERIFY2(box.left() - 8 <= x && x <= box.right() + 8, qPrintable(text));
+        for (int y = box.bottom() + 2; y < kArrowTip - 6; ++y)
+            QVERIFY2(shown.pixel(x, y) != withoutMarks.pixel(x, y), qPrintable(QStringLiteral("%1: line at y %2").arg(text).arg(y)));
+        QVERIFY2(box.bottom() < kArrowTip - 6 && !box.intersects(panel) && box.top() >= 0, qPrintable(text));
+        for (const QRect &other : std::as_const(boxes))
+            QVERIFY2(!box.adjusted(-4, 0, 4, 0).intersects(other), qPrintable(text));
+        boxes << box;
+    }
+    // Below the arrows the picture is the one without marks: bars and scale as they were.
+    QCOMPARE(shown.copy(0, kArrowTip + 1, shown.width(), shown.height() - kArrowTip - 1),
+             withoutMarks.copy(0, kArrowTip + 1, shown.width(), shown.height() - kArrowTip - 1));
+
+    clickObjects(*w);
+    QCOMPARE(picture(*w), withoutMarks);
+    clickObjects(*w);
+    QCOMPARE(picture(*w), shown);
+    // Leaving the range display takes them off with the bars and the scale.
+    clickRadio(w->rb_ohneStrahl);
+    QCOMPARE(picture(*w), pristine);
+    // Back in it they return, as the box is still ticked.
+    clickRadio(w->rb_Didi);
+    QVERIFY(w->objectMarksDrawn);
+}
+
+// On screen, at 50 %, 100 % and 200 %, in both languages, with an own object
+// that crowds the others (45 cm, between the screen and the book): each label
+// is to be seen, and between two labels beside each other there is background.
+void TestAccommodation::objectLabelsApartAtEveryZoom_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<bool>("english");
+    for (double zoom : {0.5, 1.0, 2.0}) {
+        QTest::addRow("%d %%, Deutsch", int(zoom * 100)) << zoom << false;
+        QTest::addRow("%d %%, English", int(zoom * 100)) << zoom << true;
+    }
+}
+
+void TestAccommodation::objectLabelsApartAtEveryZoom()
+{
+    QFETCH(double, zoom);
+    QFETCH(bool, english);
+    Window w;
+    chooseLanguage(*w, english);
+    clickRadio(w->rb_Didi);
+    const QImage withoutMarks = picture(*w);
+    enterOwnObject(*w, QStringLiteral("45"));
+    clickObjects(*w);
+    QList<std::pair<QRect, int>> labels; // room, x of its mark
+    for (const auto &[text, cm] : objectLabels(45, english)) {
+        const std::optional<QPoint> at = findText(picture(*w), withoutMarks, text);
+        QVERIFY2(at, qPrintable(text));
+        labels.append({labelBox(*at, text), tickOf(*w, -100.0 / cm)});
+    }
+    w->SetZoom(zoom);
+    QCoreApplication::processEvents();
+    const QImage shown = w->Image_Auge->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double z = double(shown.width()) / w->Image_Auge->Canvas().Width();
+    QVERIFY(std::abs(z - zoom) < 0.01);
+    const QRgb background = toRgb(clBtnFace) | 0xff000000u;
+    const auto isBackground = [&](int x, int y) { return (shown.pixel(x, y) | 0xff000000u) == background; };
+    for (const auto &[box, x] : std::as_const(labels)) {
+        bool seen = false;
+        for (int y = int(box.top() * z); y <= int(box.bottom() * z) && !seen; ++y)
+            for (int sx = int(box.left() * z); sx <= int(box.right() * z) && !seen; ++sx)
+                seen = !isBackground(sx, y);
+        QVERIFY(seen);
+    }
+    // Two labels whose rows meet: a column of background between them, beside
+    // the lines that pass down to marks of higher rows.
+    for (const auto &[a, ax] : std::as_const(labels))
+        for (const auto &[b, bx] : std::as_const(labels)) {
+            if (a.right() >= b.left() || a.bottom() < b.top() || b.bottom() < a.top())
+                continue;
+            const int top = int(std::ceil(std::max(a.top(), b.top()) * z)),
+                      bottom = int(std::floor(std::min(a.bottom(), b.bottom()) * z));
+            bool gap = false;
+            for (int sx = int(std::ceil((a.right() + 1) * z)); sx < int(b.left() * z) && !gap; ++sx) {
+                if (std::any_of(labels.begin(), labels.end(), [&](const auto &l) { return std::abs(sx - l.second * z) <= 2; }))
+                    continue;
+                gap = true;
+                for (int y = top; y <= bottom; ++y)
+                    gap = gap && isBackground(sx, y);
+            }
+            QVERIFY2(gap, qPrintable(QStringLiteral("between x %1 and %2").arg(a.right()).arg(b.left())));
+        }
+}
+
+// The own object's box shows the distance the mark uses: a sign is dropped (the
+// object lies before the eye), a distance nearer than 10 cm is held at 10 cm
+// and one beyond 10 m at 10 m, each with the box's hint; 0 shows no own object.
+void TestAccommodation::ownObjectDistanceAsTheBoxTakesIt_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("used");
+    QTest::addColumn<bool>("hint");
+    QTest::newRow("80") << "80" << "80" << 80 << false;
+    QTest::newRow("with a sign") << "-80" << "80" << 80 << true;
+    QTest::newRow("nearer than 10 cm") << "4" << "10" << 10 << true;
+    QTest::newRow("beyond 10 m") << "5000" << "1000" << 1000 << true;
+    QTest::newRow("decimals rounded") << "72,6" << "73" << 73 << true;
+    QTest::newRow("none") << "0" << "0" << 0 << false;
+}
+
+void TestAccommodation::ownObjectDistanceAsTheBoxTakesIt()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, used);
+    QFETCH(bool, hint);
+    Window w;
+    clickRadio(w->rb_Didi);
+    clickObjects(*w);
+    const QImage threeObjects = picture(*w);
+    EntryHintRecorder hints;
+    enterOwnObject(*w, typed);
+    QCOMPARE(w->ed_ownObject_cm->Text(), shown);
+    QCOMPARE(w->ownObject_cm, used);
+    QCOMPARE(!hints.shown.isEmpty(), hint);
+    QCOMPARE(picture(*w) == threeObjects, used == 0);
+    // Taken off with the distance it was drawn with, the mark leaves nothing.
+    clickObjects(*w);
+    enterOwnObject(*w, QStringLiteral("0"));
+    clickObjects(*w);
+    QCOMPARE(picture(*w), threeObjects);
 }
 
 QTEST_MAIN(TestAccommodation)

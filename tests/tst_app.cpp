@@ -56,7 +56,7 @@ void TestApp::everyLayoutRowIsCreatedAsStored()
             QCOMPARE(b->Caption(), QString::fromUtf8(r.caption));
     }
     QCOMPARE(w->Controls().size(), count);
-    QCOMPARE(count, 180); // 172 controls and the 8 pages of the range panel
+    QCOMPARE(count, 184); // 176 controls and the 8 pages of the range panel
 }
 
 // Positions and captions at 192 dpi, read from the layout tables.
@@ -82,7 +82,8 @@ void TestApp::controlsAtTheirPlaces_data()
     row("img_OA1", 60, 280, 1516, 2);
     row("lab_R_M", 34, 224, 20, 42, "R");
     row("lab_Pkt_R_Hyp", 1500, 260, 14, 30, "o");
-    row("lab_F_", 914, 244, 20, 30, "F'");
+    // F' under the axis, where no ray of the eye view passes its letters.
+    row("lab_F_", 914, 284, 20, 30, "F'");
     row("rb_emm", 28, 186, 168, 34, "Emmetropie");
     row("rb_Myo", 516, 128, 144, 34, "Myopie");
     row("Lab_AR", 672, 128, 52, 30, "AR =");
@@ -231,10 +232,12 @@ void TestApp::sceneGeometry()
     for (const TPoint &p : {f.PtRccN, f.PtRccNalt, f.PtPccN, f.PtPccNalt})
         QCOMPARE(p.Y, 187);
     QCOMPARE(f.PtRccE, (TPoint{0, 0}));
-    // The focal-point marker: its "o" moved onto the retina, its "F'" still at its designed place.
+    // The focal-point marker: its "o" moved onto the retina, its "F'" at its
+    // designed left, under the axis.
     QCOMPARE(f.lab_pkt_F_->Left(), 897);
     QCOMPARE(f.lab_pkt_F_->Top(), 260);
     QCOMPARE(f.lab_F_->Left(), 914);
+    QCOMPARE(f.lab_F_->Top(), 284);
     // The show handler put the myopic far-point marker at the slider's left end.
     QCOMPARE(f.lab_Pkt_R_Myo->Left(), 60);
 }

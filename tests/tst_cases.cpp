@@ -84,6 +84,8 @@ Seen seen(const TFormDidi &f)
             v += rb->Checked() ? QStringLiteral(" checked") : QString();
         else if (auto *tb = dynamic_cast<toolkit::TTrackBar *>(it.value()))
             v += QLatin1Char(' ') + QString::number(tb->Position());
+        else if (auto *cb = dynamic_cast<toolkit::TCheckBox *>(it.value()))
+            v += cb->Checked() ? QStringLiteral(" checked") : QString();
         s.controls.insert(it.key(), v);
     }
     s.page = f.PageControl_akkogebiete->ActivePageIndex();
@@ -179,6 +181,14 @@ const QList<std::pair<const char *, Steps>> &userSituations()
              slideTo(f.tb_DAmax, 6);
              clickTab(f.PageControl_akkogebiete, 5);
          }},
+        {"progressive Add 2 with the everyday objects and one at 80 cm",
+         [](TFormDidi &f) {
+             clickRadio(f.rb_Didi);
+             enter(f.ed_add, QStringLiteral("2"));
+             enter(f.ed_ownObject_cm, QStringLiteral("80"));
+             QTest::mouseClick(f.cb_objects->widget(), Qt::LeftButton, {}, QPoint(8, f.cb_objects->widget()->height() / 2));
+             clickTab(f.PageControl_akkogebiete, 6);
+         }},
     };
     return situations;
 }
@@ -227,6 +237,12 @@ private Q_SLOTS:
         someKinds.taskSet = 4711;
         someKinds.taskKinds = 1u << 3 | 1u << 4; // ranges and "which spectacles"
         QTest::newRow("a task set of some kinds") << someKinds;
+        Case marks;
+        marks.displayMode = DisplayMode::Ranges;
+        marks.objectMarks_cm = 0;
+        QTest::newRow("the everyday objects") << marks;
+        marks.objectMarks_cm = 1000;
+        QTest::newRow("and an own object at 10 m") << marks;
     }
     void roundTrip()
     {
@@ -456,6 +472,18 @@ private Q_SLOTS:
             "Die Aufgabenarten des Aufgabenblatts müssen eine Liste mit mindestens einer Aufgabenart sein; "
             "in der Datei steht der Text „clearRange“.",
             "\"taskKinds\" ist eine Liste aus diesen Werten");
+        row("an own object nearer than 10 cm", withKey(R"("displayMode": "ranges", "objectMarks_cm": 5)"),
+            "Der Abstand 5 cm des eigenen Gegenstands liegt außerhalb von 10 bis 1000 cm; 0 heißt: kein eigener Gegenstand.",
+            "\"objectMarks_cm\" = 5 ist weder 0 noch zwischen 10 und 1000.");
+        row("an own object beyond 10 m", withKey(R"("displayMode": "ranges", "objectMarks_cm": 1001)"),
+            "Der Abstand 1001 cm des eigenen Gegenstands liegt außerhalb von 0 bis 1000 cm.",
+            "\"objectMarks_cm\" = 1001 liegt nicht zwischen 0 und 1000.");
+        row("an own object's distance in text", withKey(R"("displayMode": "ranges", "objectMarks_cm": "80")"),
+            "Der Abstand des eigenen Gegenstands muss eine ganze Zahl sein; in der Datei steht der Text „80“.",
+            "\"objectMarks_cm\" muss eine ganze Zahl sein.");
+        row("object marks without the ranges", withKey(R"("objectMarks_cm": 0)"),
+            "Die Gegenstände über den Bereichen gehören zur Darstellung „Didi-Gebiete“; dieser Fall hat die Darstellung „ohne Strahlen“.",
+            "\"objectMarks_cm\" gehört zur Anzeige \"ranges\"");
         row("task kinds without a set", withKey(R"("taskKinds": ["clearRange"])"),
             "Der Fall wählt Aufgabenarten, nennt aber kein Aufgabenblatt, zu dem sie gehören.",
             "\"taskKinds\" gibt es nur mit \"taskSet\"");
@@ -472,7 +500,7 @@ private Q_SLOTS:
         // No key of the file and no byte offset in the message itself.
         static const QRegularExpression technical(
             QStringLiteral("\"|\\b(format|version|title|note|refraction|farPointSlider|typedAR_dpt|vertexDistance_mm|"
-                           "sph_dpt|cyl_dpt|axis_deg|add_dpt|deltaAmax_dpt|displayMode|rangePage|taskSet|taskKinds)\\b|Byte \\d"));
+                           "sph_dpt|cyl_dpt|axis_deg|add_dpt|deltaAmax_dpt|displayMode|rangePage|taskSet|taskKinds|objectMarks_cm)\\b|Byte \\d"));
         QVERIFY2(!technical.match(read.error).hasMatch(), qPrintable(read.error));
 
         // From a file, the message names the file.

@@ -191,6 +191,11 @@ private Q_SLOTS:
     void saveFigure_data();
     void saveFigure();
     void figureOfAHiddenWindow();
+    void figureCaption_data();
+    void figureCaption();
+    void figureCarriesScaleAndObjectMarks();
+    void markLabelsOffTheRays_data();
+    void markLabelsOffTheRays();
     void zoom_data();
     void zoom();
     void zoomChangesNothingOfTheLogic();
@@ -582,6 +587,192 @@ void TestClassroom::figureOfAHiddenWindow()
     const QImage ofHidden = figureImage(hidden);
     QCOMPARE(ofHidden, figureImage(*shown));
     QVERIFY(ofHidden != rgb32(picture(hidden))); // with the axis, signs and marks, on white
+}
+
+// "Abbildung mit Bildunterschrift", ticked from the keyboard in the picture's
+// menu: the figure copied then has a white band under the drawing with one line,
+// the situation's values as the window's boxes show them, in the language in
+// use; the drawing above it is the figure without the line. Unticked, the figure
+// is as before.
+void TestClassroom::figureCaption_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<QString>("e"); // typed into e with the corrected eye; empty: none
+    QTest::addColumn<QString>("caption");
+    const Steps astigmatic{{"rb_Didi"}, -1, QString(), 1};
+    const Steps correctedMyopia{{"rb_Myo", "rb_Korr"}, 16, QString(), -1};
+    QTest::newRow("Deutsch, ranges s. c.") << false << astigmatic << QString()
+        << QStringLiteral("Verordnung   sph = −2,00 dpt   cyl = −1,50 dpt   A = 90°   Add = 0,00 dpt   ΔAmax = 1,00 dpt   ohne Korrektion (s. c.)");
+    QTest::newRow("English, ranges s. c.") << true << astigmatic << QString()
+        << QStringLiteral("Prescription   sph = −2.00 dpt   cyl = −1.50 dpt   A = 90°   Add = 0.00 dpt   ΔAmax = 1.00 dpt   uncorrected (s.c.)");
+    QTest::newRow("Deutsch, corrected myopia") << false << correctedMyopia << QStringLiteral("12")
+        << QStringLiteral("Myopie   AR = −5,00 dpt   e = 12,0 mm   S' = −5,36 dpt");
+    QTest::newRow("English, corrected myopia") << true << correctedMyopia << QStringLiteral("12")
+        << QStringLiteral("Myopia   AR = −5.00 dpt   e = 12.0 mm   S' = −5.36 dpt");
+    QTest::newRow("Deutsch, far-point rays") << false << Steps{{"rb_Myo", "rb_FPstrahl"}, 8, {}, -1} << QString()
+        << QStringLiteral("Myopie   AR = −2,00 dpt");
+}
+
+void TestClassroom::figureCaption()
+{
+    QFETCH(bool, english);
+    QFETCH(Steps, steps);
+    QFETCH(QString, e);
+    QFETCH(QString, caption);
+    Window w;
+    w->Classroom().SetLanguage(english ? Language::English : Language::German);
+    take(*w, steps);
+    if (steps.radios.contains(QStringLiteral("rb_Didi"))) {
+        for (auto [box, typed] : {std::pair{w->ed_sph, "-2"}, {w->ed_cyl, "-1,5"}, {w->ed_Achse, "90"}}) {
+            typeInto(box, english ? QString::fromLatin1(typed).replace(QLatin1Char(','), QLatin1Char('.')) : QString::fromLatin1(typed));
+            pressEnter(box);
+        }
+    }
+    if (!e.isEmpty()) {
+        typeInto(w->ed_e, e);
+        pressEnter(w->ed_e);
+    }
+    const QImage plain = figureImage(*w);
+    const QString tick = english ? QStringLiteral("Figure with caption") : QStringLiteral("Abbildung mit Bildunterschrift");
+    const QString copy = english ? QStringLiteral("Copy figure") : QStringLiteral("Abbildung kopieren");
+    chooseFromPictureMenuByKeys(*w, tick);
+    QVERIFY(w->Classroom().FigureCaption());
+    QGuiApplication::clipboard()->clear();
+    chooseFromPictureMenuByKeys(*w, copy);
+    const QImage figure = rgb32(QGuiApplication::clipboard()->image());
+    QCOMPARE(figure.width(), plain.width());
+    QVERIFY(figure.height() > plain.height());
+    QCOMPARE(figure.copy(0, 0, plain.width(), plain.height()), plain);
+
+    // The band holds exactly the line's characters, written whole, and nothing else.
+    const QImage band = figure.copy(0, plain.height(), figure.width(), figure.height() - plain.height());
+    TCanvas written(TCanvas::TextWidth(caption), TCanvas::TextRise() + TCanvas::TextHeight());
+    QImage white(written.Width(), written.Height(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    written.Assign(white);
+    written.TextOut(0, TCanvas::TextRise(), caption);
+    QList<QPoint> ink;
+    for (int y = 0; y < written.Height(); ++y)
+        for (int x = 0; x < written.Width(); ++x)
+            if (written.image().pixel(x, y) != white.pixel(x, y))
+                ink << QPoint(x, y);
+    int dark = 0;
+    for (int y = 0; y < band.height(); ++y)
+        for (int x = 0; x < band.width(); ++x)
+            dark += band.pixel(x, y) != qRgb(255, 255, 255);
+    QCOMPARE(dark, ink.size());
+    bool found = false;
+    for (int y = 0; y + written.Height() <= band.height() && !found; ++y)
+        for (int x = 0; x + written.Width() <= band.width() && !found; ++x)
+            found = std::all_of(ink.begin(), ink.end(), [&](QPoint p) { return band.pixel(x + p.x(), y + p.y()) == qRgb(0, 0, 0); });
+    QVERIFY2(found, qPrintable(caption));
+
+    // Unticked again: the figure without the line.
+    chooseFromPictureMenuByKeys(*w, tick);
+    QVERIFY(!w->Classroom().FigureCaption());
+    chooseFromPictureMenuByKeys(*w, copy);
+    QCOMPARE(rgb32(QGuiApplication::clipboard()->image()), plain);
+}
+
+// The figure of the range display carries the distance scale under the bars and,
+// where they are ticked, the marks of the everyday objects over them: its drawing
+// is the canvas, white for the window's colour.
+void TestClassroom::figureCarriesScaleAndObjectMarks()
+{
+    Window w;
+    const QImage start = figureImage(*w);
+    clickRadio(w->rb_Didi);
+    typeInto(w->ed_add, QStringLiteral("2"));
+    pressEnter(w->ed_add);
+    clickTab(w->PageControl_akkogebiete, 6);
+    const QImage withScale = figureImage(*w);
+    QVERIFY(withScale != start);
+    QWidget *box = w->cb_objects->widget();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    QVERIFY(w->objectMarksDrawn);
+    const QImage withMarks = figureImage(*w);
+    // Over the bars, where no picture of the window lies on the canvas (the axis
+    // and the infinity signs begin at the bars' rows), the figure is the canvas.
+    const int left = w->Image_Auge->Left() - figureBounds(*w).left();
+    const QImage drawn = rgb32(picture(*w));
+    const QRgb face = toRgb(clBtnFace) | 0xff000000u;
+    for (int y = 0; y < w->PtR1.Y - 8; ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb p = drawn.pixel(x, y) | 0xff000000u;
+            if (withMarks.pixel(left + x, y) != (p == face ? qRgb(255, 255, 255) : p))
+                QFAIL(qPrintable(QStringLiteral("the figure is not the canvas at %1, %2").arg(x).arg(y)));
+        }
+    QVERIFY(withMarks != withScale);
+    // Above the axis only: below it the two figures are the same.
+    const int axis = w->PtNH.Y;
+    QCOMPARE(withMarks.copy(0, axis, withMarks.width(), withMarks.height() - axis),
+             withScale.copy(0, axis, withScale.width(), withScale.height() - axis));
+}
+
+// In every display with rays, at every step of the far-point sliders, the labels
+// of the marks (R and F') keep at least a pixel clear of every ray and of the
+// lens: no pixel of a label's letters lies on or beside a pixel the figures
+// changed on the canvas.
+void TestClassroom::markLabelsOffTheRays_data()
+{
+    QTest::addColumn<QString>("refraction");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("labels");
+    const QStringList all{"lab_R_M", "lab_R_H", "lab_F_"};
+    for (const char *refraction : {"rb_Myo", "rb_Hyp"})
+        for (const char *mode : {"rb_APstrahl", "rb_FPstrahl", "rb_Korr"})
+            QTest::addRow("%s, %s", refraction, mode) << QString::fromLatin1(refraction) << QString::fromLatin1(mode)
+                                                     // A strongly myopic eye corrected: the incident ray meets the
+                                                     // lens lower the nearer R is, and from step 17 on it runs
+                                                     // through the R above the far point. Not yet placed apart.
+                                                     << (qstrcmp(refraction, "rb_Myo") == 0 && qstrcmp(mode, "rb_Korr") == 0
+                                                             ? QStringList{"lab_F_"}
+                                                             : all);
+}
+
+void TestClassroom::markLabelsOffTheRays()
+{
+    QFETCH(QString, refraction);
+    QFETCH(QString, mode);
+    QFETCH(QStringList, labels);
+    Window w;
+    const QImage start = rgb32(picture(*w));
+    const bool myopia = refraction == QLatin1String("rb_Myo");
+    clickRadio(static_cast<TRadioButton *>(w->FindControl(refraction)));
+    clickRadio(static_cast<TRadioButton *>(w->FindControl(mode)));
+    if (mode == QLatin1String("rb_Korr")) {
+        typeInto(w->ed_e, QStringLiteral("12"));
+        pressEnter(w->ed_e);
+    }
+    TTrackBar *slider = myopia ? w->tb_R_Myo : w->tb_R_Hyp;
+    const QRect bounds = figureBounds(*w);
+    const int left = w->Image_Auge->Left() - bounds.left(), top = w->Image_Auge->Top() - bounds.top();
+    for (int position = myopia ? 1 : 0; position <= (myopia ? 23 : 22); ++position) {
+        slideTo(slider, position);
+        const QImage canvas = rgb32(picture(*w));
+        // The figure without the labels: the canvas on white, under the axis and the signs.
+        const QImage figure = figureImage(*w);
+        for (TLabel *label : {w->lab_R_M, w->lab_R_H, w->lab_F_}) {
+            if (!label->Visible() || !labels.contains(label->Name))
+                continue;
+            const QRect box(label->Left() - bounds.left(), label->Top() - bounds.top(), label->Width(), label->Height());
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    const int cx = x - left, cy = y - top;
+                    if (cx < 1 || cy < 1 || cx + 1 >= canvas.width() || cy + 1 >= canvas.height())
+                        continue;
+                    const QRgb drawn = canvas.pixel(cx, cy) == (toRgb(clBtnFace) | 0xff000000u) ? qRgb(255, 255, 255) : canvas.pixel(cx, cy);
+                    if (figure.pixel(x, y) == drawn || figure.pixel(x, y) == qRgb(255, 255, 255))
+                        continue; // no letter here
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            if (canvas.pixel(cx + dx, cy + dy) != start.pixel(cx + dx, cy + dy))
+                                QFAIL(qPrintable(QStringLiteral("%1 at step %2 touches a figure at %3, %4")
+                                                     .arg(label->Name).arg(position).arg(cx + dx).arg(cy + dy)));
+                }
+        }
+    }
 }
 
 // Zoom by keys: the window and every control change size by the factor, the

@@ -644,7 +644,7 @@ void TestToolkit::canvasTextTwiceRestores()
     cv.Pen.Color = clBlue;
     const QString text = QStringLiteral("\u2212\u221e 6,7 cm 12.5");
     QCOMPARE(TCanvas::TextWidth(text), 10 + 12 + 4 + 10 + 5 + 10 + 4 + 9 + 17 + 4 + 10 + 10 + 5 + 10);
-    QCOMPARE(TCanvas::TextWidth(QStringLiteral("5x m?")), TCanvas::TextWidth(QStringLiteral("5 m")));
+    QCOMPARE(TCanvas::TextWidth(QStringLiteral("5\u20ac m\u263a")), TCanvas::TextWidth(QStringLiteral("5 m")));
     cv.TextOut(-4, 12, text);
     QVERIFY(cv.image() != before);
     bool penColour = false; // blue over button face, in not-XOR
@@ -653,6 +653,22 @@ void TestToolkit::canvasTextTwiceRestores()
             penColour = cv.Pixel(x, y) == TColor(~(clBlue ^ clBtnFace) & 0xFFFFFF);
     QVERIFY(penColour);
     cv.TextOut(-4, 12, text);
+    QCOMPARE(cv.image(), before);
+
+    // Letters, umlauts and Δ: the dots rise above the top of the capitals, g and y
+    // reach below the digits' line, and the text still goes without a trace.
+    const QString words = QStringLiteral("Äg y\u0394");
+    cv.TextOut(2, 12, words);
+    int top = 40, bottom = -1;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 120; ++x)
+            if (cv.image().pixel(x, y) != before.pixel(x, y) && y != 20) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    QCOMPARE(top, 12 - TCanvas::TextRise());
+    QVERIFY(bottom > 12 + 12 && bottom < 12 + TCanvas::TextHeight());
+    cv.TextOut(2, 12, words);
     QCOMPARE(cv.image(), before);
 }
 

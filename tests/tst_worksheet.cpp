@@ -641,7 +641,7 @@ void TestWorksheet::figuresAreThoseOfTheWindow()
     const std::vector<Task> tasks = taskSet(set);
     const std::vector<QImage> figures = worksheetFigures(tasks, document);
     QCOMPARE(figures.size(), tasks.size());
-    int ofRanges = 0;
+    int ofRanges = 0, withObjects = 0;
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         const std::optional<Case> situation =
             document == WorksheetDocument::Tasks ? questionSituation(tasks[i]) : tasks[i].situation;
@@ -659,9 +659,22 @@ void TestWorksheet::figuresAreThoseOfTheWindow()
             shown->eraseDistanceScale();
             QVERIFY2(figureImage(*shown) != figures[i], qPrintable(QStringLiteral("task %1").arg(i + 1)));
         }
+        // A task that names an object (which spectacles?) shows the everyday
+        // objects over the bars, in question and solution alike.
+        QCOMPARE(shown->objectMarksDrawn, tasks[i].kind == TaskKind::SpectacleChoice);
+        if (shown->objectMarksDrawn) {
+            ++withObjects;
+            const QImage withoutScale = figureImage(*shown);
+            shown->eraseObjectMarks();
+            QVERIFY2(figureImage(*shown) != withoutScale, qPrintable(QStringLiteral("task %1").arg(i + 1)));
+        }
     }
-    if (document != WorksheetDocument::ShortAnswers)
+    if (document != WorksheetDocument::ShortAnswers) {
         QVERIFY(ofRanges > 0);
+        QCOMPARE(withObjects > 0, std::any_of(tasks.begin(), tasks.end(), [](const Task &t) {
+                     return t.kind == TaskKind::SpectacleChoice;
+                 }));
+    }
 }
 
 void TestWorksheet::printerThatFailsOrIsCancelled_data()

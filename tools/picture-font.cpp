@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Writes src/toolkit/picture_font.cpp: the few characters the picture's own
-// labels need (digits, separators, m and cm, signs, infinity), set once from Open
-// Sans Bold without smoothing and kept as pixel rows. The picture then shows
-// the same label pixels on every platform, whatever font engine the platform has.
+// Writes src/toolkit/picture_font.cpp: the characters the picture's own texts
+// need (the distance scale's labels, the objects' names, the figure's caption
+// line: Latin letters, digits, signs, umlauts, Δ, ∞), set once from Open Sans
+// Bold without smoothing and kept as pixel rows. The picture then shows the
+// same text pixels on every platform, whatever font engine the platform has.
 //
 //   g++ -std=c++20 -fPIC tools/picture-font.cpp -o /tmp/picture-font $(pkg-config --cflags --libs Qt6Gui)
 //   QT_QPA_PLATFORM=offscreen /tmp/picture-font /usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf \
@@ -29,11 +30,17 @@ int main(int argc, char **argv)
     font.setWeight(QFont::Bold);
     font.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics metrics(font);
-    const QString characters = QString::fromUtf8("0123456789,. cm\u2212+\u221e");
+    QString characters;
+    for (char16_t ch = 0x20; ch < 0x7f; ++ch)
+        characters += QChar(ch);
+    characters += QString::fromUtf8("ÄÖÜäöüß°·Δ\u2212\u221e\u2032\u2019\u201e\u201c\u2013");
 
     // Each character on its own, from the left of its advance, on one baseline.
+    // The rows kept reach from the highest pixel of any character to the lowest;
+    // the top of the digits keeps its row number of the digits-only table, so a
+    // label placed by the top of its digits stays where it was.
     std::vector<QImage> glyphs;
-    int top = metrics.height(), bottom = 0;
+    int top = metrics.height(), bottom = 0, digitTop = metrics.height();
     for (QChar ch : characters) {
         QImage image(metrics.horizontalAdvance(ch), metrics.height(), QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -47,16 +54,20 @@ int main(int argc, char **argv)
                 if (qGray(image.pixel(x, y)) < 128) {
                     top = std::min(top, y);
                     bottom = std::max(bottom, y);
+                    if (ch.isDigit())
+                        digitTop = std::min(digitTop, y);
                 }
         glyphs.push_back(image);
     }
 
     std::printf("// SPDX-License-Identifier: GPL-3.0-or-later\n\n"
                 "// Written by tools/picture-font.cpp from Open Sans Bold (SIL Open Font License),\n"
-                "// 17 pixels, without smoothing: the characters of the picture's own labels.\n\n"
+                "// 17 pixels, without smoothing: the characters of the picture's own texts.\n\n"
                 "#include \"toolkit/picture_font.h\"\n\n"
                 "namespace toolkit {\n\n"
-                "const PictureGlyph kPictureGlyphs[] = {\n");
+                "static_assert(kPictureGlyphRows == %d && kPictureGlyphRowsAboveDigits == %d);\n\n"
+                "const PictureGlyph kPictureGlyphs[] = {\n",
+                bottom - top + 1, digitTop - top);
     for (qsizetype i = 0; i < characters.size(); ++i) {
         const QImage &image = glyphs[std::size_t(i)];
         std::printf("    {u'\\u%04x', %d, {\n", characters[i].unicode(), int(image.width()));
@@ -69,5 +80,5 @@ int main(int argc, char **argv)
         std::printf("    }},\n");
     }
     std::printf("};\n\nconst int kPictureGlyphCount = %d;\n\n} // namespace toolkit\n", int(characters.size()));
-    return bottom - top + 1 == 14 ? 0 : 1; // the rows picture_font.h holds
+    return 0;
 }

@@ -67,7 +67,7 @@ case "$mode" in
       cmake --build "$linux" -j "$(nproc)" --target lumetra
     fi
     reference="$(mktemp -d)"
-    xvfb-run -a -s "-screen 0 1920x1080x24" python3 tests/steps/drive_window.py "$reference" "$linux/lumetra"
+    xvfb-run -a -s "-screen 0 1920x1080x24" python3 tests/steps/drive_window.py "$reference" "$linux/lumetra" --lang de
     node tests/web/drive.mjs "$page" "$reference"
     ;;
   --bench)

@@ -46,7 +46,7 @@ export WINEPREFIX="$build/wine-install"
 unset WINEPATH
 reference="$(mktemp -d)"
 if [ -x "$here/build/lumetra" ]; then
-  xvfb-run -a -s "-screen 0 1920x1080x24" python3 "$here/tests/steps/drive_window.py" "$reference" "$here/build/lumetra"
+  xvfb-run -a -s "-screen 0 1920x1080x24" python3 "$here/tests/steps/drive_window.py" "$reference" "$here/build/lumetra" --lang de
 fi
 xvfb-run -a -s "-screen 0 1920x1080x24" python3 "$here/tests/windows/installed.py" \
   "$(ls "$build"/Lumetra-*-win64-setup.exe)" "$reference" "$build/windows-shots"

@@ -27,4 +27,10 @@ void TFormDidi::connectAccommodationHandlers()
     ed_aEmax_deg->OnClick = [this] { ed_aEmax_degClick(); };
     ed_aEmax_deg->OnKeyPress = [this](char &k) { ed_aEmax_degKeyPress(k); };
     ed_aEmax_deg->OnExit = [this] { ed_aEmax_degExit(); };
+
+    // The marks of everyday objects and of an object at a typed distance.
+    cb_objects->OnClick = [this] { cb_objectsClick(); };
+    ed_ownObject_cm->OnClick = [this] { ed_ownObject_cmClick(); };
+    ed_ownObject_cm->OnKeyPress = [this](char &k) { ed_ownObject_cmKeyPress(k); };
+    ed_ownObject_cm->OnExit = [this] { ed_ownObject_cmExit(); };
 }

@@ -79,6 +79,8 @@ constexpr AccessibleName kNames[] = {
     {"ed_HS1", QT_TRANSLATE_NOOP("AccessibleName", "Hauptschnitt HS1 in dpt")},
     {"ed_HS2", QT_TRANSLATE_NOOP("AccessibleName", "Hauptschnitt HS2 in dpt")},
     {"Bevel1", QT_TRANSLATE_NOOP("AccessibleName", "Rahmen der Brillenarten")},
+    {"cb_objects", QT_TRANSLATE_NOOP("AccessibleName", "Gegenstände über den Bereichen zeigen: Tafel 5 m, Bildschirm 60 cm, Buch 35 cm")},
+    {"ed_ownObject_cm", QT_TRANSLATE_NOOP("AccessibleName", "Abstand eines eigenen Gegenstands vor dem Auge (0: keiner) in cm")},
     {"PageControl_akkogebiete", QT_TRANSLATE_NOOP("AccessibleName", "Brillenart")},
     {"ts_nix", QT_TRANSLATE_NOOP("AccessibleName", "ohne Anzeige")},
     {"ts_sc", QT_TRANSLATE_NOOP("AccessibleName", "ohne Korrektion (s. c.)")},

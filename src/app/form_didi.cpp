@@ -41,6 +41,7 @@ void TFormDidi::createControls()
         case Kind::Panel: ctl = new TPanel(parent); break;
         case Kind::Button: ctl = new TButton(parent); break;
         case Kind::Radio: ctl = new TRadioButton(parent); break;
+        case Kind::CheckBox: ctl = new TCheckBox(parent); break;
         case Kind::Label: ctl = new TLabel(parent); break;
         case Kind::NumberBox: ctl = new TNumberBox(parent); break;
         case Kind::TrackBar: ctl = new TTrackBar(parent); break;
@@ -129,6 +130,8 @@ void TFormDidi::applyTexts(const layout::Row &r, TControl *ctl)
         btn->SetCaption(caption);
     else if (auto *rb = dynamic_cast<TRadioButton *>(ctl))
         rb->SetCaption(caption);
+    else if (auto *cb = dynamic_cast<TCheckBox *>(ctl))
+        cb->SetCaption(caption);
     else if (auto *page = dynamic_cast<TTabSheet *>(ctl))
         page->SetCaption(caption);
 }
@@ -145,6 +148,11 @@ void TFormDidi::Retranslate()
     if (distanceScaleDrawn && distanceScaleWithComma != (DecimalSeparator() == QLatin1Char(','))) {
         eraseDistanceScale();
         drawDistanceScale();
+    }
+    // The objects' names in the new language.
+    if (objectMarksDrawn) {
+        eraseObjectMarks();
+        drawObjectMarks();
     }
     classroom_->Retranslate();
 }
@@ -167,6 +175,7 @@ void TFormDidi::bindControls()
     BIND(Panel_Verordnung); BIND(Label1); BIND(Label2); BIND(Label3); BIND(Label4); BIND(Label5); BIND(Label6);
     BIND(Label7); BIND(ed_sph); BIND(ed_cyl); BIND(ed_Achse); BIND(ed_add); BIND(ed_DAmax);
     BIND(Panel_Didi2); BIND(Label15); BIND(Label36); BIND(Label37); BIND(ed_HS1); BIND(ed_HS2); BIND(Bevel1);
+    BIND(cb_objects); BIND(lab_ownObject); BIND(ed_ownObject_cm); BIND(lab_ownObject_cm);
     BIND(PageControl_akkogebiete); BIND(ts_nix); BIND(ts_sc); BIND(ts_cc); BIND(ts_Lesebrille); BIND(ts_Bifo);
     BIND(ts_Trifo); BIND(ts_Gleiter); BIND(ts_Raum);
     BIND(Label43); BIND(Label76);
@@ -199,6 +208,7 @@ void TFormDidi::setTabOrder()
         tb_R_Myo, rb_Myo, rb_Hyp, tb_R_Hyp, ed_ar_dpt, rb_emm,
         ed_sph, ed_cyl, ed_Achse, ed_add, ed_DAmax,
         ed_arM_m, ed_arH_m, ed_f_, ed_arM_cm, ed_arH_cm, ed_D, ed_S_, ed_e,
+        cb_objects, ed_ownObject_cm,
         PageControl_akkogebiete, ed_aEmax_deg, btn_nahkomfortglas,
         tb_DAmax,
     };

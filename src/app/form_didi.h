@@ -132,6 +132,16 @@ public:
     // everyday distances, labelled with them (distance_scale.cpp).
     void drawDistanceScale();
     void eraseDistanceScale();
+    // Marks of everyday objects above the bars, each at the scale's position of
+    // its distance, with a label (object_marks.cpp); switched by cb_objects.
+    void drawObjectMarks();
+    void eraseObjectMarks();
+    void cb_objectsClick();
+    void ed_ownObject_cmClick();
+    void ed_ownObject_cmKeyPress(char &Key);
+    void ed_ownObject_cmExit();
+    // The typed distance of the own object as the box shows it and the marks use it.
+    void takeOwnObjectDistance();
     void ed_sphClick();
     void ed_cylClick();
     void ed_AchseClick();
@@ -186,6 +196,10 @@ public:
     TLabel *Label15 = nullptr, *Label36 = nullptr, *Label37 = nullptr;
     TNumberBox *ed_HS1 = nullptr, *ed_HS2 = nullptr;
     TBevel *Bevel1 = nullptr;
+    // the marks of everyday objects and of an object at a typed distance
+    TCheckBox *cb_objects = nullptr;
+    TLabel *lab_ownObject = nullptr, *lab_ownObject_cm = nullptr;
+    TNumberBox *ed_ownObject_cm = nullptr;
     TPageControl *PageControl_akkogebiete = nullptr;
     TTabSheet *ts_nix = nullptr, *ts_sc = nullptr, *ts_cc = nullptr, *ts_Lesebrille = nullptr, *ts_Bifo = nullptr,
               *ts_Trifo = nullptr, *ts_Gleiter = nullptr, *ts_Raum = nullptr;

@@ -83,6 +83,13 @@ QString helpText()
                           "der an einem Strich endet, endet bei dieser Entfernung. Stünden zwei Beschriftungen zu eng, steht die\n"
                           "zweite eine Zeile tiefer. Die Skala trägt in Stufen ab: Entfernungen einer Stufe teilen sich einen\n"
                           "Strich, so liegen 4 m und 5 m beide auf der Stufe bis 0,25 dpt.</p>\n"
+                          "<p>Mit <b>Gegenstände</b> (links unter HS1 und HS2) stehen über den Balken Marken für Dinge des Alltags:\n"
+                          "die Tafel in 5 m, der Bildschirm in 60 cm und das Buch in 35 cm. Jede Marke zeigt mit einem kleinen Pfeil\n"
+                          "auf die Stelle, an der die Skala die Vergenz ihrer Entfernung abträgt, dieselbe Stelle wie ein Balkenende\n"
+                          "bei dieser Entfernung; darüber stehen der Gegenstand und seine Entfernung. Unter <b>eigener Gegenstand</b>\n"
+                          "kommt eine Entfernung von 10 bis 1000 cm hinzu (Enter; 0: keiner). Stünden zwei Beschriftungen zu eng,\n"
+                          "steht die spätere eine Zeile höher. So liest man ab, durch welchen Teil einer Brille ein Gegenstand\n"
+                          "scharf erscheint: Er liegt über dem Balken dieses Teils.</p>\n"
                           "<p>Stoßen zwei Gebiete einer Bifokal- oder Trifokalbrille aneinander (Add = ΔAmax bzw. Add / 2 = ΔAmax),\n"
                           "stoßen auch ihre Balken aneinander; eine Lücke zwischen den Balken ist eine Entfernung, in der das Auge\n"
                           "durch keinen Teil scharf sieht. Liegen die Grenzen einer schmalen Lücke auf derselben Stufe der Skala,\n"
@@ -200,6 +207,9 @@ QString helpText()
                           "in ein Arbeitsblatt gehört: mit optischer Achse, Unendlich-Zeichen und den Marken (R, F'), auf Weiß und\n"
                           "ohne Schaltflächen, Felder und Regler. <b>Bild kopieren</b> und <b>Bild speichern …</b> geben die\n"
                           "Zeichenfläche allein, <b>Fenster kopieren</b> das ganze Fenster.</li>\n"
+                          "<li>Nur im Menü: Ist <b>Abbildung mit Bildunterschrift</b> angehakt, trägt die Abbildung unter der\n"
+                          "Zeichnung eine Zeile mit den Werten der Situation: bei den Didi-Gebieten die Verordnung (sph, cyl, A, Add),\n"
+                          "ΔAmax und die gezeigte Brille, sonst die Refraktion mit AR und, wo sie zu sehen sind, e und S'.</li>\n"
                           "</ul>\n"
                           "\n"),
         QT_TRANSLATE_NOOP("Help",

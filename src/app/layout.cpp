@@ -51,7 +51,10 @@ static const Row kRows[] = {
      .caption = "o"},
     {.name = "lab_pkt_F_", .kind = Label, .parent = "", .left = 450, .top = 130, .width = 7, .height = 15,
      .caption = "o", .font = Fnt::Bold, .fontColor = Red},
-    {.name = "lab_F_", .kind = Label, .parent = "", .left = 457, .top = 122, .width = 10, .height = 15,
+    // F' stands under the axis, right of its point: every ray of the eye view runs
+    // above the axis, where the retina ray and the dashed line to a hyperopic far
+    // point would cross its letters.
+    {.name = "lab_F_", .kind = Label, .parent = "", .left = 457, .top = 142, .width = 10, .height = 15,
      .caption = "F'", .font = Fnt::BoldItalic},
 
     // ---- refraction controls
@@ -187,6 +190,17 @@ static const Row kRows[] = {
     {.name = "ed_HS2", .kind = NumberBox, .parent = "Panel_Didi2", .left = 53, .top = 66, .width = 40,
      .height = 20, .font = Fnt::Bold, .align = Right, .num = Num::Float, .readOnly = true, .border = false,
      .color = BtnFace},
+    // Marks of everyday objects over the bars, and an object at a distance typed in cm.
+    {.name = "cb_objects", .kind = CheckBox, .parent = "Panel_Didi2", .left = 7, .top = 100, .width = 125,
+     .height = 17, .caption = QT_TRANSLATE_NOOP("Window", "Gegenstände")},
+    {.name = "lab_ownObject", .kind = Label, .parent = "Panel_Didi2", .left = 7, .top = 124, .width = 125,
+     .height = 15, .caption = QT_TRANSLATE_NOOP("Window", "eigener Gegenstand:")},
+    {.name = "ed_ownObject_cm", .kind = NumberBox, .parent = "Panel_Didi2", .left = 7, .top = 142, .width = 50,
+     .height = 23, .hint = QT_TRANSLATE_NOOP("Window", "0 (keiner) oder 10 bis 1000 cm"), .num = Num::Int,
+     .minValue = 0, .maxValue = 1000,
+     .entryHint = QT_TRANSLATE_NOOP("Window", "Abstand vor dem Auge in cm, 10 bis 1000; 0: kein eigener Gegenstand")},
+    {.name = "lab_ownObject_cm", .kind = Label, .parent = "Panel_Didi2", .left = 62, .top = 146, .width = 20,
+     .height = 15, .caption = QT_TRANSLATE_NOOP("Window", "cm")},
     {.name = "Bevel1", .kind = Bevel, .parent = "Panel_Didi2", .left = 139, .top = 35, .width = 645, .height = 152},
     {.name = "PageControl_akkogebiete", .kind = PageControl, .parent = "Panel_Didi2", .left = 152, .top = 42,
      .width = 629, .height = 143, .font = Fnt::Bold},

@@ -10,7 +10,7 @@
 
 namespace layout {
 
-enum class Kind { Panel, Button, Radio, Label, NumberBox, TrackBar, Image, Bevel, PageControl, Page };
+enum class Kind { Panel, Button, Radio, CheckBox, Label, NumberBox, TrackBar, Image, Bevel, PageControl, Page };
 enum class Fnt { Inherit, Regular, Bold, BoldItalic };
 enum class Num { Int, Float };
 

@@ -37,7 +37,7 @@ const QStringList kKnownKeys{
     QStringLiteral("typedAR_dpt"),   QStringLiteral("vertexDistance_mm"), QStringLiteral("sph_dpt"),
     QStringLiteral("cyl_dpt"),       QStringLiteral("axis_deg"),          QStringLiteral("add_dpt"),
     QStringLiteral("deltaAmax_dpt"), QStringLiteral("displayMode"),       QStringLiteral("rangePage"),
-    QStringLiteral("taskSet"),       QStringLiteral("taskKinds")};
+    QStringLiteral("taskSet"),       QStringLiteral("taskKinds"),         QStringLiteral("objectMarks_cm")};
 
 // A number as the file wrote it: with a point, in its shortest exact form.
 QString fileNumber(double v)
@@ -110,6 +110,8 @@ constexpr std::array kFields{
     Field{"displayMode", QT_TRANSLATE_NOOP("Case", "Die Darstellungsart"), QT_TRANSLATE_NOOP("Case", "Die Darstellungsart %1"), ""},
     Field{"rangePage", QT_TRANSLATE_NOOP("Case", "Die Seite der Bereiche deutlichen Sehens"),
           QT_TRANSLATE_NOOP("Case", "Die Seite %1 der Bereiche deutlichen Sehens"), ""},
+    Field{"objectMarks_cm", QT_TRANSLATE_NOOP("Case", "Der Abstand des eigenen Gegenstands"),
+          QT_TRANSLATE_NOOP("Case", "Der Abstand %1 des eigenen Gegenstands"), " cm"},
     Field{"taskSet", QT_TRANSLATE_NOOP("Case", "Die Nummer des Aufgabenblatts"),
           QT_TRANSLATE_NOOP("Case", "Das Aufgabenblatt Nr. %1"), ""},
     Field{"taskKinds", QT_TRANSLATE_NOOP("Case", "Die Aufgabenarten des Aufgabenblatts"),
@@ -491,6 +493,8 @@ CaseReadResult parseCase(const QByteArray &input)
          [&](int v) { c.displayMode = DisplayMode(v); });
     take("rangePage", [&](const QString &k) { return check.choice(k, kRangePageNames, kRangePageWords); },
          [&](int v) { c.rangePage = RangePage(v); });
+    take("objectMarks_cm", [&](const QString &k) { return check.integer(k, 0, kFarthestOwnObject_cm); },
+         [&](int v) { c.objectMarks_cm = v; });
     take("taskSet", [&](const QString &k) { return check.integer(k, 1, kMaxTaskSet); },
          [&](int v) { c.taskSet = v; });
     take("taskKinds", [&](const QString &k) { return check.taskKinds(k); }, [&](unsigned v) { c.taskKinds = v; });
@@ -567,6 +571,23 @@ CaseReadResult parseCase(const QByteArray &input)
                               "(\"displayMode\"); dieser Fall hat \"%1\".")
                                .arg(QLatin1String(kDisplayModeNames[int(c.displayMode)])));
     }
+    // The object marks stand over the bars of the range display; an own object
+    // nearer than the marks take is no distance the box would show.
+    if (c.objectMarks_cm && c.displayMode != DisplayMode::Ranges)
+        return refused(QCoreApplication::translate("Case", "Die Gegenstände über den Bereichen gehören zur Darstellung %1; "
+                          "dieser Fall hat die Darstellung %2.")
+                           .arg(quoted(say(kDisplayModeWords[int(DisplayMode::Ranges)])),
+                                quoted(say(kDisplayModeWords[int(c.displayMode)]))),
+                       QCoreApplication::translate("Case", "\"objectMarks_cm\" gehört zur Anzeige \"ranges\" (\"displayMode\"); dieser Fall hat \"%1\".")
+                           .arg(QLatin1String(kDisplayModeNames[int(c.displayMode)])));
+    if (c.objectMarks_cm && *c.objectMarks_cm > 0 && *c.objectMarks_cm < kNearestOwnObject_cm)
+        return refused(QCoreApplication::translate("Case", "Der Abstand %1 des eigenen Gegenstands liegt außerhalb von %2; "
+                          "0 heißt: kein eigener Gegenstand.")
+                           .arg(shownNumber(*c.objectMarks_cm, " cm"), shownRange(kNearestOwnObject_cm, kFarthestOwnObject_cm, " cm")),
+                       QCoreApplication::translate("Case", "\"objectMarks_cm\" = %1 ist weder 0 noch zwischen %2 und %3.")
+                           .arg(*c.objectMarks_cm)
+                           .arg(kNearestOwnObject_cm)
+                           .arg(kFarthestOwnObject_cm));
     // The pages of the glasses with an addition are there only with an addition.
     if (c.add_dpt == 0 && c.rangePage >= RangePage::ReadingGlasses)
         return refused(QCoreApplication::translate("Case", "Die Seite %1 der Bereiche deutlichen Sehens gibt es nur mit einer Addition; "
@@ -642,6 +663,9 @@ QByteArray serializeCase(const Case &c)
     add("deltaAmax_dpt", number(c.deltaAmax_dpt));
     add("displayMode", string(QLatin1String(kDisplayModeNames[int(c.displayMode)])));
     add("rangePage", string(QLatin1String(kRangePageNames[int(c.rangePage)])));
+    // Only with the marks shown: a case without them reads as it did before.
+    if (c.objectMarks_cm)
+        add("objectMarks_cm", QByteArray::number(*c.objectMarks_cm));
     if (c.taskSet)
         add("taskSet", QByteArray::number(*c.taskSet));
     // The kinds chosen, where not every kind is: a set with every kind reads the same

@@ -39,6 +39,9 @@ struct Case {
     double deltaAmax_dpt = 1;
     DisplayMode displayMode = DisplayMode::None;
     RangePage rangePage = RangePage::None;
+    // The marks of the board, the screen and the book over the bars, when set;
+    // its value is the distance of an object of the teacher's own in cm (0: none).
+    std::optional<int> objectMarks_cm;
     // A set of exercises handed out with the situation: opening the case opens
     // the exercises at this set.
     std::optional<int> taskSet;
@@ -67,6 +70,9 @@ inline constexpr double kDeltaAmaxStep_dpt = 0.25;
 inline constexpr double kSmallestAddition_dpt = 0.5;
 // The numbers of the task sets of the exercises.
 inline constexpr int kMaxTaskSet = 99999;
+// The distances an object of the teacher's own may have, in cm (0: none).
+inline constexpr int kNearestOwnObject_cm = 10;
+inline constexpr int kFarthestOwnObject_cm = 1000;
 // The kinds of task a set can be made of, as a file names them, in the order of the
 // exercises' own kinds.
 inline constexpr std::array<const char *, 6> kTaskKindNames{"lensPower",  "farPointDistance", "farPointRefraction",

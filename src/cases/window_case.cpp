@@ -81,6 +81,11 @@ void applyCase(TFormDidi &form, const Case &c)
     UserSlide(*form.tb_DAmax, int(std::lround((c.deltaAmax_dpt - 1) / kDeltaAmaxStep_dpt)));
     if (form.PageControl_akkogebiete->ActivePageIndex() != int(c.rangePage))
         UserChoosePage(*form.PageControl_akkogebiete, int(c.rangePage));
+    // The object marks, with the own object's distance typed before they show.
+    if (c.objectMarks_cm)
+        enterUnlessShown(*form.ed_ownObject_cm, *c.objectMarks_cm);
+    if (form.cb_objects->Checked() != c.objectMarks_cm.has_value())
+        UserClick(*form.cb_objects);
 }
 
 Case caseOfWindow(const TFormDidi &form)
@@ -119,6 +124,8 @@ Case caseOfWindow(const TFormDidi &form)
         c.add_dpt = std::round(form.ed_add->Value() * 100) / 100;
         c.deltaAmax_dpt = form.DAmax;
         c.rangePage = RangePage(form.PageControl_akkogebiete->ActivePageIndex());
+        if (form.cb_objects->Checked())
+            c.objectMarks_cm = form.ownObject_cm;
     }
     return c;
 }

@@ -67,6 +67,9 @@ ClassroomTools::ClassroomTools(TFormDidi &form) : form_(form)
         // No keys: Ctrl+Alt is AltGr on Windows, where AltGr+C types a letter on some layouts.
         addAction(QT_TRANSLATE_NOOP("Classroom", "Abbildung kopieren"), {}, [this] { CopyFigure(); }),
         addAction(QT_TRANSLATE_NOOP("Classroom", "Abbildung speichern …"), {}, [this] { SaveFigure(); }),
+        // Switched on and off; the figures copied and saved after it carry the line.
+        figureCaption_ = addAction(QT_TRANSLATE_NOOP("Classroom", "Abbildung mit Bildunterschrift"), {},
+                                   [this] { SetFigureCaption(figureCaption_->isChecked()); }),
         addAction(QT_TRANSLATE_NOOP("Classroom", "Drucken …"), {ctrl(Qt::Key_P)}, [this] { Print(); }),
         nullptr,
         addAction(QT_TRANSLATE_NOOP("Classroom", "Fall speichern …"), {QKeySequence(int(Qt::CTRL | Qt::SHIFT) | Qt::Key_S)},
@@ -94,6 +97,7 @@ ClassroomTools::ClassroomTools(TFormDidi &form) : form_(form)
               {QKeySequence(Qt::Key_Menu), QKeySequence(int(Qt::SHIFT) | Qt::Key_F10)},
               [this] { ShowPictureMenuFromKeyboard(); });
     caseDescription_->setEnabled(false); // until a case with a title or note is opened
+    figureCaption_->setCheckable(true);
     Retranslate();
     setUpCaseDialogs();
 
@@ -265,7 +269,7 @@ void ClassroomTools::CopyWindow()
 void ClassroomTools::CopyFigure()
 {
     if (clipboardTakesFigures())
-        QGuiApplication::clipboard()->setImage(figureImage(form_));
+        QGuiApplication::clipboard()->setImage(figureImage(form_, FigureCaption()));
 }
 
 // Writes `image` as PNG through a temporary file that only a complete write renames
@@ -297,8 +301,18 @@ bool ClassroomTools::SavePictureTo(const QString &path)
 
 bool ClassroomTools::SaveFigureTo(const QString &path)
 {
-    return writePng(path, figureImage(form_),
+    return writePng(path, figureImage(form_, FigureCaption()),
                     QCoreApplication::translate("Classroom", "Die Abbildung konnte nicht gespeichert werden:\n%1\n\n%2"));
+}
+
+void ClassroomTools::SetFigureCaption(bool on)
+{
+    figureCaption_->setChecked(on);
+}
+
+bool ClassroomTools::FigureCaption() const
+{
+    return figureCaption_->isChecked();
 }
 
 void paintWindowFitted(QPainter &painter, QWidget *window)

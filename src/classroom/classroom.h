@@ -76,6 +76,10 @@ public:
     void CopyFigure();
     void SaveFigure();
     bool SaveFigureTo(const QString &path);
+    // "Abbildung mit Bildunterschrift", an entry to tick in the picture's menu:
+    // the figure gets a line with the situation's values under the drawing.
+    void SetFigureCaption(bool on);
+    bool FigureCaption() const;
     void Print();
     // "Fall speichern …": title and note asked, the situation written as a case.
     void SaveCase();
@@ -182,6 +186,7 @@ private:
     QMenu *examplesMenu_ = nullptr;
     ExercisesWindow *exercises_ = nullptr;
     QAction *copyLink_ = nullptr;
+    QAction *figureCaption_ = nullptr;
     QDialog *help_ = nullptr;
     std::vector<QAction *> actions_;
     QString lastFolder_;

@@ -61,7 +61,7 @@ void ClassroomTools::SavePicture()
 
 void ClassroomTools::SaveFigure()
 {
-    QFileDialog::saveFileContent(pngOf(figureImage(form_)), SuggestedFigureFileName());
+    QFileDialog::saveFileContent(pngOf(figureImage(form_, FigureCaption())), SuggestedFigureFileName());
 }
 
 void ClassroomTools::Print()

@@ -17,7 +17,9 @@
 
 #include "app/form_didi.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QStringList>
 #include <algorithm>
 
 namespace {
@@ -41,7 +43,59 @@ QRect boundsOf(const TControl *c)
 {
     return QRect(c->Left(), c->Top(), c->Width(), c->Height());
 }
+
+// The caption's band under the drawing: its height, and the left edge and the
+// top of the digits of its line.
+constexpr int kCaptionHeight = 34;
+constexpr int kCaptionLeft = 16;
+constexpr int kCaptionTop = 10;
+
+// The caption line in black on white, `width` pixels wide.
+QImage captionBand(const QString &text, int width)
+{
+    TCanvas band(width, kCaptionHeight);
+    QImage white(width, kCaptionHeight, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    band.Assign(white);
+    band.Pen.Mode = TPenMode::pmNotXor;
+    band.Pen.Color = clBlack;
+    band.TextOut(kCaptionLeft, kCaptionTop, text);
+    return band.image();
+}
+
+// "sph = −2,00 dpt": a symbol and the text of its box.
+QString valueOf(const QString &symbol, const TNumberBox *box, const QString &unit)
+{
+    return symbol + QStringLiteral(" = ") + box->Text() + unit;
+}
 } // namespace
+
+QString figureCaption(const TFormDidi &form)
+{
+    const QString dpt = QStringLiteral(" dpt");
+    QStringList parts;
+    if (form.rb_Didi->Checked()) {
+        parts << form.Label1->Caption().simplified() // "Verordnung"
+              << valueOf(QStringLiteral("sph"), form.ed_sph, dpt) << valueOf(QStringLiteral("cyl"), form.ed_cyl, dpt)
+              << valueOf(QStringLiteral("A"), form.ed_Achse, QStringLiteral("°"))
+              << valueOf(QStringLiteral("Add"), form.ed_add, dpt)
+              // The ΔAmax the ranges are computed with: a step of its slider.
+              << QStringLiteral("\u0394Amax = ") + form.ed_DAmax->format(form.DAmax) + dpt;
+        const TPageControl *pages = form.PageControl_akkogebiete;
+        if (pages->ActivePageIndex() > 0)
+            parts << pages->Pages(pages->ActivePageIndex())->AccessibleName();
+    } else {
+        for (const TRadioButton *rb : {form.rb_emm, form.rb_Myo, form.rb_Hyp})
+            if (rb->Checked())
+                parts << rb->Caption();
+        parts << valueOf(QStringLiteral("AR"), form.ed_ar_dpt, dpt);
+        if (form.ist_S_sichtbar)
+            parts << valueOf(QStringLiteral("e"), form.ed_e, QStringLiteral(" mm"))
+                  << valueOf(QStringLiteral("S'"), form.ed_S_, dpt);
+    }
+    // A typographic minus, as the picture's own labels write it.
+    return parts.join(QStringLiteral("   ")).replace(QLatin1Char('-'), QChar(0x2212));
+}
 
 QRect figureBounds(const TFormDidi &form)
 {
@@ -53,10 +107,10 @@ QRect figureBounds(const TFormDidi &form)
                  QPoint(std::max(canvas.right(), signs.right()), canvas.bottom()));
 }
 
-QImage figureImage(const TFormDidi &form)
+QImage figureImage(const TFormDidi &form, bool withCaption)
 {
     const QRect bounds = figureBounds(form);
-    QImage figure(bounds.size(), QImage::Format_RGB32);
+    QImage figure(bounds.width(), bounds.height() + (withCaption ? kCaptionHeight : 0), QImage::Format_RGB32);
     figure.fill(Qt::white);
     QPainter painter(&figure);
     painter.translate(-bounds.topLeft());
@@ -73,5 +127,8 @@ QImage figureImage(const TFormDidi &form)
         part->paintInProgramPixels(painter);
         painter.restore();
     }
+    painter.resetTransform();
+    if (withCaption)
+        painter.drawImage(0, bounds.height(), captionBand(figureCaption(form), bounds.width()));
     return figure;
 }

@@ -269,6 +269,8 @@ Task spectacleChoice(Random &random, std::optional<Object> otherObject)
     }
     const Spectacles shown = t.rightChoices.empty() ? Spectacles::Distance : t.rightChoices.front();
     t.situation = rangeCase(t.sphere_dpt, t.addition_dpt, t.amplitude_dpt, shown);
+    // The object named stands over the bars, beside the other everyday objects.
+    t.situation->objectMarks_cm = 0;
     return t;
 }
 

@@ -149,6 +149,9 @@ void TFormDidi::didi_oberflaeche_an()
     ed_arHS2->Hide();
     // Under the axis, the distances the bars are to be read against.
     drawDistanceScale();
+    // Over the bars, the everyday objects at their distances, where they are wanted.
+    if (cb_objects->Checked())
+        drawObjectMarks();
     ist_Didi_an = true;
 }
 
@@ -174,5 +177,6 @@ void TFormDidi::didi_oberflaeche_aus()
     // No range bar stays over the eye in another mode.
     loesche_akkogebiete();
     eraseDistanceScale();
+    eraseObjectMarks();
     ist_Didi_an = false;
 }

@@ -8,6 +8,7 @@
 #include "optics/optics.h"
 #include "toolkit/canvas.h"
 
+#include <QStringList>
 #include <cstdint>
 
 struct TPoint {
@@ -83,6 +84,14 @@ struct TStateRecord {
     // written with a decimal comma (taken off with the labels it was drawn with).
     bool distanceScaleDrawn = false;
     bool distanceScaleWithComma = false;
+
+    // The marks of everyday objects above the bars (board, screen, book and an
+    // object of the teacher's own), the distance of that object in cm (0: none),
+    // and the label texts they were drawn with, for taking them off.
+    bool objectMarksDrawn = false;
+    int ownObject_cm = 0;
+    int ownObjectAlt_cm = 0;
+    QStringList objectMarkTextsAlt;
 
     // Eye values.
     double AR_dpt = 0;   // far-point refraction, dpt (negative: myopia)

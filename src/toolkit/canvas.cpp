@@ -231,14 +231,19 @@ int TCanvas::TextWidth(const QString &text)
 
 int TCanvas::TextHeight()
 {
-    return kPictureGlyphRows;
+    return kPictureGlyphRows - kPictureGlyphRowsAboveDigits;
+}
+
+int TCanvas::TextRise()
+{
+    return kPictureGlyphRowsAboveDigits;
 }
 
 void TCanvas::TextOut(int x, int y, const QString &text)
 {
     draw([this, pen = Pen, x, y, text] { this->text(pen, x, y, text); });
     if (Changed)
-        Changed(QRect(x, y, TextWidth(text), TextHeight()));
+        Changed(QRect(x, y - TextRise(), TextWidth(text), kPictureGlyphRows));
 }
 
 void TCanvas::text(const TPen &pen, int x, int y, const QString &text)
@@ -251,7 +256,7 @@ void TCanvas::text(const TPen &pen, int x, int y, const QString &text)
         for (int row = 0; row < kPictureGlyphRows; ++row)
             for (int column = 0; column < glyph->advance && glyph->rows[row][column] != '\0'; ++column)
                 if (glyph->rows[row][column] == '#')
-                    invertPixel(x + column, y + row, colour);
+                    invertPixel(x + column, y - kPictureGlyphRowsAboveDigits + row, colour);
         x += glyph->advance;
     }
 }

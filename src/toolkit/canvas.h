@@ -62,15 +62,18 @@ public:
     // The part of the ellipse in (x1, y1)-(x2, y2) running counter-clockwise on
     // screen from the ray centre->(x3, y3) to the ray centre->(x4, y4).
     void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
-    // Writes `text` with its top left corner at (x, y), in the pen's colour and
-    // mode: each pixel of a character changes as a pixel of a line does, so the
-    // same text written again at the same place leaves no trace. The characters
-    // are the picture's own (digits, comma, point, space, c, m, minus, plus and
-    // infinity; others take no room) and the same on every platform.
+    // Writes `text` with the top of its digits and capitals at y, from x on, in
+    // the pen's colour and mode: each pixel of a character changes as a pixel of
+    // a line does, so the same text written again at the same place leaves no
+    // trace. The characters are the picture's own (Latin letters with the German
+    // umlauts and ß, digits, signs, Δ, ∞; others take no room) and the same on
+    // every platform.
     void TextOut(int x, int y, const QString &text);
-    // The width and height of `text` as TextOut writes it.
+    // The width of `text` as TextOut writes it; the rows it takes from y down to
+    // the bottom of g, p and y; the rows umlauts and accents rise above y.
     static int TextWidth(const QString &text);
     static int TextHeight();
+    static int TextRise();
     // Fills with the brush from (x, y) up to pixels of the colour `border`.
     void FloodFill(int x, int y, TColor border, TFillStyle style = TFillStyle::fsBorder);
 

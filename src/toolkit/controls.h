@@ -202,6 +202,26 @@ private:
     int fitWidth_ = 0; // the width its caption needs, in the program's pixels
 };
 
+// A check box: a click, the space key or code turns it on or off; every change
+// runs OnClick at once, nested, as a radio button's does (setting the state it
+// has already runs nothing). Like a radio button it grows to hold its caption.
+class TCheckBox : public TControl {
+public:
+    explicit TCheckBox(TControl *parent);
+    void SetCaption(const QString &text);
+    QString Caption() const;
+    bool Checked() const { return checked_; }
+    void SetChecked(bool value);
+    TNotifyEvent OnClick;
+    void applyScale() override;
+    void fitToText();
+
+private:
+    friend class CheckWidget;
+    bool checked_ = false;
+    int fitWidth_ = 0;
+};
+
 class TTrackBar : public TControl {
 public:
     explicit TTrackBar(TControl *parent);

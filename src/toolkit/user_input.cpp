@@ -51,6 +51,11 @@ void UserClick(TRadioButton &button)
     static_cast<QAbstractButton *>(button.widget())->click();
 }
 
+void UserClick(TCheckBox &box)
+{
+    static_cast<QAbstractButton *>(box.widget())->click();
+}
+
 void UserChoosePage(TPageControl &pages, int index)
 {
     QTabBar *bar = pages.tabs()->tabBar();

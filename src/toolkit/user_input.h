@@ -12,6 +12,8 @@ namespace toolkit {
 // A click on a radio button: an unchecked one is checked and runs its handler;
 // a checked one stays as it is.
 void UserClick(TRadioButton &button);
+// A click on a check box: it turns on or off and runs its handler.
+void UserClick(TCheckBox &box);
 // A click on a tab: that page becomes the active one, with its change event.
 void UserChoosePage(TPageControl &pages, int index);
 // The slider moved one step at a time (as with the arrow keys) to `position`;

@@ -506,9 +506,9 @@ async function openMenuFromKeyboard(page) {
 async function copyLink(page) {
   await page.context().grantPermissions(["clipboard-read", "clipboard-write"], { origin: new URL(page.url()).origin });
   await openMenuFromKeyboard(page);
-  // Bild kopieren, Fenster kopieren, Bild speichern, Abbildung kopieren, Abbildung speichern, Drucken,
-  // Fall speichern, Fall öffnen, Link kopieren.
-  for (let i = 0; i < 8; i++) await page.keyboard.press("ArrowDown", { delay: 40 });
+  // Bild kopieren, Fenster kopieren, Bild speichern, Abbildung kopieren, Abbildung speichern,
+  // Abbildung mit Bildunterschrift, Fall speichern, Fall öffnen, Link kopieren (no Drucken in the page).
+  for (let i = 0; i < 9; i++) await page.keyboard.press("ArrowDown", { delay: 40 });
   await page.keyboard.press("Enter");
   await page.waitForTimeout(500);
   return page.evaluate(async () => {
@@ -566,7 +566,7 @@ async function cases(browser, url) {
   // browser's file picker gives the version-1 fixture.
   const fixture = path.join(here, "..", "data", "case-v1.lumetra");
   await openMenuFromKeyboard(page);
-  for (let i = 0; i < 7; i++) await page.keyboard.press("ArrowDown", { delay: 40 });
+  for (let i = 0; i < 8; i++) await page.keyboard.press("ArrowDown", { delay: 40 });
   // Enter once the menu shows "Fall öffnen" chosen (a busy page moves the choice later).
   await settled(page);
   await page.screenshot({ path: path.join(outDir, "menu-open-case.png") });
@@ -587,7 +587,7 @@ async function cases(browser, url) {
 
   // An example from the keyboard: the menu, "Beispiele", its first entry.
   await openMenuFromKeyboard(page);
-  for (let i = 0; i < 9; i++) await page.keyboard.press("ArrowDown", { delay: 40 });
+  for (let i = 0; i < 10; i++) await page.keyboard.press("ArrowDown", { delay: 40 });
   await page.keyboard.press("ArrowRight");
   await page.waitForTimeout(300);
   await page.keyboard.press("Enter");

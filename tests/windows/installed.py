@@ -123,7 +123,7 @@ check("Lumetra" in query.stdout and "Uninstall.exe" in query.stdout, 'an entry i
 # The installed program, driven as a user drives it.
 shots = os.path.join(out, "pictures")
 drive = subprocess.run([sys.executable, os.path.join(here, "..", "steps", "drive_window.py"), shots,
-                        "wine", os.path.join(install_dir, "lumetra.exe")],
+                        "wine", os.path.join(install_dir, "lumetra.exe"), "--lang", "de"],
                        capture_output=True, text=True, timeout=600)
 print(drive.stdout, end="")
 check(drive.returncode == 0, "the installed program starts and is driven through the steps", drive.stderr[-500:])

@@ -86,7 +86,7 @@ check(products == {old_code: old_version}, 'one entry in "Apps & Features", of t
 # The installed program, driven as a user drives it.
 shots = os.path.join(out, "pictures")
 drive = subprocess.run([sys.executable, os.path.join(root, "tests", "steps", "drive_window.py"), shots,
-                        "wine", os.path.join(install_dir, "lumetra.exe")],
+                        "wine", os.path.join(install_dir, "lumetra.exe"), "--lang", "de"],
                        capture_output=True, text=True, timeout=600)
 check(drive.returncode == 0, "the installed program starts and is driven through the steps", drive.stderr[-500:])
 report_file = os.path.join(shots, "report.json")
