@@ -999,9 +999,8 @@ void TestAccommodation::distanceScaleFollowsTheLanguage()
     QCOMPARE(picture(*w), pristine);
 }
 
-// On screen, at 50 %, 100 % and 200 %, in both languages: between two labels
-// of a row, and between the two rows, there is background to be seen.
-void TestAccommodation::labelsApartAtEveryZoom_data()
+// Rows of the zooms 50 %, 100 % and 200 %, each in German and in English.
+static void zoomsInBothLanguages()
 {
     QTest::addColumn<double>("zoom");
     QTest::addColumn<bool>("english");
@@ -1009,6 +1008,13 @@ void TestAccommodation::labelsApartAtEveryZoom_data()
         QTest::addRow("%d %%, Deutsch", int(zoom * 100)) << zoom << false;
         QTest::addRow("%d %%, English", int(zoom * 100)) << zoom << true;
     }
+}
+
+// On screen, at 50 %, 100 % and 200 %, in both languages: between two labels
+// of a row, and between the two rows, there is background to be seen.
+void TestAccommodation::labelsApartAtEveryZoom_data()
+{
+    zoomsInBothLanguages();
 }
 
 void TestAccommodation::labelsApartAtEveryZoom()
@@ -1267,12 +1273,7 @@ void TestAccommodation::objectMarksAtTheirDistances()
 // is to be seen, and between two labels beside each other there is background.
 void TestAccommodation::objectLabelsApartAtEveryZoom_data()
 {
-    QTest::addColumn<double>("zoom");
-    QTest::addColumn<bool>("english");
-    for (double zoom : {0.5, 1.0, 2.0}) {
-        QTest::addRow("%d %%, Deutsch", int(zoom * 100)) << zoom << false;
-        QTest::addRow("%d %%, English", int(zoom * 100)) << zoom << true;
-    }
+    zoomsInBothLanguages();
 }
 
 void TestAccommodation::objectLabelsApartAtEveryZoom()
