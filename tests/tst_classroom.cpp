@@ -718,24 +718,15 @@ void TestClassroom::markLabelsOffTheRays_data()
 {
     QTest::addColumn<QString>("refraction");
     QTest::addColumn<QString>("mode");
-    QTest::addColumn<QStringList>("labels");
-    const QStringList all{"lab_R_M", "lab_R_H", "lab_F_"};
     for (const char *refraction : {"rb_Myo", "rb_Hyp"})
         for (const char *mode : {"rb_APstrahl", "rb_FPstrahl", "rb_Korr"})
-            QTest::addRow("%s, %s", refraction, mode) << QString::fromLatin1(refraction) << QString::fromLatin1(mode)
-                                                     // A strongly myopic eye corrected: the incident ray meets the
-                                                     // lens lower the nearer R is, and from step 17 on it runs
-                                                     // through the R above the far point. Not yet placed apart.
-                                                     << (qstrcmp(refraction, "rb_Myo") == 0 && qstrcmp(mode, "rb_Korr") == 0
-                                                             ? QStringList{"lab_F_"}
-                                                             : all);
+            QTest::addRow("%s, %s", refraction, mode) << QString::fromLatin1(refraction) << QString::fromLatin1(mode);
 }
 
 void TestClassroom::markLabelsOffTheRays()
 {
     QFETCH(QString, refraction);
     QFETCH(QString, mode);
-    QFETCH(QStringList, labels);
     Window w;
     const QImage start = rgb32(picture(*w));
     const bool myopia = refraction == QLatin1String("rb_Myo");
@@ -754,7 +745,7 @@ void TestClassroom::markLabelsOffTheRays()
         // The figure without the labels: the canvas on white, under the axis and the signs.
         const QImage figure = figureImage(*w);
         for (TLabel *label : {w->lab_R_M, w->lab_R_H, w->lab_F_}) {
-            if (!label->Visible() || !labels.contains(label->Name))
+            if (!label->Visible())
                 continue;
             const QRect box(label->Left() - bounds.left(), label->Top() - bounds.top(), label->Width(), label->Height());
             for (int y = box.top(); y <= box.bottom(); ++y)

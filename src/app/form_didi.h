@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class ClassroomTools;
 namespace layout {
@@ -97,6 +98,11 @@ public:
     void NHStrahl_aus();
     void Korr_an();
     void Korr_aus();
+    // The letter R over a near myopic far point: where the incident ray of the correction
+    // (at `rayY` on the picture) would run through it, it stands just above the ray;
+    // without the ray, at its place in the layout.
+    void keepFarPointLabelOffTheRay(std::optional<int> rayY);
+    int farPointLabelTop_ = -1;
     void BG_an();
     void BG_aus();
     void Berechne_S_();

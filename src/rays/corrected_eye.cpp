@@ -59,6 +59,7 @@ void TFormDidi::Korr_an()
             cv.Pen.Style = TPenStyle::psDash;
             segment(cv, {PtR_Myo.X, M.Y}, Pt2); // backwards from R to the lens point
             korrFormDrawn = KorrForm::Myopic;
+            keepFarPointLabelOffTheRay(Pt2.Y);
         }
         ist_Myo = true;
         ist_Hyp = false;
@@ -102,8 +103,24 @@ void TFormDidi::Korr_an()
     S_sichtbar();
 }
 
+void TFormDidi::keepFarPointLabelOffTheRay(std::optional<int> rayY)
+{
+    if (farPointLabelTop_ < 0)
+        farPointLabelTop_ = lab_R_M->Top();
+    int top = farPointLabelTop_;
+    if (rayY) {
+        // The ray is 3 pixels wide; a pixel of air stays on either side.
+        const int ray = Image_Auge->Top() + *rayY, height = lab_R_M->Height();
+        if (ray + 3 >= top && ray - 3 <= top + height - 1)
+            top = ray - 3 - height;
+    }
+    if (top != lab_R_M->Top())
+        lab_R_M->SetTop(top);
+}
+
 void TFormDidi::Korr_aus()
 {
+    keepFarPointLabelOffTheRay(std::nullopt);
     if (ist_korr) {
         if (ist_korr_emm) {
             FPStrahl_Emm_aus(); // the emmetropic ray and the retina ray
