@@ -348,8 +348,8 @@ async function touchPage(browser, link, startReference, messages) {
 
 // Where a finger rests for the picture's menu, and the menu's entries from there (in the
 // window's pixels; the menu opens with its corner at the finger).
-const fingerOnPicture = { x: 706, y: 300 };
-const fromFinger = { examples: [82, 363], firstExample: [-350, 337], exercises: [82, 439] };
+const fingerOnPicture = { x: 706, y: 230 };
+const fromFinger = { examples: [82, 401], firstExample: [-350, 402], exercises: [82, 477] };
 
 async function tapAt(cdp, page, x, y) {
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
@@ -427,9 +427,9 @@ async function exerciseByTouch(browser, url, startReference) {
   await page.screenshot({ path: path.join(outDir, "exercise-touch-again.png") });
   check(differingPixels(closed, again) > 50000, "Übungen, tapped in the menu of a long press, brings the exercises back",
         `${differingPixels(closed, again)} pixels changed`);
-  await tapAt(cdp, page, at.x + 1052, at.y + 625); // the answer box
+  await tapAt(cdp, page, at.x + 972, at.y + 597); // the answer box
   await page.keyboard.type("0,98", { delay: 50 });
-  await tapAt(cdp, page, at.x + 966, at.y + 767); // Prüfen
+  await tapAt(cdp, page, at.x + 885, at.y + 740); // Prüfen
   await page.waitForTimeout(600);
   const answered = decode(await page.screenshot({ path: path.join(outDir, "exercise-touch.png") }));
   const green = [0, 100, 0], red = [176, 0, 0];
