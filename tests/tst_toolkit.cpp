@@ -9,6 +9,7 @@
 #include "toolkit/form.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QFile>
 #include <QLabel>
 #include <QFontInfo>
@@ -56,6 +57,8 @@ private Q_SLOTS:
     void floodFillReachesAroundBorders();
     void radioCheckedInCodeClearsSiblingsAndRunsHandlerNested();
     void radioUserClick();
+    void checkBoxEveryWayRunsItsHandler_data();
+    void checkBoxEveryWayRunsItsHandler();
     void trackBarClampsAndRaisesChangeOnEveryChange();
     void trackBarNestedSetInsideHandler();
     void numberBoxCodeValueClampsAndFormats_data();
@@ -516,6 +519,48 @@ void TestToolkit::pageControlTabsInTheAccessibilityTree()
     QCOMPARE(pc->ActivePageIndex(), 4);
     QCOMPARE(changes, 1);
     QVERIFY(found->state().selected);
+}
+
+void TestToolkit::checkBoxEveryWayRunsItsHandler_data()
+{
+    QTest::addColumn<QString>("way");
+    for (const char *way : {"click", "space", "toggle"})
+        QTest::newRow(way) << QString::fromLatin1(way);
+}
+
+// However a check box is checked (a click, the space key, or assistive technology's
+// toggle, the one action Qt offers for it), its state and what its handler saw agree, and the handler runs
+// once for each change.
+void TestToolkit::checkBoxEveryWayRunsItsHandler()
+{
+    QFETCH(QString, way);
+    Bench b;
+    auto *box = new TCheckBox(b.panel);
+    box->SetBounds(10, 10, 150, 20);
+    box->SetCaption(QStringLiteral("Gegenstände"));
+    int runs = 0;
+    bool seen = false;
+    box->OnClick = [&] { ++runs; seen = box->Checked(); };
+    b.show();
+    auto *widget = static_cast<QAbstractButton *>(box->widget());
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(i && i->actionInterface());
+    for (const bool expected : {true, false}) {
+        if (way == QLatin1String("click")) {
+            QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(8, widget->height() / 2));
+        } else if (way == QLatin1String("space")) {
+            widget->setFocus();
+            QTest::keyClick(widget, Qt::Key_Space);
+        } else {
+            QVERIFY(i->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+            i->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        }
+        QCOMPARE(widget->isChecked(), expected);
+        QCOMPARE(box->Checked(), expected);
+        QCOMPARE(seen, expected);
+        QCOMPARE(i->state().checked, expected);
+    }
+    QCOMPARE(runs, 2);
 }
 
 // The arrow keys and the mouse wheel on the tab list go from tab to tab on the

@@ -15,7 +15,13 @@ protected:
     // A click or the space key goes through the program's own rule: the state
     // changes and the handler runs.
     void nextCheckState() override { owner_->SetChecked(!owner_->Checked()); }
-    void checkStateSet() override {}
+    // So does a state set from outside, as assistive technology's "toggle" sets it:
+    // the box never shows a state its handler has not seen.
+    void checkStateSet() override
+    {
+        if (isChecked() != owner_->Checked())
+            owner_->SetChecked(isChecked());
+    }
 
 private:
     TCheckBox *owner_;
