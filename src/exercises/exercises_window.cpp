@@ -5,8 +5,8 @@
 #include "exercises/exercises_window.h"
 
 #include "app/language.h"
+#include "toolkit/accessibility_mirror.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QColor>
 #include <QPalette>
@@ -1178,10 +1178,7 @@ void ExercisesWindow::showCount()
 void ExercisesWindow::announce(QWidget *shown)
 {
     // A screen reader reads the new text at once, as it reads a message.
-    if (!QAccessible::isActive() || !shown)
-        return;
-    QAccessibleEvent event(shown, QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
+    toolkit::Announce(shown);
 }
 
 void ExercisesWindow::Retranslate()

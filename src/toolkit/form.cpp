@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "toolkit/form.h"
+#include "toolkit/accessibility_mirror.h"
 #include "toolkit/look.h"
 
 #include <QAccessibleWidget>
@@ -196,6 +197,10 @@ void collect(TControl *c, std::vector<TControl *> &out)
 
 void TForm::Show()
 {
+#ifdef Q_OS_WASM
+    // From the first window on, the page's screen reader reads the windows.
+    MirrorAccessibility();
+#endif
     // The native window, so that its frame can be known before it is shown, where the
     // window system gives the frame at creation (Windows, Wayland, the browser). An X11
     // window manager adds its frame only once the window is mapped: there the window is
@@ -376,6 +381,19 @@ bool ClipboardTakesPictures()
 #else
     return true;
 #endif
+}
+
+void Announce(QWidget *shown)
+{
+    if (!shown)
+        return;
+#ifdef Q_OS_WASM
+    AnnounceInPage(shown);
+#endif
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(shown, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
 }
 
 QString PageAddress()
