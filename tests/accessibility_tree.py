@@ -4,12 +4,14 @@
 
 Runs inside a D-Bus session on an X display (accessibility_tree.sh provides
 both). Starts Lumetra, closes its start message through AT-SPI, then checks the
-tree of the window: every control is there with a German name, every box names
-its unit and offers its value as text, the mode buttons are radio buttons, and
+tree of the window: the controls of the table that the page's test in the
+browser reads too (accessible_controls.json) with their roles, names, values
+and states, every control there with a German name, every box naming its unit and offers its value as text, the mode buttons are radio buttons, and
 pressing "Myopie" through AT-SPI changes the values a user hears. In
 "Didi-Gebiete" the tabs in the tree are the tabs on the screen: after an
 addition is typed, a tab that appeared is found and clicked by its position.
 """
+import json
 import os
 import re
 import subprocess
@@ -18,6 +20,9 @@ import time
 
 import pyatspi
 
+# The controls and their states, shared with the page's test in the browser.
+TABLE = json.load(open(os.path.join(os.path.dirname(os.path.realpath(__file__)), "accessible_controls.json"),
+                       encoding="utf-8"))
 UNIT = re.compile(r" in (dpt|m|cm|mm|Grad)$")
 BOXES = 40  # number boxes of the window
 
@@ -115,6 +120,29 @@ def by_name(nodes, name, role):
     return found
 
 
+def check_table(nodes, rows, language="de"):
+    """Every control of the shared table is read with its role, name, value and states."""
+    for row in rows:
+        if row.get("pageOnly"):
+            continue
+        node = by_name(nodes, row[language], row["role"])
+        state = node.getState()
+        what = f"{row['role']} {row[language]!r}"
+        if "checked" in row and state.contains(pyatspi.STATE_CHECKED) != row["checked"]:
+            fail(f"{what} is read as {'not ' if row['checked'] else ''}checked")
+        if "readOnly" in row and state.contains(pyatspi.STATE_READ_ONLY) != row["readOnly"]:
+            fail(f"{what} is read as {'editable' if row['readOnly'] else 'read-only'}")
+        if state.contains(pyatspi.STATE_ENABLED) == row.get("disabled", False):
+            fail(f"{what} is read as {'enabled' if row.get('disabled') else 'disabled'}")
+        if "value" in row and text_of(node) != row["value"][language]:
+            fail(f"{what} reads {text_of(node)!r}, not {row['value'][language]!r}")
+        if "description" in row and row["description"][language] not in node.description:
+            fail(f"{what} describes itself as {node.description!r}")
+        for key, read in (("number", "currentValue"), ("minimum", "minimumValue"), ("maximum", "maximumValue")):
+            if key in row and getattr(node.queryValue(), read) != row[key]:
+                fail(f"{what} has the {read} {getattr(node.queryValue(), read)}, not {row[key]}")
+
+
 def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     proc = subprocess.Popen([sys.argv[1]], env=env)
@@ -135,6 +163,7 @@ def main():
         # Hidden controls are in the tree as well, so the whole window is read.
         every = wait_for("the window's controls", lambda: list(descendants(window)) or None, 30)
         nodes = [n for n in every if showing(n)]
+        check_table(nodes, TABLE["window"])
 
         # Every object but the page control's inner stack has a name.
         unnamed = sorted({n.getRoleName() for n in every if n.getRoleName() != "layered pane" and not n.name.strip()})
@@ -215,6 +244,7 @@ def main():
             (app.getChildAtIndex(i) for i in range(app.childCount) if app.getChildAtIndex(i) is not None
              and app.getChildAtIndex(i).name == "Übungen" and showing(app.getChildAtIndex(i))), None), 10)
         parts = [n for n in descendants(exercises) if showing(n)]
+        check_table(parts, TABLE["exercises"])
         answer = by_name(parts, "S' in dpt", "text")  # the first task of every set asks for S'
         if "auf 0,01 dpt" not in answer.description:
             fail("the answer box describes itself as " + repr(answer.description))

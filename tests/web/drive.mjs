@@ -272,6 +272,224 @@ function differingIn(a, b, x, y, w, h) {
   return n;
 }
 
+// ---- The page for a screen reader: the program's controls are elements of the page,
+// read as Chromium's accessibility tree gives them to a screen reader.
+const accessibleTable = JSON.parse(fs.readFileSync(path.join(here, "..", "accessible_controls.json"), "utf8"));
+const axeScript = path.join(here, "node_modules", "axe-core", "axe.min.js");
+
+async function readTree(cdp) {
+  const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+  return nodes.filter((n) => !n.ignored).map((n) => ({
+    role: n.role ? n.role.value : "", name: n.name ? n.name.value : "",
+    description: n.description ? n.description.value : "", value: n.value ? n.value.value : undefined,
+    node: n.backendDOMNodeId,
+    ...Object.fromEntries((n.properties || []).map((p) => [p.name, p.value.value])),
+  }));
+}
+
+// Waits until `probe` finds what it looks for in the tree, and gives it; null after
+// `seconds`.
+async function inTree(cdp, probe, seconds = 15) {
+  const until = Date.now() + seconds * 1000;
+  for (;;) {
+    const found = probe(await readTree(cdp));
+    if (found || Date.now() > until) return found || null;
+    await new Promise((r) => setTimeout(r, 200));
+  }
+}
+
+const named = (role, name) => (tree) => tree.find((n) => n.role === role && n.name === name);
+
+// The rows of the shared table that the tree reads otherwise than the desktop does.
+function tableMismatches(tree, rows, language) {
+  const wrong = [];
+  for (const row of rows) {
+    const role = accessibleTable.roles[row.role];
+    const n = named(role, row[language])(tree);
+    if (!n) {
+      wrong.push(`no ${role} "${row[language]}"`);
+      continue;
+    }
+    const what = `${role} "${row[language]}"`;
+    if ("checked" in row && n.checked !== String(row.checked)) wrong.push(`${what} checked=${n.checked}`);
+    if ("readOnly" in row && Boolean(n.readonly) !== row.readOnly) wrong.push(`${what} readonly=${n.readonly}`);
+    if (Boolean(n.disabled) !== Boolean(row.disabled)) wrong.push(`${what} disabled=${n.disabled}`);
+    if ("value" in row && String(n.value ?? "") !== row.value[language]) wrong.push(`${what} value=${JSON.stringify(n.value)}`);
+    if ("number" in row && Number(n.value) !== row.number) wrong.push(`${what} value=${n.value}`);
+    if ("minimum" in row && n.valuemin !== row.minimum) wrong.push(`${what} valuemin=${n.valuemin}`);
+    if ("maximum" in row && n.valuemax !== row.maximum) wrong.push(`${what} valuemax=${n.valuemax}`);
+    if ("description" in row && !n.description.includes(row.description[language]))
+      wrong.push(`${what} description=${JSON.stringify(n.description)}`);
+  }
+  return wrong;
+}
+
+// What a screen reader does to an element: "activate" (a click on it) or moving the
+// focus to it, found by its role and name in the tree.
+async function onElement(cdp, role, name, act) {
+  const n = await inTree(cdp, named(role, name));
+  if (!n) throw new Error(`no ${role} "${name}" in the page's accessibility tree`);
+  if (act === "focus") {
+    await cdp.send("DOM.focus", { backendNodeId: n.node });
+  } else {
+    const { object } = await cdp.send("DOM.resolveNode", { backendNodeId: n.node });
+    await cdp.send("Runtime.callFunctionOn", { objectId: object.objectId, functionDeclaration: "function () { this.click(); }" });
+  }
+}
+
+// The page in one language: its start message and both windows read as the desktop
+// reads them, the start message closed through its element.
+async function readByScreenReader(browser, url, language) {
+  const context = await browser.newContext({ viewport: { width: 1700, height: 960 }, acceptDownloads: true,
+                                             locale: language === "de" ? "de-DE" : "en-GB" });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(String(e)));
+  await page.goto(url);
+  await waitForStartMessage(page);
+  const cdp = await context.newCDPSession(page);
+  const message = await inTree(cdp, (tree) => tree.find((n) => n.role === "alertdialog"));
+  check(message !== null && /^(Fenstergröße|Window size)/.test(message.name),
+        `the start message is read as an alert dialog (${language})`, message ? message.name : "none");
+  await onElement(cdp, "button", "OK", "press");
+  const gone = await inTree(cdp, (tree) => !tree.some((n) => n.role === "alertdialog") && tree.some((n) => n.role === "region"));
+  check(gone !== null, `OK pressed through its element closes the start message (${language})`);
+  const window = await inTree(cdp, (tree) => tableMismatches(tree, accessibleTable.window, language).length === 0 && tree);
+  check(window !== null, `the window's controls are read with the desktop's roles, names, values and states (${language})`,
+        window ? `${window.length} nodes` : tableMismatches(await readTree(cdp), accessibleTable.window, language).join("; "));
+  await page.keyboard.press("F9");
+  const both = await inTree(cdp, (tree) => tableMismatches(tree, accessibleTable.exercises, language).length === 0 && tree);
+  check(both !== null, `the exercises window's controls are read as on the desktop (${language})`,
+        both ? "" : tableMismatches(await readTree(cdp), accessibleTable.exercises, language).join("; "));
+  // WCAG 2.1 A and AA, as axe-core checks them, over the page with both windows.
+  await page.addScriptTag({ path: axeScript });
+  const violations = await page.evaluate(async () => {
+    const result = await window.axe.run(document, { runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"] } });
+    return result.violations.map((v) => `${v.id}: ${v.nodes.length} (${v.nodes.slice(0, 3).map((n) => n.target.join(" ")).join(", ")})`);
+  });
+  check(violations.length === 0, `axe-core finds no violation of WCAG 2.1 A or AA in the page (${language})`, violations.join("; "));
+  check(errors.length === 0, `no uncaught error with the screen reader's elements (${language})`, errors.join(" | "));
+  await context.close();
+}
+
+// Everything of the steps done through the screen reader's elements gives the Linux
+// program's pictures; the keyboard on a focused element does what it does on the canvas;
+// the exercises' feedback is read from the live region.
+async function throughScreenReader(browser, url) {
+  await readByScreenReader(browser, url, "de");
+  await readByScreenReader(browser, url, "en");
+  const { context, page, errors } = await openPage(browser, url);
+  await waitForStartMessage(page);
+  const cdp = await context.newCDPSession(page);
+  await onElement(cdp, "button", "OK", "press");
+  await inTree(cdp, (tree) => !tree.some((n) => n.role === "alertdialog"));
+  for (const step of actions.steps) {
+    if (step.byControl === "skip") continue;
+    if (step.click) {
+      const [atspi, name] = step.control;
+      const role = accessibleTable.roles[atspi];
+      // A slider is reached; everything else is activated, a box as a click into it.
+      await onElement(cdp, role, name, role === "slider" ? "focus" : "press");
+      await page.waitForTimeout(300);
+    } else if (step.keys) {
+      for (const key of step.keys) { await page.keyboard.press(keyName(key), { delay: 60 }); await page.waitForTimeout(60); }
+    } else if (step.type) {
+      await page.keyboard.type(step.type, { delay: 60 });
+    } else if (step.shot) {
+      await page.waitForTimeout(400);
+      if (process.env.LUMETRA_DEBUG) console.log("DEBUG", step.shot, JSON.stringify((await readTree(cdp)).filter((n) => n.role === "textbox" || n.focused).map((n) => [n.name, n.value, n.focused])));
+      const saved = await download(page, () => page.keyboard.press("Control+s"));
+      const reference = decode(fs.readFileSync(path.join(referenceDir, step.shot + ".png")));
+      const differing = differingPixels(decode(saved.data), reference);
+      check(differing === 0, `through the screen reader's elements: picture "${step.shot}" equals the Linux picture`,
+            `${differing} pixels differ; saved as ${saved.name}`);
+    }
+  }
+  const tabs = await readTree(cdp);
+  const chosen = tabs.filter((n) => n.role === "tab" && n.selected === true).map((n) => n.name);
+  const shownTabs = tabs.filter((n) => n.role === "tab").map((n) => n.name);
+  check(chosen.join() === "Trifokalbrille" && shownTabs.length === 8, "the tab list reads the eight tabs on the screen, Trifokalbrille chosen",
+        `${shownTabs.join(", ")}; chosen ${chosen.join()}`);
+
+  // The keyboard on a focused element: Tab moves the program's focus, and the page's
+  // focus and its ring follow; Space checks a radio button; F1 and Escape.
+  await onElement(cdp, "radio", "Darstellung ohne Strahlen", "focus");
+  await inTree(cdp, (tree) => tree.find((n) => n.focused === true && n.name === "Darstellung ohne Strahlen"));
+  await page.keyboard.press("Tab");
+  const next = await inTree(cdp, (tree) => tree.find((n) => n.focused === true && n.role === "radio" && n.name !== "Darstellung ohne Strahlen"));
+  const ring = await page.evaluate(() => {
+    const r = document.getElementById("lumetra-focus-ring");
+    return getComputedStyle(r).display === "block" ? r.getBoundingClientRect().toJSON() : null;
+  });
+  const active = await page.evaluate(() => document.activeElement.getAttribute("aria-label"));
+  check(next !== null && active === next.name && ring !== null, "Tab moves the focus to the next control, and the page's focus and its ring follow",
+        `${next && next.name}; page's focus on ${active}; ring ${JSON.stringify(ring)}`);
+  const shot = decode(await page.screenshot({ path: path.join(outDir, "accessibility-focus-ring.png") }));
+  check(pixelsOf(shot, 0x0b, 0x3d, 0x91) > 200, "the focus ring shows on the canvas", `${pixelsOf(shot, 0x0b, 0x3d, 0x91)} pixels of it`);
+  if (!next) throw new Error("the focus stayed where it was");
+  await page.keyboard.press("Space");
+  const spaced = await inTree(cdp, (tree) => tree.find((n) => n.role === "radio" && n.name === next.name && n.checked === "true"));
+  check(spaced !== null, "Space on the focused element checks the radio button", next.name);
+  // F1 and the picture's menu key, typed on an element, do what they do on the canvas.
+  const onElementNow = () => page.evaluate(() => document.activeElement.closest("#lumetra-mirror") !== null);
+  const windows = (tree) => tree.filter((n) => n.role === "region" || n.role === "dialog").length;
+  const alone = windows(await readTree(cdp));
+  const typedOnElement = await onElementNow();
+  await page.keyboard.press("F1");
+  const help = await inTree(cdp, (tree) => windows(tree) > alone && tree);
+  await page.keyboard.press("Escape");
+  const helpGone = await inTree(cdp, (tree) => windows(tree) === alone && tree);
+  // The help gone, the keys reach the window below at once, with no click.
+  const menuKeyOnElement = await onElementNow();
+  // Pressed again if the window, busy with the help just gone, did not take it.
+  let menu = null;
+  for (let attempt = 0; attempt < 3 && !menu; attempt++) {
+    await page.keyboard.press("Shift+F10");
+    menu = await inTree(cdp, (tree) => tree.find((n) => n.role === "menu"), 4);
+  }
+  const entries = menu ? (await readTree(cdp)).filter((n) => n.role.startsWith("menuitem")).map((n) => n.name) : [];
+  await page.keyboard.press("Escape");
+  const menuGone = await inTree(cdp, (tree) => !tree.some((n) => n.role === "menu") && tree);
+  check(typedOnElement && menuKeyOnElement && help !== null && helpGone !== null && menu !== null && menuGone !== null
+        && entries.includes("Bild speichern …"),
+        "F1 and Shift+F10 typed on an element open the help and the picture's menu, read as a window and a menu; Escape closes them; the help gone, the focus is on the window's element again",
+        `help ${help !== null}, closed ${helpGone !== null}; menu: ${entries.join(", ")}`);
+  await page.mouse.click(5, 5);
+  const noRing = await page.evaluate(() => getComputedStyle(document.getElementById("lumetra-focus-ring")).display);
+  check(noRing === "none", "a click with the mouse takes the ring away", noRing);
+
+  // The exercises answered through the elements: the feedback is read from the live region.
+  await context.close();
+  const opened = await openAt(browser, linkTo(url, { taskSet: 4711 }));
+  const cdp2 = await opened.context.newCDPSession(opened.page);
+  await opened.page.keyboard.press("F9");
+  const feedback = async (answer, before) => {
+    await onElement(cdp2, "textbox", "S' in dpt", "focus");
+    await opened.page.keyboard.press("Control+a");
+    await opened.page.keyboard.type(answer, { delay: 50 });
+    await opened.page.keyboard.press("Enter");
+    let said = "";
+    for (let i = 0; i < 50 && (!said || said === before); i++) {
+      await opened.page.waitForTimeout(200);
+      said = await opened.page.evaluate(() => document.getElementById("lumetra-announce").textContent);
+    }
+    // As the screen reader has it: the words in the tree's live region.
+    const read = await inTree(cdp2, (tree) => tree.some((n) => n.role === "status" && n.live === "polite")
+      && tree.some((n) => n.role === "StaticText" && n.name === said));
+    return read ? said : `"${said}", not in the tree`;
+  };
+  const right = await feedback("0,98");
+  check(right === "Richtig.", "a right answer typed on the answer box's element is read out from the live region", right);
+  const wrong = await feedback("1,98", right);
+  check(wrong.startsWith("Nicht richtig."), "a wrong one is read out as such", wrong);
+  await onElement(cdp2, "button", "Lösung zeigen", "press");
+  const solution = await inTree(cdp2, (tree) => tree.find((n) => n.role === "textbox" && n.name === "Lösung" && String(n.value || "").includes("S' =")));
+  check(solution !== null, "Lösung zeigen pressed through its element gives the solution to read");
+  check(errors.length === 0 && opened.errors.length === 0, "no uncaught error through the screen reader's elements",
+        errors.concat(opened.errors).join(" | "));
+  await opened.context.close();
+}
+
 // A tablet: a tap is a click, and the myopia slider follows a finger. Its browser lets
 // no picture onto the clipboard, and "Bild kopieren" says so.
 async function touch(browser, url, startReference) {
@@ -1086,6 +1304,11 @@ function recordStartSteps() {
 
 // One cold load of `page` (lumetra or bare_page) in a new browser: when each step ended.
 async function loadOnce(url, module) {
+  // The time the screen reader's mirror took until the message was seen, as it counts it.
+  const mirrorCost = (page) => page.evaluate(() => {
+    const cost = window.lumetraMirror && window.lumetraMirror.enabled ? window.lumetraMirror.cost : null;
+    return cost ? cost.programMs + cost.pageMs : NaN;
+  });
   const browser = await launch();
   const { page, opened } = await openPage(browser, url, async (context, page) => {
     await context.addInitScript(recordStartSteps);
@@ -1097,6 +1320,7 @@ async function loadOnce(url, module) {
     }
   });
   const seen = (await waitForStartMessage(page, false)) - opened;
+  const mirrorMs = await mirrorCost(page);
   const steps = await page.evaluate((module) => {
     const wasm = performance.getEntriesByType("resource").find((e) => e.name.endsWith(`/${module}.wasm`));
     const navigation = performance.getEntriesByType("navigation")[0];
@@ -1122,6 +1346,7 @@ async function loadOnce(url, module) {
     contextTook: pageContext ? pageContext.took : NaN,
     firstFrame: steps.draws[0],
     transferred: steps.transferred,
+    mirror: mirrorMs,
   };
 }
 
@@ -1130,14 +1355,15 @@ async function loadOnce(url, module) {
 // kinds and its message. Loaded in turns (the order swapped every round), so that the
 // machine's drift reaches both alike; the medians and Lumetra's ratio to the bare page.
 async function bench(url) {
-  const pages = [["lumetra", url]];
+  // Lumetra with and without the screen reader's mirror, and the bare page.
+  const pages = [["lumetra", url, "lumetra"], ["no_mirror", url + "?accessibility=off", "lumetra"]];
   if (fs.existsSync(path.join(pageDir, "bare_page.html")))
-    pages.push(["bare_page", url.replace(/lumetra\.html$/, "bare_page.html")]);
+    pages.push(["bare_page", url.replace(/lumetra\.html$/, "bare_page.html"), "bare_page"]);
   else console.log("NOTE: no bare_page.html beside the page: Lumetra alone, no ratio");
-  const runs = Object.fromEntries(pages.map(([module]) => [module, []]));
+  const runs = Object.fromEntries(pages.map(([name]) => [name, []]));
   for (let i = 0; i < benchRuns; i++) {
     const order = i % 2 === 0 ? pages : [...pages].reverse();
-    for (const [module, address] of order) runs[module].push(await loadOnce(address, module));
+    for (const [name, address, module] of order) runs[name].push(await loadOnce(address, module));
   }
   const median = (module, key) => {
     const values = runs[module].map((r) => r[key]).filter((v) => Number.isFinite(v)).sort((a, b) => a - b);
@@ -1160,8 +1386,11 @@ async function bench(url) {
                              ["firstFrame", "first frame drawn"],
                              ["message", "frame with the start message drawn"],
                              ["seen", "start message seen on the screen"],
-                             ["transferred", ".wasm transferred, bytes"]])
+                             ["transferred", ".wasm transferred, bytes"],
+                             ["mirror", "the mirror's own work until then"]])
     console.log(`    ${what}: ${pages.map(([m]) => median(m, key)).join("  ")}`);
+  console.log(`Lumetra with the mirror / without it, start message seen: ${(median("lumetra", "seen") / median("no_mirror", "seen")).toFixed(2)} ` +
+              `(medians ${median("lumetra", "seen")} / ${median("no_mirror", "seen")} ms); the mirror's own work: ${median("lumetra", "mirror")} ms`);
   if (runs.bare_page) {
     const ratio = (key) => (median("lumetra", key) / median("bare_page", key)).toFixed(2);
     console.log(`Lumetra / bare page, start message seen: ${ratio("seen")} (medians ${median("lumetra", "seen")} / ` +
@@ -1179,10 +1408,13 @@ async function main() {
     server.close();
     return;
   }
-  // LUMETRA_WEB_ONLY=touch runs only that part, for work on it.
-  if (process.env.LUMETRA_WEB_ONLY === "touch") {
+  // LUMETRA_WEB_ONLY=touch (or =screen-reader) runs only that part, for work on it.
+  if (process.env.LUMETRA_WEB_ONLY === "touch" || process.env.LUMETRA_WEB_ONLY === "screen-reader") {
     const browser = await launch();
-    await touch(browser, url, decode(fs.readFileSync(path.join(referenceDir, "start.png"))));
+    if (process.env.LUMETRA_WEB_ONLY === "touch")
+      await touch(browser, url, decode(fs.readFileSync(path.join(referenceDir, "start.png"))));
+    else
+      await throughScreenReader(browser, url);
     await browser.close();
     server.close();
     return;
@@ -1274,6 +1506,7 @@ async function main() {
   }
   check(errors.length === 0, "no uncaught error in the page", errors.join(" | "));
   await touch(browser, url, startReference);
+  await throughScreenReader(browser, url);
   await cases(browser, url);
   await exercises(browser, url);
   await exercisesOfSomeKinds(browser, url);
