@@ -44,6 +44,9 @@ constexpr int kDeepest = 48;
 
 QTimer *g_flush = nullptr;
 QElapsedTimer g_waiting;
+// The first reading waits until the window has been built and drawn and is still,
+// so that it takes nothing from the start.
+bool g_readOnce = false;
 
 void schedule()
 {
@@ -51,7 +54,7 @@ void schedule()
         return;
     if (!g_waiting.isValid())
         g_waiting.start();
-    if (!g_flush->isActive() || g_waiting.elapsed() < kLongestWaitMs - kStillMs)
+    if (!g_flush->isActive() || !g_readOnce || g_waiting.elapsed() < kLongestWaitMs - kStillMs)
         g_flush->start();
 }
 
@@ -183,20 +186,12 @@ void describe(QAccessibleInterface *i, bool topLevel, int depth, QJsonArray &int
         n[QStringLiteral("checked")] = bool(s.checked);
     if (i->role() == QAccessible::PageTab || i->role() == QAccessible::ListItem)
         n[QStringLiteral("selected")] = bool(s.selected);
-    if (s.focusable)
-        n[QStringLiteral("focusable")] = true;
-    if (s.focused)
-        n[QStringLiteral("focused")] = true;
-    if (s.disabled)
-        n[QStringLiteral("disabled")] = true;
-    if (s.readOnly)
-        n[QStringLiteral("readonly")] = true;
-    if (s.multiLine)
-        n[QStringLiteral("multiline")] = true;
-    if (s.modal)
-        n[QStringLiteral("modal")] = true;
-    if (s.hasPopup)
-        n[QStringLiteral("popup")] = true;
+    const std::pair<const char *, bool> flags[] = {
+        {"focusable", s.focusable}, {"focused", s.focused},     {"disabled", s.disabled}, {"readonly", s.readOnly},
+        {"multiline", s.multiLine}, {"modal", s.modal},         {"popup", s.hasPopup}};
+    for (const auto &[flag, on] : flags)
+        if (on)
+            n[QLatin1String(flag)] = true;
     if (!children.isEmpty())
         n[QStringLiteral("c")] = children;
     into.append(n);
@@ -218,6 +213,7 @@ QList<QWidget *> shownWindows()
 void flush()
 {
     g_waiting.invalidate();
+    g_readOnce = true;
     const double start = emscripten_get_now();
     QJsonArray windows;
     for (QWidget *w : shownWindows())
