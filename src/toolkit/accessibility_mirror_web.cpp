@@ -230,17 +230,18 @@ void flush()
 //
 // The page's platform also leaves no window active when one closes (the help, the
 // exercises, a message), so the keys of the window below (F1, F5, F9, the menu key)
-// did nothing until a click: the window on top is made active again, as a desktop's
-// window manager does.
+// did nothing until a click: the window that was active last is made active again,
+// as a desktop's window manager does.
+QList<QPointer<QWidget>> g_activated; // the most recent first
+
 void activateTheWindowOnTop()
 {
     if (QApplication::activeWindow() || QApplication::activePopupWidget())
         return;
     QWidget *top = QApplication::activeModalWidget();
-    if (!top)
-        for (QWidget *w : shownWindows())
-            if (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)
-                top = w; // the last shown, the main window first
+    for (const QPointer<QWidget> &w : std::as_const(g_activated))
+        if (!top && w && w->isVisible())
+            top = w;
     if (top)
         top->activateWindow();
 }
@@ -250,7 +251,13 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::Hide && o->isWidgetType() && static_cast<QWidget *>(o)->isWindow())
+        QWidget *window = o->isWidgetType() && static_cast<QWidget *>(o)->isWindow() ? static_cast<QWidget *>(o) : nullptr;
+        if (window && e->type() == QEvent::WindowActivate) {
+            g_activated.removeAll(nullptr);
+            g_activated.removeAll(window);
+            g_activated.prepend(window);
+        }
+        if (window && e->type() == QEvent::Hide)
             QTimer::singleShot(0, qApp, &activateTheWindowOnTop);
         switch (e->type()) {
         case QEvent::Paint:
