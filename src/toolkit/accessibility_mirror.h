@@ -8,7 +8,8 @@ namespace toolkit {
 // In the page: mirrors Qt's accessibility tree of the shown windows into elements of
 // the page that a screen reader reads (the page's script keeps them, see lumetra.html),
 // and brings their actions back through Qt's accessibility interfaces. Started once,
-// when the first window shows; does nothing where the page does not offer the mirror.
+// when the first window shows; where the page does not offer the mirror, only keeps
+// the window that was active last active again when another one closes.
 void MirrorAccessibility();
 
 // A screen reader reads the shown widget's text at once, as it reads a message: on
