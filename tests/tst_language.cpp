@@ -94,6 +94,13 @@ void chooseLanguage(TFormDidi &f, const QString &languageName)
             break;
         QTest::qWait(20);
     }
+    // If the passage opened the examples' submenu, the menu holds it open while it
+    // judges the pointer heading there, and closes it when its timer runs out; whether
+    // it then lights the entry under the resting pointer hangs on how far the pointer
+    // came, and under Wine on a busy machine it often does not. A hand whose menu
+    // has not opened moves a little on the entry, and the menu opens.
+    QTRY_VERIFY(!f.Classroom().ExamplesMenu()->isVisible());
+    QTest::mouseMove(menu, menu->actionGeometry(languages->menuAction()).center() + QPoint(4, 0));
     QTRY_VERIFY(languages->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(languages));
     QAction *entry = nullptr;
