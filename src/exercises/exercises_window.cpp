@@ -327,12 +327,7 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
         auto store = progressStore();
         store->remove(setGroup(number_, kinds_));
         store->sync();
-        states_.assign(tasks_.size(), TaskState{});
-        current_ = 0;
-        summaryShown_ = false;
-        showTask();
-        showView();
-        showCount();
+        startAtFirstTask();
         focusAnswer();
         report();
     });
@@ -684,18 +679,23 @@ ExercisesWindow::SittingReport ExercisesWindow::Sitting() const
     return r;
 }
 
+void ExercisesWindow::startAtFirstTask()
+{
+    states_.assign(tasks_.size(), TaskState{});
+    current_ = 0;
+    summaryShown_ = false;
+    showTask();
+    showView();
+    showCount();
+}
+
 bool ExercisesWindow::ResumeSitting(const QString &resume)
 {
     if (tasks_.empty())
         return false;
     // Read as outside input: the whole state is checked before anything of it is taken.
     const auto fresh = [this] {
-        states_.assign(tasks_.size(), TaskState{});
-        current_ = 0;
-        summaryShown_ = false;
-        showTask();
-        showView();
-        showCount();
+        startAtFirstTask();
         return false;
     };
     if (resume.size() > kMaxResumeLength || !resume.startsWith(kResumeMark))

@@ -164,6 +164,8 @@ private:
     // The current task shown, its boxes with the answer given (empty when none) and
     // the feedback of that answer.
     void showTask(bool fresh = true);
+    // Every task of the set unanswered, the first one shown.
+    void startAtFirstTask();
     void showFeedback();
     void focusAnswer();
     void fitTexts();
