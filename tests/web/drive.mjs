@@ -724,8 +724,9 @@ async function openMenuFromKeyboard(page) {
 async function copyLink(page) {
   await page.context().grantPermissions(["clipboard-read", "clipboard-write"], { origin: new URL(page.url()).origin });
   await openMenuFromKeyboard(page);
-  // Bild kopieren, Fenster kopieren, Bild speichern, Abbildung kopieren, Abbildung speichern,
-  // Abbildung mit Bildunterschrift, Fall speichern, Fall öffnen, Link kopieren (no Drucken in the page).
+  // The menu opens with "Bild kopieren" lit; nine down pass Fenster kopieren, Bild speichern,
+  // Abbildung kopieren, Abbildung speichern, Abbildung mit Bildunterschrift, Drucken,
+  // Fall speichern and Fall öffnen to Link kopieren.
   for (let i = 0; i < 9; i++) await page.keyboard.press("ArrowDown", { delay: 40 });
   await page.keyboard.press("Enter");
   await page.waitForTimeout(500);
