@@ -10,12 +10,16 @@ and states, every control there with a German name, every box naming its unit an
 pressing "Myopie" through AT-SPI changes the values a user hears. In
 "Didi-Gebiete" the tabs in the tree are the tabs on the screen: after an
 addition is typed, a tab that appeared is found and clicked by its position.
+Then Lumetra started in English reads the table's controls with their English
+names, values and descriptions, in the window and in the exercises window.
 """
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -143,23 +147,64 @@ def check_table(nodes, rows, language="de"):
                 fail(f"{what} has the {read} {getattr(node.queryValue(), read)}, not {row[key]}")
 
 
-def main():
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    proc = subprocess.Popen([sys.argv[1]], env=env)
+def start(arguments, env, message_start):
+    """Lumetra started; its start message read and closed through its OK button."""
+    env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    proc = subprocess.Popen([sys.argv[1]] + arguments, env=env)
     try:
         app = wait_for("Lumetra on the accessibility bus", lambda: lumetra_app(proc.pid), 30)
-
-        # The start message "Fenstergröße: …", closed with its OK button.
         message = wait_for("the start message", lambda: top_level(app, {"alert", "dialog"}), 30)
         texts = [n.name for n in descendants(message)]
-        if not any(t.startswith("Fenstergröße") for t in texts):
+        if not any(t.startswith(message_start) for t in texts):
             fail("start message reads " + repr(texts))
         ok = by_name(list(descendants(message)), "OK", "push button")
         ok.queryAction().doAction(0)
-
         window = wait_for("the window", lambda: top_level(app, {"frame"}), 30)
         if window.name != "Lumetra":
             fail("the window reads " + repr(window.name))
+    except BaseException:
+        stop(proc)
+        raise
+    return proc, app, window
+
+
+def stop(proc):
+    proc.terminate()
+    try:
+        proc.wait(10)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+
+
+def exercises_window(app, title):
+    return wait_for("the exercises window", lambda: next(
+        (app.getChildAtIndex(i) for i in range(app.childCount) if app.getChildAtIndex(i) is not None
+         and app.getChildAtIndex(i).name == title and showing(app.getChildAtIndex(i))), None), 10)
+
+
+def english():
+    """The controls of the table read with their English names, values and descriptions,
+    in the window and in the exercises window, from a program started in English with
+    settings of its own (the German run keeps an answer given in its exercises)."""
+    settings = tempfile.mkdtemp()
+    proc, app, window = start(["--lang", "en"], dict(os.environ, XDG_CONFIG_HOME=settings), "Window size")
+    try:
+        nodes = [n for n in descendants(window) if showing(n)]
+        check_table(nodes, TABLE["window"], "en")
+        # Into a box, so that F9 reaches the window.
+        x, y, w, h = extents(by_name(nodes, "Ocular refraction AR in dioptres", "text"))
+        click_at(x + w // 2, y + h // 2)
+        subprocess.run(["xdotool", "key", "F9"], check=True)
+        exercises = exercises_window(app, "Exercises")
+        check_table([n for n in descendants(exercises) if showing(n)], TABLE["exercises"], "en")
+    finally:
+        stop(proc)
+        shutil.rmtree(settings, ignore_errors=True)
+
+
+def main():
+    proc, app, window = start([], os.environ, "Fenstergröße")
+    try:
         # Hidden controls are in the tree as well, so the whole window is read.
         every = wait_for("the window's controls", lambda: list(descendants(window)) or None, 30)
         nodes = [n for n in every if showing(n)]
@@ -240,9 +285,7 @@ def main():
         # The exercises (F9): the task is read with its answer box, the feedback as
         # its text, and "Lösung zeigen" pressed through AT-SPI gives the solution.
         subprocess.run(["xdotool", "key", "F9"], check=True)
-        exercises = wait_for("the exercises window", lambda: next(
-            (app.getChildAtIndex(i) for i in range(app.childCount) if app.getChildAtIndex(i) is not None
-             and app.getChildAtIndex(i).name == "Übungen" and showing(app.getChildAtIndex(i))), None), 10)
+        exercises = exercises_window(app, "Übungen")
         parts = [n for n in descendants(exercises) if showing(n)]
         check_table(parts, TABLE["exercises"])
         answer = by_name(parts, "S' in dpt", "text")  # the first task of every set asks for S'
@@ -261,11 +304,11 @@ def main():
         print(f"ok: {len(every)} objects, all named; {len(boxes)} boxes with units; D reads {text_of(power)}; "
               f"tab Lesebrille at {places[3]} clicked; the exercises read their task, feedback and solution")
     finally:
-        proc.terminate()
-        try:
-            proc.wait(10)
-        except subprocess.TimeoutExpired:
-            proc.kill()
+        stop(proc)
+    english()
+    desktop = {part: [row for row in TABLE[part] if not row.get("pageOnly")] for part in ("window", "exercises")}
+    print(f"ok: the {len(desktop['window'])} controls of the window and {len(desktop['exercises'])} of the exercises "
+          "read in English too")
 
 
 if __name__ == "__main__":
