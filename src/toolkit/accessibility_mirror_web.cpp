@@ -234,16 +234,15 @@ void flush()
 // as a desktop's window manager does.
 QList<QPointer<QWidget>> g_activated; // the most recent first
 
-void activateTheWindowOnTop()
+void activateTheWindowActiveLast()
 {
     if (QApplication::activeWindow() || QApplication::activePopupWidget())
         return;
-    QWidget *top = QApplication::activeModalWidget();
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal->activateWindow();
     for (const QPointer<QWidget> &w : std::as_const(g_activated))
-        if (!top && w && w->isVisible())
-            top = w;
-    if (top)
-        top->activateWindow();
+        if (w && w->isVisible())
+            return w->activateWindow();
 }
 
 class Watch : public QObject {
@@ -258,7 +257,7 @@ public:
             g_activated.prepend(window);
         }
         if (window && e->type() == QEvent::Hide)
-            QTimer::singleShot(0, qApp, &activateTheWindowOnTop);
+            QTimer::singleShot(0, qApp, &activateTheWindowActiveLast);
         switch (e->type()) {
         case QEvent::Paint:
         case QEvent::Show:
