@@ -915,6 +915,30 @@
         <source>&quot;objectMarks_cm&quot; = %1 ist weder 0 noch zwischen %2 und %3.</source>
         <translation>&quot;objectMarks_cm&quot; = %1 is neither 0 nor between %2 and %3.</translation>
     </message>
+    <message>
+        <source>ein Ordner</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>eine Pipe</source>
+        <translation>a pipe</translation>
+    </message>
+    <message>
+        <source>ein Socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>ein Gerät</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Datei, sondern %2.</source>
+        <translation>“%1” is not a file but %2.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist nicht genug Platz.</source>
+        <translation>There is not enough space on the disk.</translation>
+    </message>
 </context>
 <context>
     <name>Classroom</name>
@@ -1135,6 +1159,10 @@
     <message>
         <source>Abbildung mit Bildunterschrift</source>
         <translation>Figure with caption</translation>
+    </message>
+    <message>
+        <source>%1 Angaben des Falls kennt dieses Lumetra nicht; sie bleiben unbeachtet: %2 und %3 weitere.</source>
+        <translation>This version of Lumetra does not know %1 of the case’s entries; they are ignored: %2 and %3 more.</translation>
     </message>
 </context>
 <context>

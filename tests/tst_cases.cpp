@@ -13,6 +13,11 @@
 #include "test_support.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextFrame>
 #include <QDir>
 #include <QDropEvent>
 #include <QMenu>
@@ -20,6 +25,9 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStorageInfo>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -27,7 +35,18 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <functional>
+#include <thread>
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 using namespace lumetra::cases;
 
@@ -196,6 +215,50 @@ const QList<std::pair<const char *, Steps>> &userSituations()
 QByteArray withKey(const QByteArray &keyAndValue)
 {
     return R"({"format": "lumetra-case", "version": 1, )" + keyAndValue + "}";
+}
+
+// What the program's message boxes showed while `act` ran, read from the boxes
+// themselves and closed with OK: the last one's text and how it is set, and whether
+// every one stood whole on its screen with OK on it.
+struct ShownBox {
+    int count = 0;
+    QString text, labelText, details, geometry;
+    Qt::TextFormat format = Qt::AutoText, labelFormat = Qt::AutoText;
+    bool fitsTheScreen = true;
+};
+ShownBox showingRealBoxes(const std::function<void()> &act)
+{
+    const toolkit::MessagePresenter recorder = toolkit::SetMessagePresenter({});
+    ShownBox shown;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        ++shown.count;
+        shown.text = box->text();
+        shown.details = box->detailedText();
+        shown.format = box->textFormat();
+        if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+            shown.labelText = label->text();
+            shown.labelFormat = label->textFormat();
+        }
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        const QRect screen = box->screen()->availableGeometry();
+        const QRect frame = box->frameGeometry();
+        const QRect okOnScreen(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+        shown.geometry = QStringLiteral("box %1×%2 at %3,%4, OK at %5,%6, screen %7×%8")
+                             .arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y())
+                             .arg(okOnScreen.x()).arg(okOnScreen.y()).arg(screen.width()).arg(screen.height());
+        shown.fitsTheScreen = shown.fitsTheScreen && frame.height() <= screen.height() && frame.width() <= screen.width()
+                              && screen.contains(okOnScreen);
+        ok->click();
+    });
+    poll.start(20);
+    act();
+    poll.stop();
+    toolkit::SetMessagePresenter(recorder);
+    return shown;
 }
 
 } // namespace
@@ -437,6 +500,13 @@ private Q_SLOTS:
         row("typed against its refraction", withKey(R"("refraction": "hyperopia", "typedAR_dpt": -1)"),
             "Die Fernpunktrefraktion AR = −1 dpt passt nicht zur Refraktion Hyperopie",
             "\"typedAR_dpt\" = -1 passt nicht zu \"refraction\" = \"hyperopia\"");
+        // A typed value finer than the box's step is the number the box shows: its sign is that number's.
+        row("a typed AR below its step against its refraction", withKey(R"("refraction": "hyperopia", "typedAR_dpt": 0.000000001)"),
+            "Die Fernpunktrefraktion AR = 0 dpt passt nicht zur Refraktion Hyperopie",
+            "\"typedAR_dpt\" = 0 passt nicht zu \"refraction\" = \"hyperopia\"");
+        row("the smallest number as a typed AR", withKey(R"("refraction": "hyperopia", "typedAR_dpt": 4.9e-324)"),
+            "Die Fernpunktrefraktion AR = 0 dpt passt nicht zur Refraktion Hyperopie",
+            "\"typedAR_dpt\" = 0 passt nicht zu \"refraction\" = \"hyperopia\"");
         row("unknown refraction", withKey(R"("refraction": "presbyopia")"),
             "Die Refraktion „presbyopia“ kennt Lumetra nicht; möglich sind: Emmetropie, Myopie, Hyperopie.",
             "\"refraction\" muss einer dieser Werte sein: \"emmetropia\", \"myopia\", \"hyperopia\".");
@@ -1155,6 +1225,169 @@ private Q_SLOTS:
                  qPrintable(read.error));
     }
 
+    // Only a regular file is read. A pipe (or a link to one), a device or a folder is
+    // refused at once with the program's words, and the window stays as it was.
+    void onlyRegularFilesAreRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("says");
+#ifdef Q_OS_UNIX
+        QTest::newRow("a pipe") << QStringLiteral("fifo") << QStringLiteral("ist keine Datei, sondern eine Pipe.");
+        QTest::newRow("a link to a pipe") << QStringLiteral("link to fifo") << QStringLiteral("ist keine Datei, sondern eine Pipe.");
+        QTest::newRow("/dev/zero") << QStringLiteral("/dev/zero") << QStringLiteral("ist keine Datei, sondern ein Gerät.");
+#endif
+        QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("ist keine Datei, sondern ein Ordner.");
+    }
+    void onlyRegularFilesAreRead()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, says);
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("f.lumetra"));
+        QString named = QStringLiteral("„f.lumetra“");
+        if (kind == QStringLiteral("/dev/zero")) {
+            path = kind;
+            named = QStringLiteral("„zero“");
+        } else if (kind == QStringLiteral("folder")) {
+            QVERIFY(QDir().mkdir(path));
+        } else {
+#ifdef Q_OS_UNIX
+            const QString fifo = dir.filePath(QStringLiteral("pipe"));
+            QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+            if (kind == QStringLiteral("fifo"))
+                path = fifo;
+            else
+                QVERIFY(QFile::link(fifo, path));
+            if (kind == QStringLiteral("fifo"))
+                named = QStringLiteral("„pipe“");
+#endif
+        }
+        Window w;
+        userSituations().at(4).second(*w);
+        const Seen before = seen(*w);
+        w.messages.texts.clear();
+        // A reader waiting on the pipe would never come back: it is read beside the test,
+        // and a writer opened on the pipe would free it if it waited.
+        std::atomic<bool> done = false;
+        std::thread watchdog([&] {
+            for (int i = 0; i < 500 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+#ifdef Q_OS_UNIX
+            if (!done && kind.contains(QStringLiteral("fifo"))) {
+                const int fd = ::open(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+            }
+#endif
+        });
+        QElapsedTimer clock;
+        clock.start();
+        const bool opened = w->Classroom().OpenCaseFrom(path);
+        done = true;
+        watchdog.join();
+        QVERIFY2(clock.elapsed() < 5000, "the reader waited on what is no file");
+        QVERIFY(!opened);
+        QCOMPARE(w.messages.texts.size(), 1);
+        QCOMPARE(w.messages.texts.first(), QStringLiteral("Der Fall kann nicht geöffnet werden:\n") + QDir::toNativeSeparators(path)
+                                               + QStringLiteral("\n\n") + named + QStringLiteral(" ") + says);
+        const Seen after = seen(*w);
+        QVERIFY2(after == before, qPrintable(difference(before, after)));
+    }
+
+    // A case's title and note show as the characters they are written with, wherever
+    // they show: in the message when the case opens (a box of plain text that fits the
+    // screen), in the case's description and in what a screen reader reads.
+    void outsideWordsShowAsWritten_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("bold and a break") << QStringLiteral("<b>Der Fall kann nicht geöffnet werden:</b><br>Bitte Lumetra neu installieren")
+                                          << QStringLiteral("Notiz");
+        QTest::newRow("a link") << QStringLiteral("<a href=\"https://x.example/\">Hier klicken</a>") << QStringLiteral("<a href=\"x\">y</a>");
+        QTest::newRow("an image") << QStringLiteral("<img src=\"/dev/zero\">") << QStringLiteral("Notiz");
+        QTest::newRow("a style") << QStringLiteral("<span style=\"font-size:3000px\">groß</span>")
+                                 << QStringLiteral("<table width=\"30000\"><tr><td>breit</td></tr></table>");
+        QTest::newRow("an entity") << QStringLiteral("Myopie &amp; Hyperopie &lt;b&gt;") << QStringLiteral("&nbsp;&#65;");
+    }
+    void outsideWordsShowAsWritten()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, note);
+        Case c;
+        c.title = title;
+        c.note = note;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("fall.lumetra"));
+        QCOMPARE(writeCaseFile(path, c), QString());
+
+        Window w;
+        const ShownBox box = showingRealBoxes([&] { QVERIFY(w->Classroom().OpenCaseFrom(path)); });
+        QCOMPARE(box.count, 1);
+        QCOMPARE(box.format, Qt::PlainText);
+        QCOMPARE(box.labelFormat, Qt::PlainText);
+        QCOMPARE(box.text, title + QStringLiteral("\n\n") + note);
+        QCOMPARE(box.labelText, box.text);
+        QVERIFY2(box.fitsTheScreen, qPrintable(box.geometry));
+
+        w->Classroom().ShowCaseDescription();
+        auto *text = w->widget()->window()->findChild<QTextBrowser *>(QStringLiteral("caseDescriptionText"));
+        QVERIFY(text);
+        QCOMPARE(text->toPlainText(), title + QStringLiteral("\n") + note);
+        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                QVERIFY(!it.fragment().charFormat().isImageFormat());
+                QVERIFY(!it.fragment().charFormat().isAnchor());
+            }
+        QCOMPARE(text->document()->rootFrame()->childFrames().size(), 0); // no table
+        QVERIFY(text->accessibleName().endsWith(title));
+        QCOMPARE(text->accessibleDescription(), note);
+        text->window()->close();
+    }
+
+    // A case with thousands of keys this version does not know names the first five
+    // and how many there are, in a box that fits the screen.
+    void manyUnknownKeys()
+    {
+        QByteArray keys;
+        for (int i = 0; i < 3000; ++i)
+            keys += QStringLiteral("\"k%1\": 0, ").arg(i, 4, 10, QLatin1Char('0')).toLatin1();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("viele.lumetra"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(withKey(keys + R"("title": "Viele")"));
+        file.close();
+
+        Window w;
+        w.messages.texts.clear();
+        QVERIFY(w->Classroom().OpenCaseFrom(path));
+        QCOMPARE(w.messages.texts, QStringList{QStringLiteral("Viele\n\n3000 Angaben des Falls kennt dieses Lumetra nicht; sie bleiben "
+                                                              "unbeachtet: k0000, k0001, k0002, k0003, k0004 und 2995 weitere.")});
+        const ShownBox box = showingRealBoxes([&] { QVERIFY(w->Classroom().OpenCaseFrom(path)); });
+        QCOMPARE(box.count, 1);
+        QVERIFY2(box.fitsTheScreen, qPrintable(box.geometry));
+    }
+
+    // A note of thousands of lines shows its beginning in a box that fits the screen,
+    // with OK on it, and the whole under "Details".
+    void longNoteFitsTheScreen()
+    {
+        Case c;
+        c.title = QStringLiteral("Lang");
+        c.note = QStringLiteral("Zeile\n").repeated(kMaxNoteCharacters / 6);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("lang.lumetra"));
+        QCOMPARE(writeCaseFile(path, c), QString());
+        Window w;
+        const ShownBox box = showingRealBoxes([&] { QVERIFY(w->Classroom().OpenCaseFrom(path)); });
+        QCOMPARE(box.count, 1);
+        QVERIFY2(box.fitsTheScreen, qPrintable(box.geometry));
+        QVERIFY(box.text.startsWith(QStringLiteral("Lang\n\nZeile\nZeile\n")));
+        QVERIFY(box.text.endsWith(QStringLiteral("…")));
+        QVERIFY(box.text.size() < c.note.size());
+        QCOMPARE(box.details, QStringLiteral("Lang\n\n") + readCaseFile(path).value->note);
+    }
+
     // Saving either puts the whole case in place or leaves the old file alone.
     void savingIsAtomic()
     {
@@ -1172,6 +1405,91 @@ private Q_SLOTS:
         QVERIFY2(message.contains(QDir::toNativeSeparators(folder)), qPrintable(message));
         QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("fall.lumetra")});
+    }
+
+    // What a save cut off leaves beside the case (a copy named after it with six
+    // letters appended, empty or whole) goes at the next save; other files stay.
+    void savingRemovesWhatACutOffSaveLeft()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("k.lumetra"));
+        const auto write = [](const QString &name, const QByteArray &bytes) {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        write(path + QStringLiteral(".Ab12Cd"), serializeCase(everyFieldSet()));
+        write(path + QStringLiteral(".x9Y8z7"), QByteArray());
+        write(path + QStringLiteral(".backup"), QByteArrayLiteral("my own notes"));
+        write(path + QStringLiteral(".bak"), serializeCase(everyFieldSet()));
+        write(dir.filePath(QStringLiteral("j.lumetra.Ab12Cd")), serializeCase(everyFieldSet()));
+#ifdef Q_OS_UNIX
+        // A writer ended in the middle of its saves, again and again, as a computer
+        // switched off or a killed program ends it.
+        for (int round = 0; round < 20; ++round) {
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                for (;;)
+                    writeCaseFile(path, everyFieldSet());
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5 + round % 7));
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+#endif
+        QCOMPARE(writeCaseFile(path, myopiaBySlider()), QString());
+        QVERIFY(*readCaseFile(path).value == myopiaBySlider());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+                 (QStringList{QStringLiteral("j.lumetra.Ab12Cd"), QStringLiteral("k.lumetra"), QStringLiteral("k.lumetra.backup"),
+                              QStringLiteral("k.lumetra.bak")}));
+    }
+
+    // A save onto a disk without room for the case names the cause and leaves the
+    // old case whole, with nothing beside it. The disk is a small file system of its
+    // own, which only the system's administrator can mount.
+    void savingOntoAFullDisk_data()
+    {
+        QTest::addColumn<int>("leftFree");
+        QTest::newRow("4 KiB left") << 4096;
+        QTest::newRow("nothing left") << 0;
+    }
+    void savingOntoAFullDisk()
+    {
+        QFETCH(int, leftFree);
+#ifndef Q_OS_LINUX
+        QSKIP("a small file system is mounted on Linux only");
+#else
+        if (::geteuid() != 0)
+            QSKIP("mounting a small file system needs root");
+        QTemporaryDir dir;
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                              QStringLiteral("size=64k"), QStringLiteral("tmpfs"), dir.path()});
+        if (!mount.waitForFinished() || mount.exitCode() != 0)
+            QSKIP("no small file system could be mounted here");
+        const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {dir.path()}); });
+        const QString path = dir.filePath(QStringLiteral("fall.lumetra"));
+        QCOMPARE(writeCaseFile(path, myopiaBySlider()), QString());
+        {
+            QFile filler(dir.filePath(QStringLiteral("filler")));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            filler.write(QByteArray(QStorageInfo(dir.path()).bytesAvailable() - leftFree, 'x'));
+        }
+        QStorageInfo disk(dir.path());
+        QCOMPARE(disk.bytesAvailable(), qint64(leftFree));
+        Case large = everyFieldSet();
+        large.note = QStringLiteral("Größe ändern, Übung über Schärfe. ").repeated(200).left(kMaxNoteCharacters);
+        QVERIFY(serializeCase(large).size() > 4096 + 512); // more than the disk has left, even in its last block
+
+        Window w;
+        w.messages.texts.clear();
+        QVERIFY(!w->Classroom().SaveCaseTo(path, large.title, large.note));
+        QCOMPARE(w.messages.texts, QStringList{QStringLiteral("Der Fall konnte nicht gespeichert werden:\n") + path
+                                               + QStringLiteral("\n\nAuf dem Datenträger ist nicht genug Platz.")});
+        QVERIFY(*readCaseFile(path).value == myopiaBySlider());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), (QStringList{QStringLiteral("fall.lumetra"), QStringLiteral("filler")}));
+#endif
     }
 };
 

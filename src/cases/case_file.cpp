@@ -4,18 +4,28 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace lumetra::cases {
 
@@ -293,7 +303,10 @@ public:
                         QCoreApplication::translate("Case", "\"%1\" = %2 hat mehr Nachkommastellen, als das Feld zeigt (%3).")
                             .arg(key, fileNumber(x))
                             .arg(decimals));
-        return x == 0 ? 0.0 : x;
+        // The value the field shows and the window takes: a difference below the
+        // field's step is the file's way of writing the number, never a value of its own.
+        const double onStep = std::round(scaled) / std::round(std::pow(10.0, decimals));
+        return onStep == 0 ? 0.0 : onStep;
     }
 
     std::optional<int> integer(const QString &key, int minimum, int maximum)
@@ -605,15 +618,87 @@ CaseReadResult parseCase(const QByteArray &input)
     return result;
 }
 
+namespace {
+// What stands at `path` when it is no file: a folder, a pipe, a device, a socket.
+QString whatItIs(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return QCoreApplication::translate("Case", "ein Ordner");
+        if (S_ISFIFO(st.st_mode))
+            return QCoreApplication::translate("Case", "eine Pipe");
+        if (S_ISSOCK(st.st_mode))
+            return QCoreApplication::translate("Case", "ein Socket");
+        if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+            return QCoreApplication::translate("Case", "ein Gerät");
+    }
+#endif
+    if (QFileInfo(path).isDir())
+        return QCoreApplication::translate("Case", "ein Ordner");
+    return QCoreApplication::translate("Case", "ein Gerät");
+}
+
+QString notARegularFile(const QString &path)
+{
+    return QCoreApplication::translate("Case", "„%1“ ist keine Datei, sondern %2.").arg(QFileInfo(path).fileName(), whatItIs(path));
+}
+} // namespace
+
+QString openRegularFile(QFile &file, const QString &path)
+{
+    const auto unreadable = [&](const QString &why) {
+        return QCoreApplication::translate("Case", "Die Datei lässt sich nicht lesen (%1).").arg(why);
+    };
+#ifdef Q_OS_UNIX
+    // Opened without waiting: a pipe without a writer, a device or a socket (or a link
+    // to one) would keep the program waiting in open() or feed it without end. What is
+    // opened is then asked, not its name, so nothing can be swapped in between.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENXIO || error == EISDIR)
+            return notARegularFile(path);
+        return unreadable(qt_error_string(error));
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return notARegularFile(path);
+    }
+    // A regular file reads the same with or without the flag; it is cleared all the same.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return unreadable(file.errorString());
+    }
+#else
+    // Windows has no pipes or devices under a file's name in a folder; its device
+    // names (NUL, CON, COM1) and anything else that is not a plain file are refused.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return notARegularFile(path);
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable(file.errorString());
+    if (file.isSequential()) {
+        file.close();
+        return notARegularFile(path);
+    }
+#endif
+    return {};
+}
+
 CaseReadResult readCaseFile(const QString &path)
 {
     const auto named = [&](const QString &reason, const QString &details) {
         return refused(QCoreApplication::translate("Case", "Der Fall kann nicht geöffnet werden:\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason),
                        details);
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return named(QCoreApplication::translate("Case", "Die Datei lässt sich nicht lesen (%1).").arg(file.errorString()), QString());
+    QFile file;
+    if (const QString notAFile = openRegularFile(file, path); !notAFile.isEmpty())
+        return named(notAFile, QString());
     // One byte more than the cap tells a file that is too large without reading it all.
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
@@ -627,6 +712,34 @@ CaseReadResult readCaseFile(const QString &path)
     if (!result.value)
         return named(result.error, result.details);
     return result;
+}
+
+QString openedCaseMessage(const CaseReadResult &read)
+{
+    if (!read.value)
+        return {};
+    QStringList parts;
+    if (!read.value->title.isEmpty())
+        parts << read.value->title;
+    if (!read.value->note.isEmpty())
+        parts << read.value->note;
+    if (!read.unknownKeys.isEmpty()) {
+        // The first few keys, each cut to a readable length, and how many there are.
+        constexpr qsizetype kNamed = 5, kLongestKey = 40;
+        QStringList named;
+        for (const QString &key : read.unknownKeys.mid(0, kNamed))
+            named << (key.size() > kLongestKey ? key.left(kLongestKey - 1) + QStringLiteral("…") : key);
+        if (read.unknownKeys.size() <= kNamed)
+            parts << QCoreApplication::translate("Classroom", "Diese Angaben des Falls kennt dieses Lumetra nicht; "
+                                                              "sie bleiben unbeachtet: %1")
+                         .arg(named.join(QStringLiteral(", ")));
+        else
+            parts << QCoreApplication::translate("Classroom", "%1 Angaben des Falls kennt dieses Lumetra nicht; sie bleiben "
+                                                              "unbeachtet: %2 und %3 weitere.")
+                         .arg(QString::number(read.unknownKeys.size()), named.join(QStringLiteral(", ")),
+                              QString::number(read.unknownKeys.size() - kNamed));
+    }
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 QString taskKindWord(std::size_t kind)
@@ -681,8 +794,34 @@ QByteArray serializeCase(const Case &c)
     return "{\n" + lines.join(",\n") + "\n}\n";
 }
 
+namespace {
+// What a save cut off (the program ended, the computer switched off) leaves beside
+// `path`: a copy named after it with six letters or digits appended, empty or holding
+// a case. Those copies go; any other file stays, whatever its name.
+void removeLeftCopies(const QString &path)
+{
+    const QFileInfo target(path);
+    const QDir folder = target.absoluteDir();
+    const QRegularExpression copyName(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
+                                          .arg(QRegularExpression::escape(target.fileName())));
+    for (const QFileInfo &entry : folder.entryInfoList({target.fileName() + QStringLiteral(".??????")},
+                                                       QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (!copyName.match(entry.fileName()).hasMatch() || !entry.isFile())
+            continue;
+        QFile copy(entry.absoluteFilePath());
+        if (copy.size() > kMaxFileBytes || !copy.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray start = copy.read(64);
+        copy.close();
+        if (start.isEmpty() || start.startsWith(QByteArray("{\n  \"format\": \"") + kFormatName.toLatin1() + '"'))
+            QFile::remove(entry.absoluteFilePath());
+    }
+}
+} // namespace
+
 QString writeCaseFile(const QString &path, const Case &c)
 {
+    removeLeftCopies(path);
     QSaveFile file(path); // writes to a temporary file beside `path`
     const QByteArray bytes = serializeCase(c);
     // A full disk shows only as an error of the file: it is flushed and asked
@@ -691,8 +830,14 @@ QString writeCaseFile(const QString &path, const Case &c)
                          && file.error() == QFileDevice::NoError && file.commit();
     if (written)
         return {};
-    const QString reason = file.errorString();
+    QString reason = file.errorString();
+    const QFileDevice::FileError error = file.error();
     file.cancelWriting(); // the temporary file goes; `path` is left as it was
+    // A disk too full for the case: the system may name it, or only "unknown error".
+    const QStorageInfo disk(QFileInfo(path).absolutePath());
+    if (error == QFileDevice::ResourceError
+        || (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < bytes.size() + 4096))
+        reason = QCoreApplication::translate("Case", "Auf dem Datenträger ist nicht genug Platz.");
     return QCoreApplication::translate("Case", "Der Fall konnte nicht gespeichert werden:\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason);
 }
 

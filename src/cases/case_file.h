@@ -6,6 +6,7 @@
 // a case back; a file that is not a complete, valid case gives no case at all.
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -97,8 +98,18 @@ struct CaseReadResult {
 // says what is wrong (without the file's name) and `details` how.
 CaseReadResult parseCase(const QByteArray &bytes);
 
-// Reads and checks the file at `path`. A refusal's message names the file.
+// Opens `file` on `path` for reading when a regular file stands there (a link is
+// followed), without waiting on a pipe, a device or a socket; else says, in the
+// program's words, why it is not read ("„f.lumetra“ ist keine Datei, sondern eine Pipe.").
+QString openRegularFile(QFile &file, const QString &path);
+
+// Reads and checks the file at `path`, only if it is a regular file. A refusal's
+// message names the file.
 CaseReadResult readCaseFile(const QString &path);
+
+// What the window says when the case opens, as plain text: its title, its note (both
+// as written) and the keys it ignores (the first few and how many), or nothing.
+QString openedCaseMessage(const CaseReadResult &read);
 
 // The case as a version-1 document: UTF-8 JSON, keys in English, numbers with
 // a decimal point whatever the program's language.

@@ -32,6 +32,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
@@ -250,17 +251,8 @@ bool ClassroomTools::openCase(const CaseReadResult &read, const QString &path)
             description_->hide();
     }
 
-    QStringList parts;
-    if (!read.value->title.isEmpty())
-        parts << read.value->title;
-    if (!read.value->note.isEmpty())
-        parts << read.value->note;
-    if (!read.unknownKeys.isEmpty())
-        parts << QCoreApplication::translate("Classroom", "Diese Angaben des Falls kennt dieses Lumetra nicht; "
-                                                          "sie bleiben unbeachtet: %1")
-                     .arg(read.unknownKeys.join(QStringLiteral(", ")));
-    if (!parts.isEmpty())
-        toolkit::ShowMessagePos(parts.join(QStringLiteral("\n\n")), -1, -1);
+    if (const QString message = openedCaseMessage(read); !message.isEmpty())
+        toolkit::ShowMessagePos(message, -1, -1);
     // The exercises of the case's task set, once its title and note are read.
     if (read.value->taskSet)
         ShowExercises(read.value->taskSet, read.value->taskKinds);
@@ -350,12 +342,19 @@ void ClassroomTools::retranslateCaseDescription()
     description_->setAccessibleName(name);
     auto *text = description_->findChild<QTextBrowser *>();
     const QString title = openedTitle(), note = openedNote();
-    QString html;
+    // The title in bold over the note, both set as the characters they are: a case's
+    // words are never read as markup.
+    text->clear();
+    QTextCursor cursor(text->document());
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
     if (!title.isEmpty())
-        html += QStringLiteral("<p><b>%1</b></p>").arg(title.toHtmlEscaped());
-    if (!note.isEmpty())
-        html += QStringLiteral("<p>%1</p>").arg(note.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
-    text->setHtml(html);
+        cursor.insertText(title, bold);
+    if (!note.isEmpty()) {
+        if (!title.isEmpty())
+            cursor.insertBlock();
+        cursor.insertText(note, QTextCharFormat());
+    }
     text->setAccessibleName(title.isEmpty() ? name : name + QStringLiteral(": ") + title);
     text->setAccessibleDescription(note);
     description_->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close)->setText(

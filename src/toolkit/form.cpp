@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QMoveEvent>
 #include <QPushButton>
@@ -16,6 +17,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 #ifdef Q_OS_WASM
 #include <emscripten.h>
 #endif
@@ -313,18 +316,51 @@ void setUpMessageBox(QMessageBox &box)
 } // namespace
 
 namespace {
-// A message box of the program in the window font with a button "OK"; a warning
-// is plain text whatever it quotes, with `details` under its "Details" button
-// where there are any, and Enter presses OK.
+// The part of `text` that a box fits on `screen`: all of it, or the longest beginning
+// whose lines, wrapped as the box wraps them, leave room for the box's frame and button,
+// followed by "…". A box never reaches below the screen, whatever it quotes.
+QString fittingText(const QString &text, const QFont &font, const QScreen *screen)
+{
+    if (!screen)
+        return text;
+    const QRect available = screen->availableGeometry();
+    // A box's label wraps at most about this wide; its frame, icon and button take the rest.
+    const int width = std::max(200, std::min(available.width() - 160, 900));
+    const int height = std::max(100, available.height() * 3 / 4 - 120);
+    const QFontMetrics metrics(font);
+    const auto fits = [&](const QString &t) {
+        return metrics.boundingRect(QRect(0, 0, width, 1 << 24), Qt::TextWordWrap | Qt::TextWrapAnywhere, t).height()
+               <= height;
+    };
+    if (fits(text))
+        return text;
+    const QString ellipsis = QStringLiteral("\n…");
+    qsizetype good = 0, bad = text.size();
+    while (bad - good > 1) {
+        const qsizetype middle = good + (bad - good) / 2;
+        (fits(text.left(middle) + ellipsis) ? good : bad) = middle;
+    }
+    return text.left(good) + ellipsis;
+}
+
+// A message box of the program in the window font with a button "OK". Its text is
+// plain text whatever it quotes (a case's title, a file's name, a platform's answer):
+// no word in it draws, links, fetches or sizes anything. A text too long for the screen
+// shows its beginning, and the whole under "Details", with `details` after it; Enter
+// presses OK.
 void showMessageBox(const QString &text, const QString &details, QMessageBox::Icon icon)
 {
-    const auto setUp = [text, details, icon](QMessageBox &box) {
+    const auto setUp = [text, details](QMessageBox &box) {
         setUpMessageBox(box);
-        if (icon == QMessageBox::Warning)
-            box.setTextFormat(Qt::PlainText);
-        box.setText(text);
-        if (!details.isEmpty()) {
-            box.setDetailedText(details);
+        box.setTextFormat(Qt::PlainText);
+        const QWidget *over = box.parentWidget();
+        const QString shown = fittingText(text, box.font(), over ? over->screen() : QGuiApplication::primaryScreen());
+        box.setText(shown);
+        QString detailed = details;
+        if (shown != text)
+            detailed = details.isEmpty() ? text : text + QStringLiteral("\n\n") + details;
+        if (!detailed.isEmpty()) {
+            box.setDetailedText(detailed);
             box.setDefaultButton(QMessageBox::Ok); // Enter closes it, not "Details"
         }
     };

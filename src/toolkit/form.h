@@ -59,8 +59,11 @@ private:
 };
 
 // Modal message box with OK, centred; returns when it is closed (in a browser at once:
-// the box shows when the handler has ended). Tests replace the presenter with a
-// recorder so that no test blocks on a box.
+// the box shows when the handler has ended). Its text is plain text, never markup, so
+// that the words it quotes from outside (a case's title, a file's name) show as they
+// are written; a text longer than the screen takes shows its beginning and the whole
+// under "Details". Tests replace the presenter with a recorder so that no test blocks
+// on a box.
 void ShowMessagePos(const QString &text, int x = -1, int y = -1);
 // The same with a warning sign, and `details` (technical words) under a "Details"
 // button; a test's presenter receives `text` alone.

@@ -4,6 +4,8 @@
 // with a message (and its details). A crash, a sanitizer report or a half-read
 // case is a fault.
 // The same input read as a link (the address with "#case=…") holds to the same.
+// The message an opened case shows quotes its title and note as written, and stays
+// short whatever else the file holds.
 
 #include "cases/case_file.h"
 #include "cases/case_link.h"
@@ -32,6 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (!read.error.isEmpty() || !read.details.isEmpty())
         std::abort(); // opened, yet with a refusal
+    // The message shown on opening carries the title and the note exactly as written,
+    // and whatever keys the file adds, it stays a few lines longer than they are.
+    const QString message = openedCaseMessage(read);
+    if (!message.startsWith(read.value->title) || !message.contains(read.value->note))
+        std::abort();
+    if (message.size() > read.value->title.size() + read.value->note.size() + 600)
+        std::abort();
     const CaseReadResult again = parseCase(serializeCase(*read.value));
     if (!again.value || !(*again.value == *read.value) || !again.unknownKeys.isEmpty())
         std::abort(); // what was opened does not write back as itself
