@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -55,6 +56,25 @@ inline SettingsAside &settingsAside()
 }
 // Set aside before the test program's first line runs.
 inline const bool kSettingsSetAside = (settingsAside(), true);
+
+// A small file system mounted for one test and taken away with it. Mounting
+// needs the right to mount (root in CI may lack it); then `ok` is false.
+struct ScratchMount {
+    QString path;
+    bool ok = false;
+    ScratchMount(const QString &dir, const QString &options) : path(dir)
+    {
+        QProcess p;
+        p.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), options,
+                                          QStringLiteral("tmpfs"), dir});
+        ok = p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+    ~ScratchMount()
+    {
+        if (ok)
+            QProcess::execute(QStringLiteral("umount"), {path});
+    }
+};
 
 // Records every message box text while it lives, instead of showing a box.
 class MessageRecorder {

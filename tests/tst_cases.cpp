@@ -25,8 +25,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QFile>
-#include <QProcess>
-#include <QScopeGuard>
 #include <QStorageInfo>
 #include <QFileInfo>
 #include <QLocale>
@@ -1407,8 +1405,9 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("fall.lumetra")});
     }
 
-    // What a save cut off leaves beside the case (a copy named after it with six
-    // letters appended, empty or whole) goes at the next save; other files stay.
+    // A save writes a hidden copy beside the case and gives it the case's name when it
+    // is whole. A copy that a save cut off left behind goes at the next save to the same
+    // case; no other file goes, whatever its name.
     void savingRemovesWhatACutOffSaveLeft()
     {
         QTemporaryDir dir;
@@ -1418,11 +1417,11 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(bytes);
         };
-        write(path + QStringLiteral(".Ab12Cd"), serializeCase(everyFieldSet()));
-        write(path + QStringLiteral(".x9Y8z7"), QByteArray());
-        write(path + QStringLiteral(".backup"), QByteArrayLiteral("my own notes"));
-        write(path + QStringLiteral(".bak"), serializeCase(everyFieldSet()));
-        write(dir.filePath(QStringLiteral("j.lumetra.Ab12Cd")), serializeCase(everyFieldSet()));
+        write(dir.filePath(QStringLiteral(".k.lumetra.saving-Ab12Cd")), serializeCase(everyFieldSet()));
+        write(dir.filePath(QStringLiteral(".k.lumetra.saving-x9Y8z7")), QByteArray());
+        write(path + QStringLiteral(".backup"), serializeCase(everyFieldSet()));
+        write(path + QStringLiteral(".AbCdEf"), serializeCase(everyFieldSet()));
+        write(dir.filePath(QStringLiteral(".j.lumetra.saving-Ab12Cd")), serializeCase(everyFieldSet()));
 #ifdef Q_OS_UNIX
         // A writer ended in the middle of its saves, again and again, as a computer
         // switched off or a killed program ends it.
@@ -1437,12 +1436,16 @@ private Q_SLOTS:
             ::kill(child, SIGKILL);
             ::waitpid(child, nullptr, 0);
         }
+        // The case is whole after every cut.
+        QVERIFY(*readCaseFile(path).value == everyFieldSet());
 #endif
         QCOMPARE(writeCaseFile(path, myopiaBySlider()), QString());
         QVERIFY(*readCaseFile(path).value == myopiaBySlider());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
-                 (QStringList{QStringLiteral("j.lumetra.Ab12Cd"), QStringLiteral("k.lumetra"), QStringLiteral("k.lumetra.backup"),
-                              QStringLiteral("k.lumetra.bak")}));
+                 (QStringList{QStringLiteral("k.lumetra"), QStringLiteral("k.lumetra.AbCdEf"), QStringLiteral("k.lumetra.backup")}));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{QStringLiteral(".j.lumetra.saving-Ab12Cd"), QStringLiteral("k.lumetra"), QStringLiteral("k.lumetra.AbCdEf"),
+                              QStringLiteral("k.lumetra.backup")}));
     }
 
     // A save onto a disk without room for the case names the cause and leaves the
@@ -1460,15 +1463,10 @@ private Q_SLOTS:
 #ifndef Q_OS_LINUX
         QSKIP("a small file system is mounted on Linux only");
 #else
-        if (::geteuid() != 0)
-            QSKIP("mounting a small file system needs root");
         QTemporaryDir dir;
-        QProcess mount;
-        mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                              QStringLiteral("size=64k"), QStringLiteral("tmpfs"), dir.path()});
-        if (!mount.waitForFinished() || mount.exitCode() != 0)
-            QSKIP("no small file system could be mounted here");
-        const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {dir.path()}); });
+        const ScratchMount mount(dir.path(), QStringLiteral("size=64k"));
+        if (!mount.ok)
+            QSKIP("mounting a small file system is not allowed here");
         const QString path = dir.filePath(QStringLiteral("fall.lumetra"));
         QCOMPARE(writeCaseFile(path, myopiaBySlider()), QString());
         {

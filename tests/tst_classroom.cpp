@@ -102,25 +102,6 @@ bool tabTo(TFormDidi &f, TControl *c, int limit = 80)
     return QApplication::focusWidget() == target;
 }
 
-// A small file system mounted for one test and taken away with it. Mounting
-// needs the right to mount (root in CI may lack it); then `ok` is false.
-struct ScratchMount {
-    QString path;
-    bool ok = false;
-    ScratchMount(const QString &dir, const QString &options) : path(dir)
-    {
-        QProcess p;
-        p.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), options,
-                                          QStringLiteral("tmpfs"), dir});
-        ok = p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    }
-    ~ScratchMount()
-    {
-        if (ok)
-            QProcess::execute(QStringLiteral("umount"), {path});
-    }
-};
-
 // The place of a control's widget in the window, in the window's pixels.
 QRect inWindow(const TFormDidi &f, const TControl *c)
 {
@@ -367,6 +348,9 @@ void TestClassroom::saveFailureLeavesNoFile()
     const QString said = figure ? QStringLiteral("Die Abbildung konnte nicht gespeichert werden:\n")
                                 : QStringLiteral("Das Bild konnte nicht gespeichert werden:\n");
     QVERIFY2(w.messages.texts[0].startsWith(said + QDir::toNativeSeparators(target)), qPrintable(w.messages.texts[0]));
+    // A full disk is named as such, and only a full disk.
+    QCOMPARE(w.messages.texts[0].endsWith(QStringLiteral("\n\nAuf dem Datenträger ist nicht genug Platz.")),
+             how == QLatin1String("full"));
     QVERIFY(!QFileInfo(target).isFile());
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
 }

@@ -11,13 +11,15 @@
 #include <QJsonParseError>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QStorageInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #ifdef Q_OS_UNIX
@@ -794,50 +796,88 @@ QByteArray serializeCase(const Case &c)
     return "{\n" + lines.join(",\n") + "\n}\n";
 }
 
-namespace {
-// What a save cut off (the program ended, the computer switched off) leaves beside
-// `path`: a copy named after it with six letters or digits appended, empty or holding
-// a case. Those copies go; any other file stays, whatever its name.
-void removeLeftCopies(const QString &path)
+bool diskTooFullFor(const QString &path, qint64 bytes, QFileDevice::FileError error)
 {
-    const QFileInfo target(path);
+    // The system may name a full disk, or report only an "unknown error" of a write
+    // that did not fit: the room left beside `path` tells.
+    const QStorageInfo disk(QFileInfo(path).absolutePath());
+    return error == QFileDevice::ResourceError
+           || (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < bytes + 4096);
+}
+
+QString notEnoughSpace()
+{
+    return QCoreApplication::translate("Case", "Auf dem Datenträger ist nicht genug Platz.");
+}
+
+namespace {
+// A save writes the case to a hidden copy beside the target, ".<name>.saving-XXXXXX",
+// and only a complete copy takes the target's name, in one step. A save cut off (the
+// program killed, the computer switched off) can leave such a copy behind: the next save
+// to the same target removes it. The name is the program's own, so no other file is
+// ever taken for one.
+QString copyPrefix(const QFileInfo &target)
+{
+    return QStringLiteral(".") + target.fileName() + QStringLiteral(".saving-");
+}
+
+void removeLeftCopies(const QFileInfo &target)
+{
+    const QRegularExpression copyName(QStringLiteral("^%1[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(copyPrefix(target))));
     const QDir folder = target.absoluteDir();
-    const QRegularExpression copyName(QStringLiteral("^%1\\.[A-Za-z0-9]{6}$")
-                                          .arg(QRegularExpression::escape(target.fileName())));
-    for (const QFileInfo &entry : folder.entryInfoList({target.fileName() + QStringLiteral(".??????")},
-                                                       QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (!copyName.match(entry.fileName()).hasMatch() || !entry.isFile())
-            continue;
-        QFile copy(entry.absoluteFilePath());
-        if (copy.size() > kMaxFileBytes || !copy.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray start = copy.read(64);
-        copy.close();
-        if (start.isEmpty() || start.startsWith(QByteArray("{\n  \"format\": \"") + kFormatName.toLatin1() + '"'))
+    for (const QFileInfo &entry : folder.entryInfoList({copyPrefix(target) + QStringLiteral("*")},
+                                                       QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks))
+        if (copyName.match(entry.fileName()).hasMatch())
             QFile::remove(entry.absoluteFilePath());
-    }
 }
 } // namespace
 
 QString writeCaseFile(const QString &path, const Case &c)
 {
-    removeLeftCopies(path);
-    QSaveFile file(path); // writes to a temporary file beside `path`
+    // A link is saved through: the file it points to takes the case.
+    const QFileInfo given(path);
+    const QFileInfo target(given.isSymLink() ? given.symLinkTarget() : given.absoluteFilePath());
+    removeLeftCopies(target);
     const QByteArray bytes = serializeCase(c);
-    // A full disk shows only as an error of the file: it is flushed and asked
-    // before the temporary file takes the name.
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()
-                         && file.error() == QFileDevice::NoError && file.commit();
-    if (written)
-        return {};
-    QString reason = file.errorString();
-    const QFileDevice::FileError error = file.error();
-    file.cancelWriting(); // the temporary file goes; `path` is left as it was
-    // A disk too full for the case: the system may name it, or only "unknown error".
-    const QStorageInfo disk(QFileInfo(path).absolutePath());
-    if (error == QFileDevice::ResourceError
-        || (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < bytes.size() + 4096))
-        reason = QCoreApplication::translate("Case", "Auf dem Datenträger ist nicht genug Platz.");
+    QTemporaryFile copy(target.absolutePath() + QLatin1Char('/') + copyPrefix(target) + QStringLiteral("XXXXXX"));
+    QString reason;
+    qint64 failedSize = bytes.size();
+    QFileDevice::FileError error = QFileDevice::NoError;
+    // A full disk shows only as an error of the file: it is flushed (and on Unix
+    // synced to the disk) and asked before the copy takes the name.
+    bool written = copy.open() && copy.write(bytes) == bytes.size() && copy.flush();
+#ifdef Q_OS_UNIX
+    written = written && ::fsync(copy.handle()) == 0;
+#endif
+    if (written) {
+        // The permissions of the file it replaces, else those of a new file.
+        copy.setPermissions(target.exists() ? target.permissions()
+                                            : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                                  | QFileDevice::ReadOther);
+        copy.close();
+        const auto native = [](const QString &name) {
+#ifdef Q_OS_WIN
+            return std::filesystem::path(QDir::toNativeSeparators(name).toStdWString());
+#else
+            return std::filesystem::path(QFile::encodeName(name).toStdString());
+#endif
+        };
+        // One step that replaces the old file (rename() on Unix, MoveFileEx on Windows).
+        std::error_code renamed;
+        std::filesystem::rename(native(copy.fileName()), native(target.absoluteFilePath()), renamed);
+        if (!renamed) {
+            copy.setAutoRemove(false); // it is the case now, under its name
+            return {};
+        }
+        reason = QString::fromLocal8Bit(renamed.message());
+        failedSize = 0; // the copy was whole: the disk had room
+    } else {
+        reason = copy.errorString();
+        error = copy.error();
+    }
+    // The copy goes with `copy`; the target is left as it was.
+    if (failedSize && diskTooFullFor(path, failedSize, error))
+        reason = notEnoughSpace();
     return QCoreApplication::translate("Case", "Der Fall konnte nicht gespeichert werden:\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason);
 }
 

@@ -115,6 +115,11 @@ QString openedCaseMessage(const CaseReadResult &read);
 // a decimal point whatever the program's language.
 QByteArray serializeCase(const Case &c);
 
+// Whether a write of `bytes` beside `path` that failed with `error` failed for want of
+// room on the disk, and the words for it ("Auf dem Datenträger ist nicht genug Platz.").
+bool diskTooFullFor(const QString &path, qint64 bytes, QFileDevice::FileError error);
+QString notEnoughSpace();
+
 // Writes the case atomically: the file under `path` is either the whole new
 // case or left as it was. Returns an empty string on success, else the message
 // for the user (naming the file).

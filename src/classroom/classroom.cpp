@@ -6,10 +6,12 @@
 #include "exercises/exercises_window.h"
 #include "app/form_didi.h"
 #include "app/language.h"
+#include "cases/case_file.h"
 #include "cases/examples.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QActionGroup>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -29,8 +31,10 @@
 namespace {
 // Why a file could not be written, in the user's words; the system's own
 // message follows in brackets.
-QString saveFailureReason(const QSaveFile &file)
+QString saveFailureReason(const QSaveFile &file, qint64 bytes)
 {
+    if (lumetra::cases::diskTooFullFor(file.fileName(), bytes, file.error()))
+        return lumetra::cases::notEnoughSpace();
     QString reason;
     switch (file.error()) {
     case QFileDevice::OpenError:
@@ -277,16 +281,20 @@ void ClassroomTools::CopyFigure()
 // werden:\n%1\n\n%2", the path and the reason).
 static bool writePng(const QString &path, const QImage &image, const QString &failure)
 {
-    QSaveFile file(path); // writes to a temporary file beside `path`
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        QImageWriter writer(&file, "png");
-        // A full disk shows only as an error of the file: the writer and even
-        // commit() report success, so the file is flushed and asked first.
-        written = writer.write(image) && file.flush() && file.error() == QFileDevice::NoError && file.commit();
+    // Encoded first, so that the size the disk must take is known.
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter(&buffer, "png").write(image);
     }
+    QSaveFile file(path); // writes to a temporary file beside `path`
+    // A full disk shows only as an error of the file: even commit() may report
+    // success, so the file is flushed and asked first.
+    const bool written = !png.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(png) == png.size() && file.flush()
+                         && file.error() == QFileDevice::NoError && file.commit();
     if (!written) {
-        const QString reason = saveFailureReason(file);
+        const QString reason = saveFailureReason(file, png.size());
         file.cancelWriting(); // the temporary file goes; nothing is left under `path`
         ShowMessagePos(failure.arg(QDir::toNativeSeparators(path), reason), -1, -1);
     }
