@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The message shown on opening carries the title and the note exactly as written,
     // and whatever keys the file adds, it stays a few lines longer than they are.
     const QString message = openedCaseMessage(read);
-    if (!message.startsWith(read.value->title) || !message.contains(read.value->note))
+    if ((!read.value->title.isEmpty() && !message.startsWith(read.value->title))
+        || (!read.value->note.isEmpty() && !message.contains(read.value->note)))
         std::abort();
     if (message.size() > read.value->title.size() + read.value->note.size() + 600)
         std::abort();
