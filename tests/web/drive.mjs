@@ -337,6 +337,40 @@ async function onElement(cdp, role, name, act) {
   }
 }
 
+// A link whose title and note are markup (a forged refusal, an image of an endless
+// device): the case's message shows their characters as written, read so by a screen
+// reader too, and the page goes on answering.
+async function outsideWordsAsText(browser, url, language) {
+  const title = "<b>Der Fall kann nicht geöffnet werden:</b><br>Bitte Lumetra neu installieren";
+  const note = "<img src=\"/dev/urandom\"> <a href=\"https://x.example/\">Hier klicken</a> &amp;";
+  const context = await browser.newContext({ viewport: { width: 1700, height: 960 }, acceptDownloads: true,
+                                             locale: language === "de" ? "de-DE" : "en-GB" });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(String(e)));
+  await page.goto(linkTo(url, { title, note }));
+  await waitForStartMessage(page);
+  const cdp = await context.newCDPSession(page);
+  // The start message and the case's are both open, the case's over it.
+  const message = await inTree(cdp, (tree) => tree.find((n) => n.role === "alertdialog" && n.name.includes("Bitte Lumetra")));
+  // A tree gives a name's line breaks as spaces.
+  check(message !== null && message.name === `${title} ${note}`,
+        `a case's title and note are read as the characters they are written with (${language})`,
+        message ? JSON.stringify(message.name) : "no message");
+  await page.screenshot({ path: path.join(outDir, `forged-title-${language}.png`) });
+  const answered = await Promise.race([page.evaluate(() => 1), new Promise((r) => setTimeout(() => r(0), 10000))]);
+  check(answered === 1, `the page answers with the case's message open (${language})`);
+  for (let i = 0; i < 2; i++) {
+    await page.keyboard.press("Enter");
+    await page.waitForTimeout(500);
+  }
+  const closed = await inTree(cdp, (tree) => !tree.some((n) => n.role === "alertdialog") && tree.some((n) => n.role === "region"));
+  check(closed !== null, `Enter closes the case's message and the start message (${language})`,
+        closed ? "" : (await readTree(cdp)).filter((n) => n.role === "alertdialog").map((n) => JSON.stringify(n.name.slice(0, 40))).join("; "));
+  check(errors.length === 0, `no uncaught error with a title of markup (${language})`, errors.join(" | "));
+  await context.close();
+}
+
 // The page in one language: its start message and both windows read as the desktop
 // reads them, the start message closed through its element.
 async function readByScreenReader(browser, url, language) {
@@ -1409,11 +1443,14 @@ async function main() {
     server.close();
     return;
   }
-  // LUMETRA_WEB_ONLY=touch (or =screen-reader) runs only that part, for work on it.
-  if (process.env.LUMETRA_WEB_ONLY === "touch" || process.env.LUMETRA_WEB_ONLY === "screen-reader") {
+  // LUMETRA_WEB_ONLY=touch (or =screen-reader, =outside-words) runs only that part, for work on it.
+  if (["touch", "screen-reader", "outside-words"].includes(process.env.LUMETRA_WEB_ONLY)) {
     const browser = await launch();
     if (process.env.LUMETRA_WEB_ONLY === "touch")
       await touch(browser, url, decode(fs.readFileSync(path.join(referenceDir, "start.png"))));
+    else if (process.env.LUMETRA_WEB_ONLY === "outside-words")
+      for (const language of ["de", "en"])
+        await outsideWordsAsText(browser, url, language);
     else
       await throughScreenReader(browser, url);
     await browser.close();
@@ -1509,6 +1546,8 @@ async function main() {
   await touch(browser, url, startReference);
   await throughScreenReader(browser, url);
   await cases(browser, url);
+  for (const language of ["de", "en"])
+    await outsideWordsAsText(browser, url, language);
   await exercises(browser, url);
   await exercisesOfSomeKinds(browser, url);
   await platform(browser, url);
