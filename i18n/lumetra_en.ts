@@ -1722,6 +1722,34 @@
         <source>Dieses Blatt als SCORM-Paket für die Lernplattform der Schule (z. B. Moodle), die die Ergebnisse aufzeichnet</source>
         <translation>This task set as a SCORM package for the school&apos;s learning platform (Moodle, for example), which records the results</translation>
     </message>
+    <message>
+        <source>An der Stelle der Datei %1 steht keine Datei.</source>
+        <translation>Something other than a file stands in the place of the file %1.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 lässt sich nicht lesen.</source>
+        <translation>The file %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 lässt sich nicht schreiben.</source>
+        <translation>The file %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist schreibgeschützt.</source>
+        <translation>The file %1 is read-only.</translation>
+    </message>
+    <message>
+        <source>An der Stelle des Ordners %1 steht kein Ordner.</source>
+        <translation>Something other than a folder stands in the place of the folder %1.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 ist schreibgeschützt.</source>
+        <translation>The folder %1 is read-only.</translation>
+    </message>
+    <message>
+        <source>Der Fortschritt der Übungen kann auf diesem Computer nicht gehalten werden: %1 Die Übungen gehen weiter; was Sie jetzt lösen, ist beim nächsten Start nicht mehr da.</source>
+        <translation>The progress of the exercises cannot be kept on this computer: %1 The exercises go on; what you solve now will be gone at the next start.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -26,14 +26,24 @@
 #include <QSpinBox>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <bit>
+#include <chrono>
 #include <cmath>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace lumetra::exercises;
 using lumetra::cases::Case;
@@ -198,6 +208,111 @@ std::vector<const char *> rangeBoxes(Spectacles s, bool withFarPoint)
     case Spectacles::Degressive: return {};
     }
     return {};
+}
+
+// Takes from the user what a locked-down school profile takes: writing to a file or a
+// folder, or reading a file. The permission bits do it for a user; root, whom they do
+// not stop, gets a read-only bind mount of the place onto itself. Undone when it goes.
+class LockedPlace {
+public:
+    enum class Lock { Writing, Reading };
+    ~LockedPlace()
+    {
+        if (mounted_)
+            run(QStringLiteral("umount"), {path_});
+        if (bits_)
+            QFile::setPermissions(path_, *bits_);
+    }
+    // Whether the place is locked; if not, `why` says why it could not be.
+    bool lock(const QString &path, Lock lock, QString *why)
+    {
+        path_ = path;
+#ifdef Q_OS_UNIX
+        if (geteuid() == 0) {
+            if (lock == Lock::Reading) {
+                *why = QStringLiteral("root reads every file whatever its permissions");
+                return false;
+            }
+            mounted_ = run(QStringLiteral("mount"), {QStringLiteral("--bind"), path, path});
+            if (!mounted_ || !run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), path, path})) {
+                *why = QStringLiteral("a read-only bind mount is not allowed here");
+                return false;
+            }
+            return true;
+        }
+        const QFileDevice::Permissions was = QFile::permissions(path);
+        const QFileDevice::Permissions taken =
+            lock == Lock::Writing
+                ? QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther
+                : QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        if (!QFile::setPermissions(path, was & ~taken)) {
+            *why = QStringLiteral("its permissions cannot be changed");
+            return false;
+        }
+        bits_ = was;
+        return true;
+#else
+        (void)lock;
+        *why = QStringLiteral("locking a place is done here with Unix permissions or mounts");
+        return false;
+#endif
+    }
+
+private:
+    static bool run(const QString &program, const QStringList &arguments)
+    {
+        QProcess p;
+        p.start(program, arguments);
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+    QString path_;
+    bool mounted_ = false;
+    std::optional<QFileDevice::Permissions> bits_;
+};
+
+// Watches a FIFO from a thread of its own: whoever opens it to read, waiting in open()
+// for a writer, is let go (the FIFO opened to write and closed at once, so that the
+// reader finds it empty), and that it happened is kept.
+class FifoWatch {
+public:
+    explicit FifoWatch(const QString &fifo) : fifo_(QFile::encodeName(fifo))
+    {
+#ifdef Q_OS_UNIX
+        thread_ = std::thread([this] {
+            while (!stop_) {
+                // Opening to write without waiting succeeds only while someone reads.
+                const int fd = ::open(fifo_.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    opened_ = true;
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+#endif
+    }
+    ~FifoWatch()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+    }
+    bool openedToRead() const { return opened_; }
+
+private:
+    QByteArray fifo_;
+    std::thread thread_;
+    std::atomic<bool> stop_{false}, opened_{false};
+};
+
+bool makeFifo(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+#else
+    (void)path;
+    return false;
+#endif
 }
 
 } // namespace
@@ -857,6 +972,145 @@ private Q_SLOTS:
         QCOMPARE(ex.Tasks()[3].kind, TaskKind::SpectacleChoice);
         for (int i = 0; i < int(std::size(kSpectacleChoices)); ++i)
             QVERIFY(ex.ChoiceBox(i)->isChecked());
+    }
+
+    // Where the computer cannot keep the progress (something other than a file in its
+    // place, a read-only file or folder, a file that cannot be read), the exercises open
+    // at once, say so once with the reason, and go on: what is done stays for the sitting,
+    // and nothing of it is there at the next start.
+    void progressThatCannotBeKept_data()
+    {
+        QTest::addColumn<QString>("place");      // what stands where the progress is kept
+        QTest::addColumn<QString>("reason");     // %1: the file's or the folder's path
+        QTest::addColumn<bool>("folderNamed");   // the reason names the folder
+        QTest::addColumn<bool>("keptBefore");    // a sitting before kept an answer of set 4711
+        QTest::addColumn<bool>("readBefore");    // and it is read
+        const QString noFile = QStringLiteral("An der Stelle der Datei %1 steht keine Datei.");
+        QTest::newRow("FIFO") << QStringLiteral("fifo") << noFile << false << false << false;
+        QTest::newRow("link to a FIFO") << QStringLiteral("link") << noFile << false << false << false;
+        QTest::newRow("folder") << QStringLiteral("folder") << noFile << false << false << false;
+        QTest::newRow("read-only file") << QStringLiteral("read-only file")
+                                        << QStringLiteral("Die Datei %1 ist schreibgeschützt.") << false << true << true;
+        QTest::newRow("read-only folder") << QStringLiteral("read-only folder")
+                                          << QStringLiteral("Der Ordner %1 ist schreibgeschützt.") << true << false << false;
+        QTest::newRow("unreadable file") << QStringLiteral("unreadable file")
+                                         << QStringLiteral("Die Datei %1 lässt sich nicht lesen.") << false << true << false;
+    }
+    void progressThatCannotBeKept()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, reason);
+        QFETCH(bool, folderNamed);
+        QFETCH(bool, keptBefore);
+        QFETCH(bool, readBefore);
+        // A computer of its own for the row, the test program's again at its end.
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
+        const auto backHome = qScopeGuard(
+            [] { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsAside().path()); });
+        const QString folder = home.filePath(QStringLiteral("Lumetra"));
+        const QString file = folder + QStringLiteral("/exercises.ini");
+        if (keptBefore) {
+            Window w;
+            ExercisesWindow &ex = openExercises(*w, 4711);
+            answerRight(ex);
+            QVERIFY(QFileInfo(file).isFile());
+        }
+        QVERIFY(QDir().mkpath(folder));
+        QString fifo;
+        LockedPlace locked;
+        QString why;
+        if (place == QLatin1String("fifo")) {
+            fifo = file;
+        } else if (place == QLatin1String("link")) {
+            fifo = home.filePath(QStringLiteral("elsewhere"));
+            QVERIFY(QFile::link(fifo, file));
+        } else if (place == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(file));
+        } else if (place == QLatin1String("read-only file")) {
+            if (!locked.lock(file, LockedPlace::Lock::Writing, &why))
+                QSKIP(qPrintable(QStringLiteral("The file cannot be made read-only: ") + why));
+        } else if (place == QLatin1String("read-only folder")) {
+            if (!locked.lock(folder, LockedPlace::Lock::Writing, &why))
+                QSKIP(qPrintable(QStringLiteral("The folder cannot be made read-only: ") + why));
+        } else if (place == QLatin1String("unreadable file")) {
+            if (!locked.lock(file, LockedPlace::Lock::Reading, &why))
+                QSKIP(qPrintable(QStringLiteral("The file cannot be made unreadable: ") + why));
+        }
+        if (!fifo.isEmpty() && !makeFifo(fifo))
+            QSKIP("No FIFO can be made here");
+        const QByteArray before = QFileInfo(file).isFile() && QFileInfo(file).isReadable() ? [&] {
+            QFile f(file);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }() : QByteArray();
+        const QString told =
+            QStringLiteral("Der Fortschritt der Übungen kann auf diesem Computer nicht gehalten werden: %1 Die Übungen "
+                           "gehen weiter; was Sie jetzt lösen, ist beim nächsten Start nicht mehr da.")
+                .arg(reason.arg(QDir::toNativeSeparators(folderNamed ? folder : file)));
+
+        int set = 0, right = readBefore ? 1 : 0;
+        {
+            // Anything that opens the FIFO to read would wait there for good: the watch
+            // lets it go, so that the test ends and says so.
+            FifoWatch watch(fifo);
+            const auto counted = [](const ExercisesWindow &ex, int n) {
+                return QStringLiteral("Richtig gelöst: %1 von %2").arg(n).arg(ex.Tasks().size());
+            };
+            Window w;
+            MessageRecorder messages;
+            w->widget()->setFocus();
+            QTest::keyClick(w->widget(), Qt::Key_F9);
+            ExercisesWindow *ex = w->Classroom().Exercises();
+            QTRY_VERIFY_WITH_TIMEOUT(ex && ex->isVisible(), 10000);
+            QVERIFY2(!watch.openedToRead(), "the exercises waited on the FIFO in the progress file's place");
+            set = ex->TaskSetNumber();
+            if (readBefore)
+                QCOMPARE(set, 4711); // the set last worked on, with what was kept
+            QCOMPARE(ex->CountLabel()->text(), counted(*ex, right));
+            if (readBefore)
+                click(ex->NextButton());
+            answerRight(*ex);
+            QCOMPARE(ex->FeedbackLabel()->text(), QStringLiteral("Richtig."));
+            QCOMPARE(ex->CountLabel()->text(), counted(*ex, ++right));
+            QCOMPARE(messages.texts, QStringList{told});
+            // The exercises go on, and say it once.
+            click(ex->NextButton());
+            answerRight(*ex);
+            QCOMPARE(ex->FeedbackLabel()->text(), QStringLiteral("Richtig."));
+            QCOMPARE(ex->CountLabel()->text(), counted(*ex, ++right));
+            // Another set and this one again: the sitting still has its answers.
+            ex->TaskSetBox()->setFocus();
+            ex->TaskSetBox()->selectAll();
+            QTest::keyClicks(ex->TaskSetBox(), QString::number(set == 12 ? 13 : 12));
+            click(buttonCalled(*ex, QStringLiteral("Blatt öffnen")));
+            QCOMPARE(ex->CountLabel()->text(), counted(*ex, 0));
+            answerRight(*ex);
+            QCOMPARE(ex->CountLabel()->text(), counted(*ex, 1));
+            ex->TaskSetBox()->setFocus();
+            ex->TaskSetBox()->selectAll();
+            QTest::keyClicks(ex->TaskSetBox(), QString::number(set));
+            click(buttonCalled(*ex, QStringLiteral("Blatt öffnen")));
+            QCOMPARE(ex->TaskSetNumber(), set);
+            QCOMPARE(ex->CountLabel()->text(), counted(*ex, right));
+            QCOMPARE(messages.texts, QStringList{told});
+            QVERIFY2(!watch.openedToRead(), "the FIFO in the progress file's place was opened to read");
+        }
+        // What stands there is as it was.
+        if (!fifo.isEmpty())
+            QVERIFY(QFileInfo(file).exists() && !QFileInfo(file).isFile());
+        if (!before.isEmpty()) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), before);
+        }
+        // The next start has only what was kept before this sitting.
+        FifoWatch watch(fifo);
+        Window again;
+        MessageRecorder messages;
+        ExercisesWindow &ex = openExercises(*again, set);
+        QCOMPARE(ex.CountLabel()->text(), QStringLiteral("Richtig gelöst: %1 von %2").arg(readBefore ? 1 : 0).arg(ex.Tasks().size()));
+        QVERIFY(!watch.openedToRead());
     }
 
     // A listener (a school's learning platform) hears of each checked task and each

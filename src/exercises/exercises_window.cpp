@@ -6,6 +6,7 @@
 
 #include "app/language.h"
 #include "toolkit/accessibility_mirror.h"
+#include "toolkit/form.h"
 
 #include <QApplication>
 #include <QColor>
@@ -14,6 +15,8 @@
 #include <QPointer>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -54,16 +57,85 @@ constexpr int kAnswerRows = 2;
 // can point it at a folder of its own with QSettings::setPath); in the browser the
 // page's local storage, which is where Qt 6.4 puts QSettings' native format there
 // (an INI file in the page would last only until it is closed).
+#ifdef Q_OS_WASM
 std::unique_ptr<QSettings> progressStore()
 {
-#ifdef Q_OS_WASM
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Lumetra"),
                                        QStringLiteral("exercises"));
-#else
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Lumetra"),
-                                       QStringLiteral("exercises"));
-#endif
 }
+// The page's storage is always there to read.
+std::unique_ptr<QSettings> readableProgress(QString * = nullptr)
+{
+    return progressStore();
+}
+#else
+// The desktop's file is looked at before anything reads it: a QSettings reads its files
+// as it is made, and a FIFO (or a device, or a link to one) in the file's place would
+// hold the program in open() for good. Qt tells the folder of a scope (the system's,
+// or the one QSettings::setPath gave) only through the file name of a QSettings, made
+// for a name. So the folder is asked with a name under which nothing is ever kept: its
+// files are not there and nothing is read. Its file name is <folder>/Lumetra/
+// .where-progress-is-kept/probe.ini; the progress is <folder>/Lumetra/exercises.ini,
+// the file the names "Lumetra" and "exercises" have always given.
+QString progressFile()
+{
+    const QSettings probe(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Lumetra/.where-progress-is-kept"),
+                          QStringLiteral("probe"));
+    const QString lumetraFolder = QFileInfo(QFileInfo(probe.fileName()).absolutePath()).absolutePath();
+    return lumetraFolder + QStringLiteral("/exercises.ini");
+}
+
+// Why the file at `path` cannot be read, in the teacher's words, before anything opens
+// it; empty where it can or is not there yet. QFileInfo follows a symbolic link to what
+// it points at.
+QString whyUnreadable(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return {};
+    const QString shown = QDir::toNativeSeparators(path);
+    if (!file.isFile())
+        return QCoreApplication::translate("Exercises", "An der Stelle der Datei %1 steht keine Datei.").arg(shown);
+    if (!file.isReadable())
+        return QCoreApplication::translate("Exercises", "Die Datei %1 lässt sich nicht lesen.").arg(shown);
+    return {};
+}
+
+// Why `store` does not keep what is written to it; empty where it does.
+QString whyUnwritable(const QSettings &store)
+{
+    if (store.isWritable() && store.status() != QSettings::AccessError)
+        return {};
+    const QString path = store.fileName();
+    if (QFileInfo::exists(path))
+        return (store.isWritable() ? QCoreApplication::translate("Exercises", "Die Datei %1 lässt sich nicht schreiben.")
+                                   : QCoreApplication::translate("Exercises", "Die Datei %1 ist schreibgeschützt."))
+            .arg(QDir::toNativeSeparators(path));
+    // No file yet: the folder it goes into takes none, or the nearest one there is.
+    QString folder = QFileInfo(path).absolutePath();
+    while (!QFileInfo::exists(folder) && QFileInfo(folder).absolutePath() != folder)
+        folder = QFileInfo(folder).absolutePath();
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (!QFileInfo(folder).isDir())
+        return QCoreApplication::translate("Exercises", "An der Stelle des Ordners %1 steht kein Ordner.").arg(shown);
+    return QCoreApplication::translate("Exercises", "Der Ordner %1 ist schreibgeschützt.").arg(shown);
+}
+
+// The desktop's progress, or none with the reason in `whyNot` where its file cannot be
+// read. Opened by its path, the file stands alone: opened by the names, QSettings would
+// read the organisation's and the system's files behind it too, which the program never
+// writes.
+std::unique_ptr<QSettings> readableProgress(QString *whyNot = nullptr)
+{
+    const QString path = progressFile();
+    if (const QString why = whyUnreadable(path); !why.isEmpty()) {
+        if (whyNot)
+            *whyNot = why;
+        return nullptr;
+    }
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+#endif
 
 // A set with every kind keeps its progress under its number, one with some kinds
 // under its number and its kinds: each is a set of tasks of its own.
@@ -324,9 +396,7 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     connect(confirmYes_, &QPushButton::clicked, this, [this] {
         confirm_->hide();
         // The kept progress of this set goes, and the set starts at its first task.
-        auto store = progressStore();
-        store->remove(setGroup(number_, kinds_));
-        store->sync();
+        keepSet(setGroup(number_, kinds_), {}, false);
         startAtFirstTask();
         focusAnswer();
         report();
@@ -405,7 +475,9 @@ void ExercisesWindow::OpenTaskSet(int number, TaskKinds kinds)
 
 std::optional<ExercisesWindow::KeptTaskSet> ExercisesWindow::LastKeptTaskSet()
 {
-    auto store = progressStore();
+    const auto store = readableProgress();
+    if (!store)
+        return std::nullopt; // the window says why when it reads the set
     bool ok = false, kindsOk = false;
     const int last = store->value(QStringLiteral("lastSet")).toInt(&ok);
     // Kept before kinds could be chosen, a set has every kind.
@@ -480,35 +552,94 @@ bool ExercisesWindow::hasProgress() const
                        [](const TaskState &s) { return outcomeOf(s) != Outcome::NotAnswered || !s.given.isEmpty(); });
 }
 
-void ExercisesWindow::keepProgress() const
+void ExercisesWindow::keepProgress()
 {
-    auto store = progressStore();
-    store->remove(setGroup(number_, kinds_));
-    store->beginGroup(setGroup(number_, kinds_));
+    QVariantMap kept;
     for (std::size_t i = 0; i < states_.size(); ++i) {
         const TaskState &s = states_[i];
         const int task = int(i);
         for (int k = 0; k < s.given.size(); ++k)
-            store->setValue(taskKey(task, k == 0 ? "answer1" : "answer2"), s.given[k]);
+            kept.insert(taskKey(task, k == 0 ? "answer1" : "answer2"), s.given[k]);
         if (s.choices)
-            store->setValue(taskKey(task, "choices"), s.choices);
+            kept.insert(taskKey(task, "choices"), s.choices);
         if (s.right)
-            store->setValue(taskKey(task, "right"), true);
+            kept.insert(taskKey(task, "right"), true);
         if (s.solutionShown)
-            store->setValue(taskKey(task, "solutionShown"), true);
+            kept.insert(taskKey(task, "solutionShown"), true);
     }
-    store->endGroup();
-    store->setValue(QStringLiteral("lastSet"), number_);
-    store->setValue(QStringLiteral("lastKinds"), kinds_);
-    store->sync();
+    keepSet(setGroup(number_, kinds_), kept, true);
+}
+
+void ExercisesWindow::keepSet(const QString &group, const QVariantMap &kept, bool last)
+{
+    const auto write = [&](QSettings &store) {
+        store.remove(group);
+        store.beginGroup(group);
+        for (auto k = kept.cbegin(); k != kept.cend(); ++k)
+            store.setValue(k.key(), k.value());
+        store.endGroup();
+        if (last) {
+            store.setValue(QStringLiteral("lastSet"), number_);
+            store.setValue(QStringLiteral("lastKinds"), kinds_);
+        }
+        store.sync();
+    };
+#ifdef Q_OS_WASM
+    write(*progressStore());
+#else
+    if (!progressHeld_) {
+        QString why;
+        if (const auto store = readableProgress(&why)) {
+            // A store that cannot be written is not written to at all (Qt would hold the
+            // changes for the next QSettings on the file in this program).
+            why = whyUnwritable(*store);
+            if (why.isEmpty()) {
+                write(*store);
+                why = whyUnwritable(*store);
+            }
+        }
+        if (why.isEmpty())
+            return;
+        // From here on the sitting keeps what it does in the window alone.
+        progressHeld_ = true;
+        tellProgressNotKept(why);
+    }
+    heldSets_.insert(group, kept);
+#endif
+}
+
+void ExercisesWindow::tellProgressNotKept(const QString &reason)
+{
+    if (toldProgressNotKept_)
+        return;
+    toldProgressNotKept_ = true;
+    toolkit::ShowMessagePos(QCoreApplication::translate("Exercises",
+                                                        "Der Fortschritt der Übungen kann auf diesem Computer nicht "
+                                                        "gehalten werden: %1 Die Übungen gehen weiter; was Sie jetzt "
+                                                        "lösen, ist beim nächsten Start nicht mehr da.")
+                                .arg(reason));
 }
 
 void ExercisesWindow::readProgress()
 {
-    auto store = progressStore();
-    if (!store->childGroups().contains(setGroup(number_, kinds_)))
+    const QString group = setGroup(number_, kinds_);
+    // What this sitting holds of the set comes before the file.
+    if (const auto held = heldSets_.constFind(group); held != heldSets_.cend()) {
+        if (!held->isEmpty())
+            takeProgress([&held](int task, const char *what) { return held->value(taskKey(task, what)); });
         return;
-    store->beginGroup(setGroup(number_, kinds_));
+    }
+    QString why;
+    const auto store = readableProgress(&why);
+    if (!store) {
+        // Nothing is read, and nothing written there either.
+        progressHeld_ = true;
+        tellProgressNotKept(why);
+        return;
+    }
+    if (!store->childGroups().contains(group))
+        return;
+    store->beginGroup(group);
     takeProgress([&store](int task, const char *what) { return store->value(taskKey(task, what)); });
     store->endGroup();
 }

@@ -13,6 +13,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QMap>
 #include <QRect>
 #include <QVariant>
 
@@ -177,8 +178,14 @@ private:
     void showCount();
     void showView();
     void fillSummary();
-    void keepProgress() const;
+    void keepProgress();
     void readProgress();
+    // Keeps `kept` (keys within the set's group; empty: nothing) as the progress of the set
+    // `group`, and the set as the one last worked on when `last`: on this computer where it
+    // can, else in this window for the rest of the sitting.
+    void keepSet(const QString &group, const QVariantMap &kept, bool last);
+    // Tells the student, once in the window's life, that the progress cannot be kept and why.
+    void tellProgressNotKept(const QString &reason);
     // The progress of the open set from what `kept` gives for a task's keys, each
     // answer checked afresh.
     void takeProgress(const std::function<QVariant(int task, const char *what)> &kept);
@@ -211,6 +218,13 @@ private:
 
     int questionHeight_ = 0;
     int feedbackHeight_ = 0;
+
+    // Where the computer cannot keep the progress (the desktop's file unreadable, not a
+    // file, or read-only), it stays here for the sitting: each set kept since, by its group,
+    // over what the file holds.
+    bool progressHeld_ = false;
+    bool toldProgressNotKept_ = false;
+    QMap<QString, QVariantMap> heldSets_;
 
     QLabel *setLabel_;
     QSpinBox *setBox_;
