@@ -12,6 +12,7 @@
 #include "cases/window_case.h"
 #include "test_support.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -220,7 +221,7 @@ QByteArray withKey(const QByteArray &keyAndValue)
 // every one stood whole on its screen with OK on it.
 struct ShownBox {
     int count = 0;
-    QString text, labelText, details, geometry;
+    QString text, labelText, readName, details, geometry;
     Qt::TextFormat format = Qt::AutoText, labelFormat = Qt::AutoText;
     bool fitsTheScreen = true;
 };
@@ -240,6 +241,9 @@ ShownBox showingRealBoxes(const std::function<void()> &act)
         if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
             shown.labelText = label->text();
             shown.labelFormat = label->textFormat();
+            // What a screen reader reads of it.
+            if (QAccessibleInterface *read = QAccessible::queryAccessibleInterface(label))
+                shown.readName = read->text(QAccessible::Name);
         }
         QAbstractButton *ok = box->button(QMessageBox::Ok);
         const QRect screen = box->screen()->availableGeometry();
@@ -1325,6 +1329,7 @@ private Q_SLOTS:
         QCOMPARE(box.labelFormat, Qt::PlainText);
         QCOMPARE(box.text, title + QStringLiteral("\n\n") + note);
         QCOMPARE(box.labelText, box.text);
+        QCOMPARE(box.readName, box.text);
         QVERIFY2(box.fitsTheScreen, qPrintable(box.geometry));
 
         w->Classroom().ShowCaseDescription();
