@@ -32,8 +32,8 @@
         <translation>Display corrected eye</translation>
     </message>
     <message>
-        <source>Darstellung Didi-Gebiete (Akkommodationsgebiete)</source>
-        <translation>Display ranges of clear vision (ranges of accommodation)</translation>
+        <source>Darstellung Didi-Gebiete (Bereiche deutlichen Sehens)</source>
+        <translation>Display ranges of clear vision</translation>
     </message>
     <message>
         <source>Zeichnung: Modellauge auf der optischen Achse</source>
@@ -180,11 +180,11 @@
         <translation>A max</translation>
     </message>
     <message>
-        <source>Akkommodationsgebiete</source>
+        <source>Bereiche deutlichen Sehens</source>
         <translation>Ranges of clear vision</translation>
     </message>
     <message>
-        <source>Akkommodationsgebiete berechnen und anzeigen</source>
+        <source>Bereiche deutlichen Sehens berechnen und anzeigen</source>
         <translation>Compute and show the ranges of clear vision</translation>
     </message>
     <message>
@@ -1371,7 +1371,7 @@
         <translation>Ocular refraction from the far point</translation>
     </message>
     <message>
-        <source>Bereich des scharfen Sehens</source>
+        <source>Bereich deutlichen Sehens</source>
         <translation>Range of clear vision</translation>
     </message>
     <message>
@@ -1750,6 +1750,18 @@
         <source>Der Fortschritt der Übungen kann auf diesem Computer nicht gehalten werden: %1 Die Übungen gehen weiter; was Sie jetzt lösen, ist beim nächsten Start nicht mehr da.</source>
         <translation>The progress of the exercises cannot be kept on this computer: %1 The exercises go on; what you solve now will be gone at the next start.</translation>
     </message>
+    <message>
+        <source>Der Betrag stimmt, das Vorzeichen nicht: Die Akkommodationsbreite ΔAmax ist immer positiv.</source>
+        <translation>The magnitude is right, the sign is not: the amplitude of accommodation ΔAmax is always positive.</translation>
+    </message>
+    <message>
+        <source>Der Betrag stimmt, das Vorzeichen nicht: Abstände vor dem Auge sind negativ.</source>
+        <translation>The magnitude is right, the sign is not: distances in front of the eye are negative.</translation>
+    </message>
+    <message>
+        <source>Der Betrag stimmt, das Vorzeichen nicht: Bei Myopie liegt der Fernpunkt vor dem Auge, aR und AR sind negativ; bei Hyperopie sind beide positiv.</source>
+        <translation>The magnitude is right, the sign is not: in myopia the far point lies in front of the eye, and aR and AR are negative; in hyperopia both are positive.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1781,7 +1793,7 @@ dass es vom Fernpunkt R zu kommen (Myopie) oder auf ihn zuzulaufen scheint (Hype
 Teil des Strahls ist virtuell. Unter der Zeichnung steht der Scheitelbrechwert S&apos; des Glases, gerechnet
 für ein dünnes Glas e + 1,5 mm vor H. Das Glas ist immer an derselben Stelle gezeichnet, welches e Sie
 auch eingeben (e = 0, 12 und 30 mm geben dasselbe Bild): e wirkt nur auf S&apos;.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Didi-Gebiete&lt;/b&gt; – die Akkommodationsgebiete (Bereiche deutlichen Sehens) zu einer Verordnung
+&lt;li&gt;&lt;b&gt;Didi-Gebiete&lt;/b&gt; – die Bereiche deutlichen Sehens (auf den Seiten auch Didi-Gebiet, oben Akkommodationsgebiete genannt) zu einer Verordnung
 (sph, cyl, A, Add) und der Akkommodationsbreite ΔAmax: ohne Korrektion, mit Fernkorrektion, mit
 Lesebrille, Bifokal-, Trifokal- und Gleitsichtbrille und mit einem Nahkomfortglas. Die Seiten unten wählen
 die Brillenart; ihre Gebiete erscheinen als farbige Balken auf der Achse.&lt;/li&gt;
@@ -1801,7 +1813,7 @@ seems to come from the far point R (myopia) or to converge towards it (hyperopia
 ray is virtual. Below the drawing stands the back vertex power S&apos; of the lens, computed for a thin lens
 e + 1.5 mm in front of H. The lens is always drawn in the same place, whatever e you enter (e = 0, 12
 and 30 mm give the same picture): e acts on S&apos; only.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Ranges of clear vision&lt;/b&gt; – the ranges of clear vision (ranges of accommodation) for a prescription
+&lt;li&gt;&lt;b&gt;Ranges of clear vision&lt;/b&gt; – the ranges of clear vision for a prescription
 (sph, cyl, ax, Add) and the amplitude of accommodation ΔAmax: uncorrected, with distance correction, with
 reading glasses, bifocals, trifocals and progressive lenses, and with a degressive-power lens (office lens).
 The pages below choose the kind of spectacles; their ranges appear as coloured bars on the axis.&lt;/li&gt;
@@ -1837,7 +1849,7 @@ den Namen der Weiten bedeutet „mit Korrektion“, F, Z und N stehen dort für 
 eines Glases (aRccN: Fernpunktweite durch das Nahteil).&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;aEmax&lt;/b&gt; – Ferngrenze des Nahkomfortglases in m: die größte Entfernung, in der man mit ihm noch
 deutlich sieht (Voreinstellung −2 m). Auf der Seite Nahkomfortglas steht die Addition als
-&lt;b&gt;Z&lt;sub&gt;N&lt;/sub&gt;&lt;/b&gt; (Nahzusatz, = Add; nicht das Zwischenteil), die Degression als &lt;b&gt;D&lt;/b&gt; bzw.
+&lt;b&gt;Z&lt;sub&gt;N&lt;/sub&gt;&lt;/b&gt; (Nahzusatz, = Add; nicht das Zwischenteil), die Degression als &lt;b&gt;D&lt;/b&gt; (nicht zu verwechseln mit D (Auge), der Brechkraft des Auges) bzw.
 &lt;b&gt;Deg.&lt;/b&gt;&lt;/li&gt;
 &lt;/ul&gt;
 
@@ -1936,12 +1948,12 @@ addition, from aRccZ = −1 / (Add / 2) to aPccZ = −1 / (Add / 2 + ΔAmax); ne
 &lt;li&gt;&lt;b&gt;Reduziertes Auge&lt;/b&gt;: Das Auge hat eine einzige Hauptebene H und eine feste Baulänge; eine
 Fehlsichtigkeit erscheint als geänderte Brechkraft D (Brechungsametropie), nicht als zu langes oder zu
 kurzes Auge. Die Strahlen zeigen keine Abbildungsfehler, keine Pupille und keine Schärfentiefe;
-der Zylinder der Verordnung wirkt nur auf die Akkommodationsgebiete.&lt;/li&gt;
+der Zylinder der Verordnung wirkt nur auf die Bereiche deutlichen Sehens.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Strahlen in festen Pixelschritten&lt;/b&gt;: Die Marke des Fernpunkts rückt je Reglerstufe um 20 Pixel
 (Myopie) bzw. 25 Pixel (Hyperopie) weiter, der Brennpunkt F&apos; um ein Pixel. Die Zeichnung ist darum nicht
 maßstäblich; die berechneten Werte stehen in den Feldern. Ein eingetippter Fernpunkt wird in der
 Zeichnung bei der nächstgelegenen Reglerstufe gezeigt.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Nichtlineare dioptrische Skala&lt;/b&gt;: Die Balken der Akkommodationsgebiete stehen auf einer Skala
+&lt;li&gt;&lt;b&gt;Nichtlineare dioptrische Skala&lt;/b&gt;: Die Balken der Bereiche deutlichen Sehens stehen auf einer Skala
 mit festen Stufen: Kleine Brechwerte sind gedehnt, große gestaucht, über 19 dpt ist das Ende erreicht.
 Längen auf dem Bildschirm sind daher weder den Metern noch den Dioptrien proportional.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Dünnes Glas e + 1,5 mm vor H&lt;/b&gt;: S&apos; wird für ein dünnes Glas gerechnet, das um e und den festen
@@ -1950,7 +1962,7 @@ Abstand von 1,5 mm zwischen Hornhautscheitel und Hauptpunkt H vor H steht; ein F
 kommt in der zweiten Dezimale auf einen anderen Wert (AR = −8 dpt, e = 12 mm: hier −8,97 dpt, am
 Hornhautscheitel −8,85 dpt). Die Zeichnung zeigt das Glas immer an derselben Stelle, gleich welches e
 eingegeben ist.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Gebiete in H, ohne Hornhautscheitelabstand&lt;/b&gt;: Die Akkommodationsgebiete werden aus sph, cyl
+&lt;li&gt;&lt;b&gt;Gebiete in H, ohne Hornhautscheitelabstand&lt;/b&gt;: Die Bereiche deutlichen Sehens werden aus sph, cyl
 und Add als Refraktionen in der Hauptebene H gerechnet, als stünde das Glas in H; e geht anders als
 bei S&apos; nicht ein. Beispiel: Ein Glas sph −8 dpt in e = 12 mm gleicht einen Fernpunkt 13,85 cm vor H
 aus, die Seite s. c. zeigt aR = 1 / sph = −0,125 m, also 12,5 cm.&lt;/li&gt;
@@ -1983,7 +1995,7 @@ shows aR = 1 / sph = −0.125 m, that is 12.5 cm.&lt;/li&gt;
 </translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Die Balken der Akkommodationsgebiete&lt;/h3&gt;
+        <source>&lt;h3&gt;Die Balken der Bereiche deutlichen Sehens&lt;/h3&gt;
 &lt;p&gt;Jeder Balken reicht vom Fernpunkt bis zum Nahpunkt eines Gebiets. Abgetragen wird die Vergenz eines
 Punkts, sein dioptrischer Abstand 1 / a in dpt von H aus. Das linke Unendlich-Zeichen steht für 0 dpt
 vor dem Auge; je weiter ein Punkt davon entfernt ist, desto größer ist der Betrag seiner Vergenz. Punkte
@@ -2084,7 +2096,7 @@ in ein Arbeitsblatt gehört: mit optischer Achse, Unendlich-Zeichen und den Mark
 ohne Schaltflächen, Felder und Regler. &lt;b&gt;Bild kopieren&lt;/b&gt; und &lt;b&gt;Bild speichern …&lt;/b&gt; geben die
 Zeichenfläche allein, &lt;b&gt;Fenster kopieren&lt;/b&gt; das ganze Fenster.&lt;/li&gt;
 &lt;li&gt;Nur im Menü: Ist &lt;b&gt;Abbildung mit Bildunterschrift&lt;/b&gt; angehakt, trägt die Abbildung unter der
-Zeichnung eine Zeile mit den Werten der Situation: bei den Didi-Gebieten die Verordnung (sph, cyl, A, Add),
+Zeichnung eine Zeile mit den Werten der Situation: bei den Bereichen deutlichen Sehens die Verordnung (sph, cyl, A, Add),
 ΔAmax und die gezeigte Brille, sonst die Refraktion mit AR und, wo sie zu sehen sind, e und S&apos;.&lt;/li&gt;
 &lt;/ul&gt;
 
@@ -2124,7 +2136,7 @@ drawing with the values of the situation: for the ranges of clear vision the pre
         <source>&lt;h3&gt;Übungen&lt;/h3&gt;
 &lt;p&gt;&lt;b&gt;Übungen …&lt;/b&gt; im Menü der Zeichnung (oder &lt;b&gt;F9&lt;/b&gt;) öffnet neben dem Fenster Aufgaben mit
 Zufallswerten: das Brillenglas S&apos; für einen Fernpunkt und e, Fernpunkt und Fernpunktrefraktion, Nahpunkt
-und Bereich des scharfen Sehens ohne und mit einer Brille, die passenden Brillen eines Presbyopen und die
+und Bereich deutlichen Sehens ohne und mit einer Brille, die passenden Brillen eines Presbyopen und die
 Akkommodationsbreite nach dem Alter. Jede Aufgabe nennt, wie genau die Antwort sein soll (etwa
 „auf 0,01 dpt“); eine Zahl, die auf diese Stelle gerundet dem Ergebnis des Modells gleicht, ist richtig.
 Zwischenwerte rechnet man mit allen Stellen und rundet erst das Ergebnis; die Lösung schreibt ihre
@@ -2146,7 +2158,7 @@ zu ihrer Aufgabe, &lt;b&gt;Esc&lt;/b&gt; zurück. Esc schließt das Fenster nur,
 im Browser dieselben zehn Aufgaben, etwa „Aufgabenblatt 4711“ für eine ganze Klasse. Ein Fall, der
 gespeichert oder als Link kopiert wird, während die Übungen offen sind, trägt die Nummer mit und öffnet
 die Übungen wieder. &lt;b&gt;Aufgabenarten&lt;/b&gt; zeigt die sechs Arten von Aufgaben zum Ankreuzen: Eine
-Lehrkraft wählt so ein Blatt etwa nur aus Bereichen des scharfen Sehens, &lt;b&gt;Blatt öffnen&lt;/b&gt; öffnet es.
+Lehrkraft wählt so ein Blatt etwa nur aus Bereichen deutlichen Sehens, &lt;b&gt;Blatt öffnen&lt;/b&gt; öffnet es.
 Nummer und Auswahl zusammen geben überall dieselben Aufgaben; Fall und Link tragen die Auswahl mit,
 das Arbeitsblatt nennt sie, und der Fortschritt eines solchen Blatts bleibt für sich.
 &lt;b&gt;Arbeitsblatt drucken …&lt;/b&gt; bietet drei Dokumente, jedes für sich: das
@@ -2384,7 +2396,7 @@ Without options Lumetra opens its window; there F1 shows the help on the program
     </message>
     <message>
         <source>Abhängig von der Verordnung und ΔAmax werden - je nachdem, welche Brille Sie wählen - die entsprechenden Akkommodationsgebiete angezeigt.</source>
-        <translation>Depending on the prescription and ΔAmax, the ranges of accommodation are shown for the spectacles you choose.</translation>
+        <translation>Depending on the prescription and ΔAmax, the ranges of clear vision are shown for the spectacles you choose.</translation>
     </message>
     <message>
         <source>Ohne Korrektionsglas sieht das Auge folgende/n Bereich/e deutlich:</source>

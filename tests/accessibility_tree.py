@@ -250,7 +250,7 @@ def main():
             fail("Myopie is not read as checked")
 
         # "Didi-Gebiete": three tabs on the screen, and three in the tree.
-        by_name(nodes, "Darstellung Didi-Gebiete (Akkommodationsgebiete)", "radio button").queryAction().doAction(0)
+        by_name(nodes, "Darstellung Didi-Gebiete (Bereiche deutlichen Sehens)", "radio button").queryAction().doAction(0)
         first = ["ohne Anzeige", "ohne Korrektion (s. c.)", "mit Fernkorrektion (c. c.)"]
         tab_list, tabs = wait_for("the three range tabs",
                                   lambda: (lambda r: r if r and [t.name for t in r[1]] == first else None)(shown_tabs(window)), 10)

@@ -533,7 +533,7 @@ private Q_SLOTS:
             "\"taskSet\" = 0");
         row("an unknown task kind", withKey(R"("taskSet": 4711, "taskKinds": ["clearRange", "presbyopia"])"),
             "Die Aufgabenart „presbyopia“ kennt Lumetra nicht; möglich sind: Brillenglas für einen Fernpunkt, "
-            "Fernpunkt aus der Fernpunktrefraktion, Fernpunktrefraktion aus dem Fernpunkt, Bereich des scharfen Sehens, "
+            "Fernpunkt aus der Fernpunktrefraktion, Fernpunktrefraktion aus dem Fernpunkt, Bereich deutlichen Sehens, "
             "Welche Brille?, Akkommodationsbreite und Alter.",
             "\"taskKinds\": \"presbyopia\"");
         row("no task kind", withKey(R"("taskSet": 4711, "taskKinds": [])"),

@@ -1482,7 +1482,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::newRow("ranges and spectacles")
             << TaskKinds(1u << int(TaskKind::ClearRange) | 1u << int(TaskKind::SpectacleChoice))
-            << QStringLiteral("Aufgabenblatt 4711 (nur Bereich des scharfen Sehens, Welche Brille?)");
+            << QStringLiteral("Aufgabenblatt 4711 (nur Bereich deutlichen Sehens, Welche Brille?)");
         QTest::newRow("lens power only") << TaskKinds(1u << int(TaskKind::LensPower))
                                          << QStringLiteral("Aufgabenblatt 4711 (nur Brillenglas für einen Fernpunkt)");
     }

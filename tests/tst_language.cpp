@@ -7,6 +7,7 @@
 
 #include "classroom/classroom.h"
 #include "app/language.h"
+#include "cases/case_file.h"
 
 #include <QAccessible>
 #include <QCursor>
@@ -229,6 +230,8 @@ private Q_SLOTS:
     void captionsFitTheirControls();
     void helpExamplesAreWhatTheWindowShows_data();
     void helpExamplesAreWhatTheWindowShows();
+    void oneTermForTheRanges_data();
+    void oneTermForTheRanges();
 };
 
 void TestLanguage::languageChosenAtStart_data()
@@ -653,4 +656,46 @@ void TestLanguage::helpExamplesAreWhatTheWindowShows()
 }
 
 QTEST_MAIN(TestLanguage)
+// One term for the ranges of clear vision in the help and the exercises; the window's
+// own captions keep their names ("Didi-Gebiete", "Didi-Gebiet", "Akkommodationsgebiete"),
+// which the help names once, where it explains the display.
+void TestLanguage::oneTermForTheRanges_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QStringList>("otherNames");
+    QTest::newRow("German") << false << QStringLiteral("Bereich deutlichen Sehens")
+                            << QStringList{QStringLiteral("scharfen Sehens"), QStringLiteral("Akkommodationsbereich")};
+    QTest::newRow("English") << true << QStringLiteral("range of clear vision")
+                             << QStringList{QStringLiteral("range of accommodation"), QStringLiteral("ranges of accommodation"),
+                                                            QStringLiteral("sharp vision")};
+}
+
+void TestLanguage::oneTermForTheRanges()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, term);
+    QFETCH(QStringList, otherNames);
+    UseLanguage(english ? Language::English : Language::German);
+    Window w;
+    QTest::keyClick(w->widget(), Qt::Key_F1);
+    QDialog *help = w->Classroom().HelpWindow();
+    QVERIFY(help);
+    const QString text = help->findChild<QTextBrowser *>()->toPlainText();
+    const QString kind = lumetra::cases::taskKindWord(3);
+    QCOMPARE(kind.toLower(), term.toLower());
+    for (const QString &other : otherNames) {
+        QVERIFY2(!text.contains(other, Qt::CaseInsensitive), qPrintable(other));
+        QVERIFY2(!kind.contains(other, Qt::CaseInsensitive), qPrintable(other));
+    }
+    const QString plural = english ? QStringLiteral("ranges of clear vision") : QStringLiteral("Bereiche deutlichen Sehens");
+    QVERIFY(text.count(plural) >= 5);
+    // The window's other names, once, where the display is explained.
+    if (!english) {
+        QCOMPARE(text.count(QStringLiteral("Akkommodationsgebiet")), 1);
+        QCOMPARE(text.count(QStringLiteral("Didi-Gebiet ")) + text.count(QStringLiteral("Didi-Gebiet,")), 1);
+    }
+    help->close();
+}
+
 #include "tst_language.moc"

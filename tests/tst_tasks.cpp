@@ -283,6 +283,46 @@ private Q_SLOTS:
         QVERIFY2(hinted >= 20, qPrintable(QString::number(hinted)));
     }
 
+    // A flipped sign's hint names only what its task is about: the lens where a lens
+    // power is asked, the far point where the far point is, in both languages.
+    void signHintNamesWhatItsTaskAsks_data()
+    {
+        QTest::addColumn<TaskKind>("kind");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("S'") << TaskKind::LensPower << QStringLiteral("ein Minusglas korrigiert ein kurzsichtiges Auge")
+                            << QStringLiteral("a minus lens corrects a myopic eye");
+        QTest::newRow("aR") << TaskKind::FarPointDistance << QStringLiteral("aR und AR sind negativ")
+                            << QStringLiteral("aR and AR are negative");
+        QTest::newRow("AR") << TaskKind::FarPointRefraction << QStringLiteral("aR und AR sind negativ")
+                            << QStringLiteral("aR and AR are negative");
+        QTest::newRow("range") << TaskKind::ClearRange << QStringLiteral("Abstände vor dem Auge sind negativ.")
+                               << QStringLiteral("distances in front of the eye are negative.");
+        QTest::newRow("ΔAmax") << TaskKind::AgeAmplitude << QStringLiteral("ΔAmax ist immer positiv")
+                               << QStringLiteral("ΔAmax is always positive");
+    }
+    void signHintNamesWhatItsTaskAsks()
+    {
+        QFETCH(TaskKind, kind);
+        QFETCH(QString, german);
+        QFETCH(QString, english);
+        int seen = 0;
+        forEachTask([&](int set, int index, const Task &t) {
+            if (t.kind != kind)
+                return;
+            ++seen;
+            const QString de = hintText(t, Hint::Sign);
+            UseLanguage(Language::English);
+            const QString en = hintText(t, Hint::Sign);
+            UseLanguage(Language::German);
+            QVERIFY2(de.contains(german) && en.contains(english), qPrintable(where(set, index) + u' ' + de + u' ' + en));
+            // A lens only where the task asks for one.
+            QCOMPARE(de.contains(QStringLiteral("glas")), kind == TaskKind::LensPower);
+            QCOMPARE(en.contains(QStringLiteral("lens")), kind == TaskKind::LensPower);
+        });
+        QVERIFY(seen > 0);
+    }
+
     // A teacher's choice of kinds: every task of the set is of a chosen kind, each
     // chosen kind comes, the same number and choice give the same tasks, and the
     // choice of every kind (or of none) is the set as it always was.

@@ -346,7 +346,7 @@ void TestWorksheet::worksheetHasTheTasksAlone_data()
     QTest::addRow("German, set %d of two kinds", kSet)
         << kSet << Language::German << QStringLiteral("Arbeitsblatt – Aufgabenblatt %1").arg(kSet)
         << QStringLiteral("Seite %1 von %2") << QStringLiteral("Lösung") << rangesAndSpectacles
-        << QStringLiteral("Nur diese Aufgabenarten: Bereich des scharfen Sehens, Welche Brille?");
+        << QStringLiteral("Nur diese Aufgabenarten: Bereich deutlichen Sehens, Welche Brille?");
     QTest::addRow("English, set %d of two kinds", kSet)
         << kSet << Language::English << QStringLiteral("Worksheet – task set %1").arg(kSet)
         << QStringLiteral("Page %1 of %2") << QStringLiteral("Solution") << rangesAndSpectacles

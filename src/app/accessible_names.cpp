@@ -27,7 +27,7 @@ constexpr AccessibleName kNames[] = {
     {"rb_APstrahl", QT_TRANSLATE_NOOP("AccessibleName", "Darstellung Achsparallelstrahlen")},
     {"rb_FPstrahl", QT_TRANSLATE_NOOP("AccessibleName", "Darstellung Fernpunktstrahlen")},
     {"rb_Korr", QT_TRANSLATE_NOOP("AccessibleName", "Darstellung korrigiertes Auge")},
-    {"rb_Didi", QT_TRANSLATE_NOOP("AccessibleName", "Darstellung Didi-Gebiete (Akkommodationsgebiete)")},
+    {"rb_Didi", QT_TRANSLATE_NOOP("AccessibleName", "Darstellung Didi-Gebiete (Bereiche deutlichen Sehens)")},
 
     // ---- eye view
     {"Image_Auge", QT_TRANSLATE_NOOP("AccessibleName", "Zeichnung: Modellauge auf der optischen Achse")},
@@ -74,8 +74,8 @@ constexpr AccessibleName kNames[] = {
     {"Label7", QT_TRANSLATE_NOOP("AccessibleName", "A max")},
 
     // ---- ranges
-    {"Panel_Didi2", QT_TRANSLATE_NOOP("AccessibleName", "Akkommodationsgebiete")},
-    {"Label15", QT_TRANSLATE_NOOP("AccessibleName", "Akkommodationsgebiete berechnen und anzeigen")},
+    {"Panel_Didi2", QT_TRANSLATE_NOOP("AccessibleName", "Bereiche deutlichen Sehens")},
+    {"Label15", QT_TRANSLATE_NOOP("AccessibleName", "Bereiche deutlichen Sehens berechnen und anzeigen")},
     {"ed_HS1", QT_TRANSLATE_NOOP("AccessibleName", "Hauptschnitt HS1 in dpt")},
     {"ed_HS2", QT_TRANSLATE_NOOP("AccessibleName", "Hauptschnitt HS2 in dpt")},
     {"Bevel1", QT_TRANSLATE_NOOP("AccessibleName", "Rahmen der Brillenarten")},

@@ -149,7 +149,7 @@ constexpr std::array<const char *, kTaskKindNames.size()> kTaskKindWords{
     QT_TRANSLATE_NOOP("Exercises", "Brillenglas für einen Fernpunkt"),
     QT_TRANSLATE_NOOP("Exercises", "Fernpunkt aus der Fernpunktrefraktion"),
     QT_TRANSLATE_NOOP("Exercises", "Fernpunktrefraktion aus dem Fernpunkt"),
-    QT_TRANSLATE_NOOP("Exercises", "Bereich des scharfen Sehens"),
+    QT_TRANSLATE_NOOP("Exercises", "Bereich deutlichen Sehens"),
     QT_TRANSLATE_NOOP("Exercises", "Welche Brille?"),
     QT_TRANSLATE_NOOP("Exercises", "Akkommodationsbreite und Alter")};
 

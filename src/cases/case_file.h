@@ -79,7 +79,7 @@ inline constexpr int kFarthestOwnObject_cm = 1000;
 inline constexpr std::array<const char *, 6> kTaskKindNames{"lensPower",  "farPointDistance", "farPointRefraction",
                                                             "clearRange", "spectacleChoice",  "ageAmplitude"};
 inline constexpr unsigned kEveryTaskKind = (1u << kTaskKindNames.size()) - 1;
-// A kind as the window names it, in the language in use ("Bereich des scharfen Sehens").
+// A kind as the window names it, in the language in use ("Bereich deutlichen Sehens").
 QString taskKindWord(std::size_t kind);
 
 struct CaseReadResult {

@@ -130,8 +130,23 @@ QString hintSentence(const Task &task, Hint hint)
     switch (hint) {
     case Hint::None: return QString();
     case Hint::Sign:
-        return QCoreApplication::translate("Exercises", "Der Betrag stimmt, das Vorzeichen nicht: Abstände vor dem Auge sind negativ, "
-                  "ein Minusglas korrigiert ein kurzsichtiges Auge.");
+        // Only what the task is about: a lens where one is asked for, the far point where it is.
+        switch (task.kind) {
+        case TaskKind::LensPower:
+            return QCoreApplication::translate("Exercises", "Der Betrag stimmt, das Vorzeichen nicht: Abstände vor dem Auge sind negativ, "
+                      "ein Minusglas korrigiert ein kurzsichtiges Auge.");
+        case TaskKind::FarPointDistance:
+        case TaskKind::FarPointRefraction:
+            return QCoreApplication::translate("Exercises", "Der Betrag stimmt, das Vorzeichen nicht: Bei Myopie liegt der Fernpunkt vor "
+                      "dem Auge, aR und AR sind negativ; bei Hyperopie sind beide positiv.");
+        case TaskKind::AgeAmplitude:
+            return QCoreApplication::translate("Exercises", "Der Betrag stimmt, das Vorzeichen nicht: Die Akkommodationsbreite ΔAmax ist "
+                      "immer positiv.");
+        case TaskKind::ClearRange:
+        case TaskKind::SpectacleChoice:
+            break;
+        }
+        return QCoreApplication::translate("Exercises", "Der Betrag stimmt, das Vorzeichen nicht: Abstände vor dem Auge sind negativ.");
     case Hint::Unit:
         return QCoreApplication::translate("Exercises", "Die Zahl passt zu einer anderen Einheit: Gefragt ist der Wert in %1 (1 m = 100 cm, "
                   "A in dpt = 1 / a in m).")

@@ -148,7 +148,7 @@ QString kindName(TaskKind kind);
 // The names of `kinds`, in their order, with commas between.
 QString kindNames(TaskKinds kinds);
 // A set as the window and its documents name it: "4711", or with some kinds only
-// "4711 (nur Bereich des scharfen Sehens, Welche Brille?)".
+// "4711 (nur Bereich deutlichen Sehens, Welche Brille?)".
 QString taskSetName(int number, TaskKinds kinds);
 QString spectaclesName(Spectacles spectacles);
 QString unitName(Unit unit);
