@@ -1419,16 +1419,16 @@
         <translation>The far point R of an eye lies at aR = %1 cm (from the principal plane H; negative: in front of the eye).</translation>
     </message>
     <message>
-        <source>Ein Auge hat die Fernpunktrefraktion AR = %1 dpt.</source>
-        <translation>An eye has the ocular refraction AR = %1 D.</translation>
+        <source>Ein Auge hat die Fernpunktrefraktion AR = %1 dpt, gemessen an der Hauptebene H.</source>
+        <translation>An eye has the ocular refraction AR = %1 D, measured at the principal plane H.</translation>
     </message>
     <message>
         <source>Welchen Scheitelbrechwert S&apos; braucht das Brillenglas, das dieses Auge im Hornhautscheitelabstand e = %1 mm korrigiert? Das dünne Glas steht e + 1,5 mm vor H. Geben Sie S&apos; %2 an.</source>
         <translation>Which back vertex power S&apos; does the spectacle lens need that corrects this eye at the vertex distance e = %1 mm? The thin lens stands e + 1.5 mm in front of H. Give S&apos; %2.</translation>
     </message>
     <message>
-        <source>Ein Auge hat die Fernpunktrefraktion AR = %1 dpt. Wo liegt sein Fernpunkt R? Geben Sie aR (von H aus; negativ: vor dem Auge) %2 an.</source>
-        <translation>An eye has the ocular refraction AR = %1 D. Where is its far point R? Give aR (from H; negative: in front of the eye) %2.</translation>
+        <source>Ein Auge hat die Fernpunktrefraktion AR = %1 dpt, gemessen an der Hauptebene H. Wo liegt sein Fernpunkt R? Geben Sie aR (von H aus; negativ: vor dem Auge) %2 an.</source>
+        <translation>An eye has the ocular refraction AR = %1 D, measured at the principal plane H. Where is its far point R? Give aR (from H; negative: in front of the eye) %2.</translation>
     </message>
     <message>
         <source>Der Fernpunkt R eines Auges liegt bei aR = %1 cm (von H aus; negativ: vor dem Auge). Wie groß ist seine Fernpunktrefraktion AR? Geben Sie AR %2 an.</source>
@@ -1762,6 +1762,10 @@
         <source>Der Betrag stimmt, das Vorzeichen nicht: Bei Myopie liegt der Fernpunkt vor dem Auge, aR und AR sind negativ; bei Hyperopie sind beide positiv.</source>
         <translation>The magnitude is right, the sign is not: in myopia the far point lies in front of the eye, and aR and AR are negative; in hyperopia both are positive.</translation>
     </message>
+    <message>
+        <source>Das ist der Wert der Formel S&apos; = AR / (1 + e · AR), die AR am Hornhautscheitel misst. Hier ist AR an der Hauptebene H gemessen, und das dünne Glas steht e + 1,5 mm vor H: S&apos; = 1 / (e + 1,5 mm + aR).</source>
+        <translation>That is the value of the formula S&apos; = AR / (1 + e · AR), which takes AR at the corneal apex. Here AR is measured at the principal plane H, and the thin lens stands e + 1.5 mm in front of H: S&apos; = 1 / (e + 1.5 mm + aR).</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1892,9 +1896,16 @@ Add: Deg. = Add + 1 / aEmax.&lt;/li&gt;
 &lt;li&gt;Brechkraft des Auges: D = 59,74 dpt − AR&lt;/li&gt;
 &lt;li&gt;Bildseitige Brennweite: f&apos; = 1,336 / D (in m; angezeigt in mm)&lt;/li&gt;
 &lt;li&gt;Brillenglas: S&apos; = 1 / (aR + e + 1,5 mm), alle Längen in m; das dünne Glas steht e + 1,5 mm vor H.
-Ein Lehrbuch rechnet meist vom Glas zum Hornhautscheitel, S&apos; = 1 / (aR + e) mit aR vom Hornhautscheitel
-aus; das Ergebnis weicht in der zweiten Dezimale ab: AR = −8 dpt und e = 12 mm geben hier S&apos; = −8,97 dpt,
-am Hornhautscheitel gerechnet −8,85 dpt.&lt;/li&gt;
+Ein Lehrbuch rechnet meist vom Glas zum Hornhautscheitel, S&apos; = AR / (1 + e · AR) mit AR am Hornhautscheitel;
+hier ist AR an der Hauptebene H gemessen. Je stärker das Glas, desto weiter liegen die beiden Werte
+auseinander, bei −8 dpt schon in der ersten Dezimale (e = 12 mm):
+&lt;table border=1 cellpadding=3&gt;&lt;tr&gt;&lt;th&gt;AR&lt;/th&gt;&lt;th&gt;S&apos; hier (AR an H)&lt;/th&gt;&lt;th&gt;S&apos; = AR / (1 + e · AR)&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;−4 dpt&lt;/td&gt;&lt;td&gt;−4,23 dpt&lt;/td&gt;&lt;td&gt;−4,20 dpt&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;−8 dpt&lt;/td&gt;&lt;td&gt;−8,97 dpt&lt;/td&gt;&lt;td&gt;−8,85 dpt&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;−12 dpt&lt;/td&gt;&lt;td&gt;−14,32 dpt&lt;/td&gt;&lt;td&gt;−14,02 dpt&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;−20 dpt&lt;/td&gt;&lt;td&gt;−27,40 dpt&lt;/td&gt;&lt;td&gt;−26,32 dpt&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;+4 dpt&lt;/td&gt;&lt;td&gt;+3,80 dpt&lt;/td&gt;&lt;td&gt;+3,82 dpt&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;+8 dpt&lt;/td&gt;&lt;td&gt;+7,22 dpt&lt;/td&gt;&lt;td&gt;+7,30 dpt&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/li&gt;
 &lt;li&gt;Nahpunkt: Nahpunktrefraktion = Fernpunktrefraktion − ΔAmax, also AP = AR − ΔAmax und aP = 1 / AP.&lt;/li&gt;
 &lt;li&gt;Hauptschnitte: HS1 = kleinerer, HS2 = größerer der Werte sph und sph + cyl.&lt;/li&gt;
 &lt;/ul&gt;
@@ -1919,9 +1930,16 @@ Bestellwerte: sph + Add, cyl, Achse A und die Degression&lt;/li&gt;
 &lt;li&gt;Power of the eye: F = 59.74 D − AR&lt;/li&gt;
 &lt;li&gt;Second focal length: f&apos; = 1.336 / F (in m; shown in mm)&lt;/li&gt;
 &lt;li&gt;Spectacle lens: S&apos; = 1 / (aR + e + 1.5 mm), all lengths in m; the thin lens stands e + 1.5 mm in front of H.
-A textbook usually works from the lens to the cornea, S&apos; = 1 / (aR + e) with aR measured from the corneal
-apex; the result differs in the second decimal: AR = −8 D and e = 12 mm give S&apos; = −8.97 D here, −8.85 D
-worked at the cornea.&lt;/li&gt;
+A textbook usually works from the lens to the cornea, S&apos; = AR / (1 + e · AR) with AR at the corneal apex;
+here AR is measured at the principal plane H. The stronger the lens, the further apart the two values lie,
+at −8 D already in the first decimal (e = 12 mm):
+&lt;table border=1 cellpadding=3&gt;&lt;tr&gt;&lt;th&gt;AR&lt;/th&gt;&lt;th&gt;S&apos; here (AR at H)&lt;/th&gt;&lt;th&gt;S&apos; = AR / (1 + e · AR)&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;−4 D&lt;/td&gt;&lt;td&gt;−4.23 D&lt;/td&gt;&lt;td&gt;−4.20 D&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;−8 D&lt;/td&gt;&lt;td&gt;−8.97 D&lt;/td&gt;&lt;td&gt;−8.85 D&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;−12 D&lt;/td&gt;&lt;td&gt;−14.32 D&lt;/td&gt;&lt;td&gt;−14.02 D&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;−20 D&lt;/td&gt;&lt;td&gt;−27.40 D&lt;/td&gt;&lt;td&gt;−26.32 D&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;+4 D&lt;/td&gt;&lt;td&gt;+3.80 D&lt;/td&gt;&lt;td&gt;+3.82 D&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;+8 D&lt;/td&gt;&lt;td&gt;+7.22 D&lt;/td&gt;&lt;td&gt;+7.30 D&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/li&gt;
 &lt;li&gt;Near point: near-point refraction = ocular refraction − ΔAmax, so AP = AR − ΔAmax and aP = 1 / AP.&lt;/li&gt;
 &lt;li&gt;Principal meridians: HS1 = the smaller, HS2 = the larger of the values sph and sph + cyl.&lt;/li&gt;
 &lt;/ul&gt;
@@ -1959,8 +1977,8 @@ Längen auf dem Bildschirm sind daher weder den Metern noch den Dioptrien propor
 &lt;li&gt;&lt;b&gt;Dünnes Glas e + 1,5 mm vor H&lt;/b&gt;: S&apos; wird für ein dünnes Glas gerechnet, das um e und den festen
 Abstand von 1,5 mm zwischen Hornhautscheitel und Hauptpunkt H vor H steht; ein Fernpunkt innerhalb von
 ±0,1 dpt gilt dabei als 1000 m entfernt. Ein Lehrbuch, das vom Glas zum Hornhautscheitel rechnet,
-kommt in der zweiten Dezimale auf einen anderen Wert (AR = −8 dpt, e = 12 mm: hier −8,97 dpt, am
-Hornhautscheitel −8,85 dpt). Die Zeichnung zeigt das Glas immer an derselben Stelle, gleich welches e
+kommt auf einen anderen Wert, bei −8 dpt schon in der ersten Dezimale (AR = −8 dpt, e = 12 mm: hier −8,97 dpt,
+am Hornhautscheitel −8,85 dpt; mehr Werte unter Formeln). Die Zeichnung zeigt das Glas immer an derselben Stelle, gleich welches e
 eingegeben ist.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Gebiete in H, ohne Hornhautscheitelabstand&lt;/b&gt;: Die Bereiche deutlichen Sehens werden aus sph, cyl
 und Add als Refraktionen in der Hauptebene H gerechnet, als stünde das Glas in H; e geht anders als
@@ -1985,8 +2003,8 @@ Lengths on the screen are therefore proportional neither to metres nor to dioptr
 &lt;li&gt;&lt;b&gt;Thin lens e + 1.5 mm in front of H&lt;/b&gt;: S&apos; is computed for a thin lens that stands in front of H
 by e and the fixed distance of 1.5 mm between the corneal apex and the principal point H; a far point
 within ±0.1 D counts there as 1000 m away. A textbook that works from the lens to the corneal apex
-reaches a value that differs in the second decimal (AR = −8 D, e = 12 mm: −8.97 D here, −8.85 D at the
-corneal apex). The drawing always shows the lens in the same place, whatever e is entered.&lt;/li&gt;
+reaches another value, at −8 D already in the first decimal (AR = −8 D, e = 12 mm: −8.97 D here, −8.85 D at the
+corneal apex; more values under Formulas). The drawing always shows the lens in the same place, whatever e is entered.&lt;/li&gt;
 &lt;li&gt;&lt;b&gt;Ranges at H, without the vertex distance&lt;/b&gt;: the ranges of clear vision are computed from sph, cyl
 and Add as refractions at the principal plane H, as if the lens stood at H; unlike S&apos;, they leave e out.
 Example: a lens of sph −8 D at e = 12 mm corrects a far point 13.85 cm in front of H, while the page s.c.

@@ -59,6 +59,8 @@ double valueOf(QString text)
 
 } // namespace
 
+Q_DECLARE_METATYPE(lumetra::exercises::Task)
+
 class TestTasks : public QObject {
     Q_OBJECT
 
@@ -206,6 +208,7 @@ private Q_SLOTS:
         QTest::newRow("sign of S'") << TaskKind::LensPower << Hint::Sign;
         QTest::newRow("S' at the eye") << TaskKind::LensPower << Hint::VertexDistance;
         QTest::newRow("S' from a rounded far point") << TaskKind::LensPower << Hint::RoundedEarly;
+        QTest::newRow("S' with AR at the cornea") << TaskKind::LensPower << Hint::AtTheCornea;
         QTest::newRow("aR in metres") << TaskKind::FarPointDistance << Hint::Unit;
         QTest::newRow("sign of aR") << TaskKind::FarPointDistance << Hint::Sign;
         QTest::newRow("AR from aR in cm") << TaskKind::FarPointRefraction << Hint::Unit;
@@ -249,6 +252,15 @@ private Q_SLOTS:
                     disguised.reset();
                 break;
             case Hint::VertexDistance: disguised = t.ocularRefraction_dpt; break;
+            case Hint::AtTheCornea:
+                // Where the textbook's value is also another mistake's, that hint comes first.
+                if (a.atTheCornea
+                    && std::none_of(a.withoutVertexDistance.begin(), a.withoutVertexDistance.end(),
+                                    [&](double y) { return matches(a, *a.atTheCornea, y); })
+                    && std::none_of(a.roundedEarly.begin(), a.roundedEarly.end(),
+                                    [&](double y) { return std::abs(*a.atTheCornea - y) < 1.5 * step; }))
+                    disguised = a.atTheCornea;
+                break;
             case Hint::RoundedEarly:
                 // Where a value fits two mistakes, the other hint comes first.
                 for (const double x : a.roundedEarly)
@@ -281,6 +293,141 @@ private Q_SLOTS:
             ++hinted;
         });
         QVERIFY2(hinted >= 20, qPrintable(QString::number(hinted)));
+    }
+
+    // A student who follows the worked solution with the digits it prints, and rounds
+    // only the result (half away from zero, as taught), is right: for every value each
+    // kind of task can draw. The printed intermediate is read off the solution's text.
+    void followingTheSolutionIsRight_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("S' for AR") << 0;
+        QTest::newRow("S' for aR") << 1;
+        QTest::newRow("aR for AR") << 2;
+        QTest::newRow("AR for aR") << 3;
+        QTest::newRow("range limits") << 4;
+    }
+    void followingTheSolutionIsRight()
+    {
+        QFETCH(int, kind);
+        // The last number of a solution's line, as printed ("= −0,1905 m").
+        static const QRegularExpression lastNumber(QStringLiteral("\\(?([−+-]?\\d+,\\d+)\\s*(m|dpt)?\\)?\\s*$"));
+        const auto printed = [](const QString &line) {
+            const QRegularExpressionMatch m = lastNumber.match(line);
+            QString n = m.captured(1);
+            n.replace(QChar(0x2212), QLatin1Char('-')).replace(QLatin1Char(','), QLatin1Char('.'));
+            return m.hasMatch() ? std::optional<double>(n.toDouble()) : std::nullopt;
+        };
+        const auto roundedAsTaught = [](double x, int decimals) {
+            const double scale = std::pow(10.0, decimals);
+            return std::copysign(std::floor(std::abs(x) * scale + 0.5 + 1e-9) / scale, x);
+        };
+        std::vector<Task> tasks;
+        const auto quarters = [](double low, double high) {
+            std::vector<double> v;
+            for (double x = low; x <= high + 1e-9; x += 0.25)
+                v.push_back(x);
+            return v;
+        };
+        std::vector<double> refractions = quarters(-10, -0.5);
+        for (const double x : quarters(0.5, 8))
+            refractions.push_back(x);
+        switch (kind) {
+        case 0:
+            for (const double AR : refractions)
+                for (double e = 8; e <= 20; e += 0.5)
+                    tasks.push_back(lensPowerTask(AR, e, false));
+            break;
+        case 1:
+            for (const double AR : {-10.0, -8.0, -6.25, -5.0, -4.0, -2.5, -2.0, -1.25, -1.0, -0.5, 0.5, 1.0, 1.25, 2.0, 2.5, 4.0, 5.0})
+                for (double e = 8; e <= 20; e += 0.5)
+                    tasks.push_back(lensPowerTask(AR, e, true));
+            break;
+        case 2:
+            for (const double AR : refractions)
+                tasks.push_back(farPointDistanceTask(AR));
+            break;
+        case 3:
+            for (int cm = -200; cm <= 200; ++cm)
+                if (cm <= -10 || cm >= 13)
+                    tasks.push_back(farPointRefractionTask(cm));
+            break;
+        case 4:
+            for (int s = int(Spectacles::None); s <= int(Spectacles::Degressive); ++s) {
+                const Spectacles spectacles = Spectacles(s);
+                const bool presbyope = spectacles != Spectacles::None && spectacles != Spectacles::Distance;
+                for (const double A : quarters(1, presbyope ? 2.5 : 4))
+                    for (const double add : presbyope ? quarters(1, 3) : std::vector<double>{0})
+                        for (const double sph : quarters(-4, presbyope ? 3 : std::min(3.0, A - 0.5)))
+                            tasks.push_back(clearRangeTask(spectacles, A, add, sph));
+            }
+            break;
+        }
+        QVERIFY(tasks.size() > 60);
+        int followed = 0;
+        for (const Task &t : tasks) {
+            const QStringList lines = solution(t, QLatin1Char(','));
+            const QString asked = question(t, QLatin1Char(','));
+            QStringList typed;
+            if (kind <= 1) {
+                // "S' = 1 / (…) = 1 / −0,17450 m", then S'.
+                const std::optional<double> distance = printed(lines.at(lines.size() - 2));
+                QVERIFY2(distance && *distance != 0, qPrintable(lines.join(u'\n')));
+                typed << formatNumber(roundedAsTaught(1 / *distance, 2), 2, QLatin1Char(','));
+            } else if (kind == 2) {
+                const std::optional<double> aR = printed(lines.at(0)); // "aR = 1 / AR = … = −0,1905 m"
+                QVERIFY(aR);
+                typed << formatNumber(roundedAsTaught(*aR * 100, 1), 1, QLatin1Char(','));
+            } else if (kind == 3) {
+                const std::optional<double> AR = printed(lines.at(0)); // "AR = 1 / aR = … = 0,8850 dpt"
+                QVERIFY(AR);
+                typed << formatNumber(roundedAsTaught(*AR, 2), 2, QLatin1Char(','));
+            } else {
+                // Each limit's line ends "a = 1 / A = … = −0,2857 m"; the answers in their order.
+                std::vector<double> limits;
+                for (const QString &line : lines)
+                    if (line.contains(QStringLiteral("1 / A")))
+                        if (const std::optional<double> a = printed(line))
+                            limits.push_back(*a);
+                for (const NumberAnswer &a : t.answers) {
+                    const auto nearest = std::min_element(limits.begin(), limits.end(), [&](double x, double y) {
+                        return std::abs(x - a.exact) < std::abs(y - a.exact);
+                    });
+                    QVERIFY2(nearest != limits.end(), qPrintable(lines.join(u'\n')));
+                    typed << formatNumber(roundedAsTaught(*nearest, 2), 2, QLatin1Char(','));
+                }
+            }
+            for (qsizetype i = 0; i < typed.size(); ++i) {
+                if (checkAnswer(t.answers[std::size_t(i)], typed[i]) != Verdict::Right)
+                    QFAIL(qPrintable(asked + u'\n' + lines.join(u'\n') + QStringLiteral("\ntyped ") + typed[i] + QStringLiteral(" refused")));
+                if (!matches(t.answers[std::size_t(i)], readAnswer(typed[i]).value(), t.answers[std::size_t(i)].exact))
+                    ++followed;
+            }
+        }
+        qInfo("%zu tasks, %d answers right only by the printed digits", tasks.size(), followed);
+    }
+
+    // Hints where the typed value is what the mistake gives, however near the answer
+    // the mistake's value lies: metres for a centimetre answer, a vergence rounded early.
+    void hintsOfMistakesNearTheAnswer_data()
+    {
+        QTest::addColumn<Task>("task");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<Hint>("hint");
+        QTest::newRow("−0,31 m for −31,3 cm") << farPointDistanceTask(-3.25) << QStringList{QStringLiteral("-0,31")} << Hint::Unit;
+        QTest::newRow("AR 3,25 rounded to 3,3") << clearRangeTask(Spectacles::Reading, 1.0, 2.25, 0)
+                                                << QStringList{QStringLiteral("-0,44"), QStringLiteral("-0,30")} << Hint::RoundedEarly;
+        QTest::newRow("the textbook's S'") << lensPowerTask(-8, 12, false) << QStringList{QStringLiteral("-8,85")}
+                                           << Hint::AtTheCornea;
+        QTest::newRow("the lens at the eye") << lensPowerTask(-8, 12, false) << QStringList{QStringLiteral("-8,00")}
+                                             << Hint::VertexDistance;
+    }
+    void hintsOfMistakesNearTheAnswer()
+    {
+        QFETCH(Task, task);
+        QFETCH(QStringList, typed);
+        QFETCH(Hint, hint);
+        QCOMPARE(hintFor(task, typed), hint);
     }
 
     // A flipped sign's hint names only what its task is about: the lens where a lens

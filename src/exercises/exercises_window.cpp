@@ -1231,7 +1231,7 @@ void ExercisesWindow::sizeForSet(int maxHeight)
             states_[i].feedback = f;
             // A wrong answer's feedback with each hint it may get.
             for (const Hint h : {Hint::None, Hint::Sign, Hint::Unit, Hint::Swapped, Hint::RoundedEarly,
-                                 Hint::VertexDistance}) {
+                                 Hint::VertexDistance, Hint::AtTheCornea}) {
                 states_[i].hint = h;
                 showFeedback();
                 feedback = std::max(feedback, feedback_->heightForWidth(width));

@@ -108,7 +108,7 @@ QString limitLine(const char *label, const QString &vergenceTerm, double vergenc
     const QString A = n.exact(vergence) + QLatin1Char(' ') + D;
     const QString worked = vergenceTerm.isEmpty() || vergenceTerm == A ? A : vergenceTerm + QStringLiteral(" = ") + A;
     return QCoreApplication::translate("Exercises", "%1: A = %2, a = 1 / A = 1 / %3 = %4 m")
-        .arg(translated(label), worked, n.term(vergence, Numbers::exactDecimals(vergence), D), n(1 / vergence, 4));
+        .arg(translated(label), worked, n.term(vergence, Numbers::exactDecimals(vergence), D), n(1 / vergence, kSolutionIntermediateDecimals));
 }
 
 // The limits of a range asked by name.
@@ -156,6 +156,10 @@ QString hintSentence(const Task &task, Hint hint)
     case Hint::RoundedEarly:
         return QCoreApplication::translate("Exercises", "Knapp daneben: Vermutlich wurde ein Zwischenwert zu früh gerundet. Rechnen Sie mit "
                   "allen Stellen weiter und runden Sie erst das Ergebnis.");
+    case Hint::AtTheCornea:
+        return QCoreApplication::translate("Exercises", "Das ist der Wert der Formel S' = AR / (1 + e · AR), die AR am Hornhautscheitel "
+                  "misst. Hier ist AR an der Hauptebene H gemessen, und das dünne Glas steht e + 1,5 mm vor H: "
+                  "S' = 1 / (e + 1,5 mm + aR).");
     case Hint::VertexDistance:
         return QCoreApplication::translate("Exercises", "Der Abstand des Glases fehlt: Das Glas steht e + 1,5 mm vor der Hauptebene H, "
                   "S' = 1 / (e + 1,5 mm + aR).");
@@ -238,7 +242,8 @@ QString question(const Task &t, QChar separator)
                 ? QCoreApplication::translate("Exercises", "Der Fernpunkt R eines Auges liegt bei aR = %1 cm (von der Hauptebene H aus; negativ: vor dem "
                      "Auge).")
                       .arg(n(100 / t.ocularRefraction_dpt, 1))
-                : QCoreApplication::translate("Exercises", "Ein Auge hat die Fernpunktrefraktion AR = %1 dpt.").arg(n.signedValue(t.ocularRefraction_dpt, 2));
+                : QCoreApplication::translate("Exercises", "Ein Auge hat die Fernpunktrefraktion AR = %1 dpt, gemessen an der Hauptebene H.")
+                      .arg(n.signedValue(t.ocularRefraction_dpt, 2));
         return farPoint + QLatin1Char(' ')
                + QCoreApplication::translate("Exercises", "Welchen Scheitelbrechwert S' braucht das Brillenglas, das dieses Auge im "
                     "Hornhautscheitelabstand e = %1 mm korrigiert? Das dünne Glas steht e + 1,5 mm vor H. "
@@ -246,8 +251,8 @@ QString question(const Task &t, QChar separator)
                      .arg(n(t.vertexDistance_mm, 1), asked);
     }
     case TaskKind::FarPointDistance:
-        return QCoreApplication::translate("Exercises", "Ein Auge hat die Fernpunktrefraktion AR = %1 dpt. Wo liegt sein Fernpunkt R? Geben Sie aR "
-                  "(von H aus; negativ: vor dem Auge) %2 an.")
+        return QCoreApplication::translate("Exercises", "Ein Auge hat die Fernpunktrefraktion AR = %1 dpt, gemessen an der Hauptebene H. Wo liegt "
+                  "sein Fernpunkt R? Geben Sie aR (von H aus; negativ: vor dem Auge) %2 an.")
             .arg(n.signedValue(t.ocularRefraction_dpt, 2), asked);
     case TaskKind::FarPointRefraction:
         return QCoreApplication::translate("Exercises", "Der Fernpunkt R eines Auges liegt bei aR = %1 cm (von H aus; negativ: vor dem Auge). Wie groß "
@@ -346,13 +351,13 @@ QStringList solution(const Task &t, QChar separator)
     }
     case TaskKind::FarPointDistance: {
         const double aR = 1 / t.ocularRefraction_dpt;
-        lines << QCoreApplication::translate("Exercises", "aR = 1 / AR = 1 / %1 = %2 m").arg(n.term(t.ocularRefraction_dpt, 2, D), n(aR, 4));
+        lines << QCoreApplication::translate("Exercises", "aR = 1 / AR = 1 / %1 = %2 m").arg(n.term(t.ocularRefraction_dpt, 2, D), n(aR, kSolutionIntermediateDecimals));
         lines << result(t.answers.front());
         break;
     }
     case TaskKind::FarPointRefraction: {
         const double aR = t.farPoint_cm / 100.0;
-        lines << QCoreApplication::translate("Exercises", "AR = 1 / aR = 1 / %1 = %2 dpt").arg(n.term(aR, 2, QStringLiteral("m")), n(1 / aR, 4));
+        lines << QCoreApplication::translate("Exercises", "AR = 1 / aR = 1 / %1 = %2 dpt").arg(n.term(aR, 2, QStringLiteral("m")), n(1 / aR, kSolutionIntermediateDecimals));
         lines << result(t.answers.front());
         break;
     }

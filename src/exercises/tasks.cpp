@@ -102,28 +102,31 @@ NumberAnswer numberAnswer(const char *symbol, double exact, int decimals, Unit u
     return a;
 }
 
+// `x` with the digits a worked solution writes of it.
+double written(double x)
+{
+    const double scale = std::pow(10.0, kSolutionIntermediateDecimals);
+    return std::round(x * scale) / scale;
+}
+
 // A far point AR whose aR in cm has at most one decimal: 100 / AR.
 constexpr double kRoundFarPoints_dpt[] = {-10, -8, -6.25, -5, -4, -2.5, -2, -1.25, -1, -0.5,
                                           0.5, 1,  1.25,  2,  2.5, 4,  5};
 
-Task lensPower(Random &random)
+} // namespace
+
+Task lensPowerTask(double ocularRefraction_dpt, double vertexDistance_mm, bool givenAsDistance)
 {
     Task t;
     t.kind = TaskKind::LensPower;
-    t.givenAsDistance = random.between(0, 2) == 0;
-    if (t.givenAsDistance) {
-        t.ocularRefraction_dpt = kRoundFarPoints_dpt[random.between(0, int(std::size(kRoundFarPoints_dpt)) - 1)];
-    } else {
-        // −10 … −0,5 dpt or +0,5 … +8 dpt.
-        const int step = random.between(0, 38 + 30);
-        t.ocularRefraction_dpt = step <= 38 ? (-40 + step) * kQuarter_dpt : (step - 38 + 1) * kQuarter_dpt;
-    }
-    t.vertexDistance_mm = random.between(16, 40) * 0.5; // 8 … 20 mm
+    t.givenAsDistance = givenAsDistance;
+    t.ocularRefraction_dpt = ocularRefraction_dpt;
+    t.vertexDistance_mm = vertexDistance_mm;
     const double S = optics::backVertexPowerForRefraction_dpt(t.ocularRefraction_dpt, t.vertexDistance_mm).value_or(0);
     NumberAnswer answer = numberAnswer("S'", S, 2, Unit::Dioptre);
     // S' = 1 / (e + 1,5 mm + aR): aR or the whole distance rounded to centimetres
     // or millimetres before the last step; the lens put at the eye (S' = AR), or
-    // e or the 1,5 mm left out.
+    // the 1,5 mm left out; the textbook's formula for AR at the cornea.
     const double aR = 1 / t.ocularRefraction_dpt, e = t.vertexDistance_mm / 1000;
     const double d = optics::kVertexToPrincipalPlane_m;
     for (const double scale : {100.0, 1000.0}) {
@@ -132,7 +135,8 @@ Task lensPower(Random &random)
             if (focal != 0)
                 answer.roundedEarly.push_back(1 / focal);
     }
-    answer.withoutVertexDistance = {t.ocularRefraction_dpt, 1 / (d + aR), 1 / (e + aR)};
+    answer.withoutVertexDistance = {t.ocularRefraction_dpt, 1 / (d + aR)};
+    answer.atTheCornea = 1 / (e + aR);
     // The solution writes aR and e + 1,5 mm + aR with a fixed number of digits.
     const double scale = std::pow(10.0, kSolutionDistanceDecimals);
     const double aRWritten = t.givenAsDistance ? aR : std::round(aR * scale) / scale;
@@ -144,31 +148,62 @@ Task lensPower(Random &random)
     return t;
 }
 
-Task farPointDistance(Random &random)
+Task farPointDistanceTask(double ocularRefraction_dpt)
 {
     Task t;
     t.kind = TaskKind::FarPointDistance;
-    const int step = random.between(0, 38 + 30);
-    t.ocularRefraction_dpt = step <= 38 ? (-40 + step) * kQuarter_dpt : (step - 38 + 1) * kQuarter_dpt;
+    t.ocularRefraction_dpt = ocularRefraction_dpt;
     const double aR_m = optics::farPointDistance_m(t.ocularRefraction_dpt).value_or(0);
-    t.answers = {numberAnswer("aR", aR_m * 100, 1, Unit::Centimetre)};
+    NumberAnswer answer = numberAnswer("aR", aR_m * 100, 1, Unit::Centimetre);
+    // The solution writes aR in metres with kSolutionIntermediateDecimals digits.
+    answer.followed = written(aR_m) * 100;
+    t.answers = {answer};
     t.situation = farPointCase(t.ocularRefraction_dpt, DisplayMode::FarPointRays);
     return t;
 }
 
-Task farPointRefraction(Random &random)
+Task farPointRefractionTask(int farPoint_cm)
 {
     Task t;
     t.kind = TaskKind::FarPointRefraction;
-    // aR in whole cm: −200 … −10 cm in front of the eye, +13 … +200 cm behind it.
-    const int cm = random.between(0, 2) == 0 ? random.between(13, 200) : -random.between(10, 200);
-    const double AR = optics::ocularRefraction_dpt(cm / 100.0).value_or(0);
+    const double AR = optics::ocularRefraction_dpt(farPoint_cm / 100.0).value_or(0);
     t.ocularRefraction_dpt = AR;
-    t.answers = {numberAnswer("AR", AR, 2, Unit::Dioptre)};
+    NumberAnswer answer = numberAnswer("AR", AR, 2, Unit::Dioptre);
+    answer.followed = written(AR);
+    t.answers = {answer};
     // The window takes AR in hundredths of a dioptre.
     t.situation = farPointCase(std::round(AR * 100) / 100, DisplayMode::FarPointRays);
-    t.farPoint_cm = cm;
+    t.farPoint_cm = farPoint_cm;
     return t;
+}
+
+namespace {
+
+Task lensPower(Random &random)
+{
+    const bool givenAsDistance = random.between(0, 2) == 0;
+    double AR = 0;
+    if (givenAsDistance) {
+        AR = kRoundFarPoints_dpt[random.between(0, int(std::size(kRoundFarPoints_dpt)) - 1)];
+    } else {
+        // −10 … −0,5 dpt or +0,5 … +8 dpt.
+        const int step = random.between(0, 38 + 30);
+        AR = step <= 38 ? (-40 + step) * kQuarter_dpt : (step - 38 + 1) * kQuarter_dpt;
+    }
+    const double e = random.between(16, 40) * 0.5; // 8 … 20 mm
+    return lensPowerTask(AR, e, givenAsDistance);
+}
+
+Task farPointDistance(Random &random)
+{
+    const int step = random.between(0, 38 + 30);
+    return farPointDistanceTask(step <= 38 ? (-40 + step) * kQuarter_dpt : (step - 38 + 1) * kQuarter_dpt);
+}
+
+Task farPointRefraction(Random &random)
+{
+    // aR in whole cm: −200 … −10 cm in front of the eye, +13 … +200 cm behind it.
+    return farPointRefractionTask(random.between(0, 2) == 0 ? random.between(13, 200) : -random.between(10, 200));
 }
 
 // A limit of a range, in metres, as the student is asked it; rounding its vergence
@@ -176,6 +211,8 @@ Task farPointRefraction(Random &random)
 NumberAnswer limitAnswer(const char *symbol, const optics::RangeLimit &limit)
 {
     NumberAnswer a = numberAnswer(symbol, distanceOf(limit), 2, Unit::Metre);
+    // The solution writes a = 1 / A with kSolutionIntermediateDecimals digits.
+    a.followed = written(distanceOf(limit));
     for (const double scale : {10.0, 100.0}) {
         const double rounded = std::round(limit.vergence_dpt * scale) / scale;
         if (rounded != 0)
@@ -184,21 +221,16 @@ NumberAnswer limitAnswer(const char *symbol, const optics::RangeLimit &limit)
     return a;
 }
 
-Task clearRange(Random &random)
+} // namespace
+
+Task clearRangeTask(Spectacles spectacles, double amplitude_dpt, double addition_dpt, double sphere_dpt)
 {
     Task t;
     t.kind = TaskKind::ClearRange;
-    t.spectacles = Spectacles(random.between(int(Spectacles::None), int(Spectacles::Degressive)));
-    if (needsAddition(t.spectacles)) {
-        t.amplitude_dpt = quarters(random, 4, 10);  // 1 … 2,5 dpt: a presbyope
-        t.addition_dpt = quarters(random, 4, 12);   // 1 … 3 dpt
-        t.sphere_dpt = quarters(random, -16, 12);   // −4 … +3 dpt, fully corrected
-    } else {
-        t.amplitude_dpt = quarters(random, 4, 16);  // 1 … 4 dpt
-        // The near point in front of the eye: sph < ΔAmax.
-        const int highest = std::min(12, int(t.amplitude_dpt / kQuarter_dpt) - 2);
-        t.sphere_dpt = quarters(random, -16, highest);
-    }
+    t.spectacles = spectacles;
+    t.amplitude_dpt = amplitude_dpt;
+    t.addition_dpt = addition_dpt;
+    t.sphere_dpt = sphere_dpt;
     const double A = t.amplitude_dpt, add = t.addition_dpt;
     // A range is asked as its two named limits: the far limit aR and the near limit aP.
     const auto both = [&t](const optics::ClearRange &r) {
@@ -225,6 +257,26 @@ Task clearRange(Random &random)
     }
     t.situation = rangeCase(t.sphere_dpt, add, A, t.spectacles);
     return t;
+}
+
+
+namespace {
+
+Task clearRange(Random &random)
+{
+    const Spectacles spectacles = Spectacles(random.between(int(Spectacles::None), int(Spectacles::Degressive)));
+    double amplitude = 0, addition = 0, sphere = 0;
+    if (needsAddition(spectacles)) {
+        amplitude = quarters(random, 4, 10); // 1 … 2,5 dpt: a presbyope
+        addition = quarters(random, 4, 12);  // 1 … 3 dpt
+        sphere = quarters(random, -16, 12);  // −4 … +3 dpt, fully corrected
+    } else {
+        amplitude = quarters(random, 4, 16); // 1 … 4 dpt
+        // The near point in front of the eye: sph < ΔAmax.
+        const int highest = std::min(12, int(amplitude / kQuarter_dpt) - 2);
+        sphere = quarters(random, -16, highest);
+    }
+    return clearRangeTask(spectacles, amplitude, addition, sphere);
 }
 
 // The vergences at which some spectacles' range begins or ends.
@@ -443,10 +495,12 @@ Verdict checkAnswer(const NumberAnswer &answer, const QString &typed)
 
 namespace {
 
-// Whether `value` is `expected` at the precision asked and differs from the answer there.
+// Whether `value` is `expected` at the precision asked and is not the answer there:
+// the mistake that gives `expected` gives what was typed, however near the answer
+// `expected` itself lies.
 bool disguises(const NumberAnswer &a, double value, double expected)
 {
-    return matches(a, value, expected) && !matches(a, expected, a.exact);
+    return matches(a, value, expected) && !matches(a, value, a.exact) && !(a.followed && matches(a, value, *a.followed));
 }
 
 Hint hintForAnswer(const NumberAnswer &a, double value)
@@ -456,8 +510,10 @@ Hint hintForAnswer(const NumberAnswer &a, double value)
     // Centimetres for metres and metres for centimetres, each at the precision
     // asked ("−73" for −0,73 m); a far point put into 1 / aR in centimetres gives
     // a hundredth of the dioptres.
+    // Metres typed for centimetres come with as many decimals as a distance in metres
+    // has ("−0,31" for −31,3 cm): right to the centimetre.
     const bool inOtherUnit = a.unit == Unit::Metre        ? matches(a, value / 100, a.exact)
-                             : a.unit == Unit::Centimetre ? matches(a, value * 100, a.exact)
+                             : a.unit == Unit::Centimetre ? std::abs(value * 100 - a.exact) <= 0.5 * (1 + 1e-9)
                                                           : disguises(a, value, a.exact / 100);
     if (inOtherUnit && !matches(a, 0, a.exact))
         return Hint::Unit;
@@ -467,6 +523,9 @@ Hint hintForAnswer(const NumberAnswer &a, double value)
     for (const double x : a.roundedEarly)
         if (disguises(a, value, x))
             return Hint::RoundedEarly;
+    // Where the textbook's value is also what another mistake gives, that one's hint.
+    if (a.atTheCornea && disguises(a, value, *a.atTheCornea))
+        return Hint::AtTheCornea;
     return Hint::None;
 }
 

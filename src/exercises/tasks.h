@@ -48,6 +48,9 @@ struct NumberAnswer {
     // leaves the lens's distance from the eye out: wrong, but worth a hint.
     std::vector<double> roundedEarly;
     std::vector<double> withoutVertexDistance;
+    // What a student gets with the textbook's formula S' = AR / (1 + e · AR), which
+    // takes AR at the cornea where the task gives it at H: wrong here, worth a hint.
+    std::optional<double> atTheCornea;
     // What a student gets who follows the worked solution with the digits it
     // writes, where that can differ from the exact value: right too.
     std::optional<double> followed;
@@ -111,6 +114,14 @@ static_assert(kAllTaskKinds == cases::kEveryTaskKind);
 // No kind at all counts as every kind.
 std::vector<Task> taskSet(int number, TaskKinds kinds = kAllTaskKinds);
 
+// The task of a kind for its givens, as the draws of a set make them: a lens power
+// for AR (given as AR, or as aR in cm) and e; aR for AR; AR for aR in whole cm; a range
+// for the spectacles, ΔAmax, the addition and the sphere.
+Task lensPowerTask(double ocularRefraction_dpt, double vertexDistance_mm, bool givenAsDistance);
+Task farPointDistanceTask(double ocularRefraction_dpt);
+Task farPointRefractionTask(int farPoint_cm);
+Task clearRangeTask(Spectacles spectacles, double amplitude_dpt, double addition_dpt, double sphere_dpt);
+
 // Reading what the student typed: digits with a comma or a point, an optional
 // sign (also the minus sign U+2212); spaces around it and a unit after it
 // ("−4,23 dpt") are taken. Anything else is not a number.
@@ -122,6 +133,9 @@ bool matches(const NumberAnswer &answer, double value, double expected);
 // The digits of a distance in metres that a worked solution writes of a lens
 // power's far point and focal distance.
 inline constexpr int kSolutionDistanceDecimals = 5;
+// The digits a worked solution writes of an intermediate far point, refraction or
+// range limit (aR = 1 / AR = −0,1905 m); the answer also takes what they give.
+inline constexpr int kSolutionIntermediateDecimals = 4;
 // Right when the number typed lies within half a step of the precision asked of
 // the exact value, or of the value the worked solution's written digits give.
 Verdict checkAnswer(const NumberAnswer &answer, const QString &typed);
@@ -129,7 +143,7 @@ Verdict checkAnswer(const NumberAnswer &answer, const QString &typed);
 // turned, centimetres for metres (or metres for centimetres), the far and the
 // near limit swapped, an intermediate value rounded too early, the vertex
 // distance left out. None for any other wrong answer.
-enum class Hint { None, Sign, Unit, Swapped, RoundedEarly, VertexDistance };
+enum class Hint { None, Sign, Unit, Swapped, RoundedEarly, VertexDistance, AtTheCornea };
 // `typed` holds the text of each answer box, in the order of the task's answers.
 Hint hintFor(const Task &task, const QStringList &typed);
 QString hintText(const Task &task, Hint hint);
