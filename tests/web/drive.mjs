@@ -197,9 +197,8 @@ function findWindow(shot, start) {
 }
 
 // `prepare(context, page)`, if given, runs before the page is opened.
-async function openPage(browser, url, prepare = null) {
-  const context = await browser.newContext({ viewport: { width: 1700, height: 960 }, acceptDownloads: true,
-                                             locale: "de-DE" });
+async function openPage(browser, url, prepare = null, viewport = { width: 1700, height: 960 }) {
+  const context = await browser.newContext({ viewport, acceptDownloads: true, locale: "de-DE" });
   const page = await context.newPage();
   if (prepare) await prepare(context, page);
   const errors = [];
@@ -232,6 +231,8 @@ async function waitForStartMessage(page, settle = true, timeoutMs = 180000) {
   let seen = 0;
   while (!seen) {
     if (Date.now() > until) throw new Error("no start message");
+    if (settle && await page.evaluate(() => document.querySelector("#lumetra-loading.failed") !== null))
+      throw new Error(`the page did not start: ${await page.textContent("#lumetra-status")} ${await page.textContent("#lumetra-error")}`);
     // The middle of the page, where the message shows: a small screenshot is quick.
     const middle = decode(await page.screenshot({ clip: { x: 400, y: 200, width: 900, height: 560 } }));
     if (titleBarPixels(middle) > 2000) seen = Date.now();
@@ -678,8 +679,8 @@ function linkTo(url, situation) {
 
 // Opens `link` in a page of its own, waits for the window and closes the start
 // message and the case's message with Enter.
-async function openAt(browser, link) {
-  const opened = await openPage(browser, link);
+async function openAt(browser, link, viewport = undefined) {
+  const opened = await openPage(browser, link, null, viewport);
   await waitForStartMessage(opened.page);
   for (let i = 0; i < 2; i++) {
     await opened.page.keyboard.press("Enter");
@@ -826,6 +827,51 @@ function pixelsOf(img, r, g, b) {
   for (let i = 0; i < img.data.length; i += 4)
     if (img.data[i] === r && img.data[i + 1] === g && img.data[i + 2] === b) n++;
   return n;
+}
+
+// A link in every display mode and on every page of the range display opens the window
+// that a user's clicks give: the same picture as the Linux program after those clicks
+// (tests/steps/links.json), in a page as wide as a school laptop's screen, a desk's and
+// between, with the screen reader's elements and without them.
+const linkedSituations = (() => {
+  const myopia = { refraction: "myopia", farPointSlider: 6 };
+  const prescription = { sph_dpt: -1, cyl_dpt: -0.5, axis_deg: 90, add_dpt: 2 };
+  const pages = ["uncorrected", "distanceCorrection", "readingGlasses", "bifocal", "trifocal", "progressive", "degressive"];
+  const shotOf = (page) => "link-ranges-" + page.replace(/[A-Z]/g, (c) => "-" + c.toLowerCase());
+  return [
+    ["link-no-rays", { ...myopia, displayMode: "none" }],
+    ["link-axis-parallel-rays", { ...myopia, displayMode: "axisParallelRays" }],
+    ["far-point-rays", { ...myopia, displayMode: "farPointRays" }],
+    ["corrected-eye", { ...myopia, displayMode: "correctedEye" }],
+    ["link-ranges", { ...myopia, displayMode: "ranges" }],
+    ...pages.map((page) => [shotOf(page), { ...myopia, displayMode: "ranges", ...prescription, rangePage: page }]),
+  ];
+})();
+
+async function linksInEveryMode(browser, url) {
+  const sizes = [{ width: 1366, height: 768 }, { width: 1920, height: 1080 }, { width: 1700, height: 960 }];
+  let n = 0;
+  for (const [shot, situation] of linkedSituations) {
+    const viewport = sizes[n % sizes.length];
+    const mirror = Math.floor(n / sizes.length) % 2 === 0;
+    n++;
+    const where = `${viewport.width} px wide${mirror ? "" : ", ?accessibility=off"}`;
+    const page = url + (mirror ? "" : "?accessibility=off");
+    const what = `a link to ${JSON.stringify(situation)} opens the window of the clicks, the Linux picture "${shot}" (${where})`;
+    let opened = null;
+    try {
+      opened = await openAt(browser, linkTo(page, { title: "Fall " + shot, ...situation }), viewport);
+    } catch (e) {
+      check(false, what, String(e.message || e));
+      continue;
+    }
+    const { context, page: p, errors } = opened;
+    const saved = await download(p, () => p.keyboard.press("Control+s"));
+    const reference = decode(fs.readFileSync(path.join(referenceDir, shot + ".png")));
+    const differing = differingPixels(decode(saved.data), reference);
+    check(differing === 0 && errors.length === 0, what, `${differing} pixels differ; ${errors.join(" | ")}`);
+    await context.close();
+  }
 }
 
 // The exercises: a link with task set 4711 opens them beside the window; the first
@@ -1409,11 +1455,13 @@ async function main() {
     server.close();
     return;
   }
-  // LUMETRA_WEB_ONLY=touch (or =screen-reader) runs only that part, for work on it.
-  if (process.env.LUMETRA_WEB_ONLY === "touch" || process.env.LUMETRA_WEB_ONLY === "screen-reader") {
+  // LUMETRA_WEB_ONLY=touch (or =screen-reader, =links) runs only that part, for work on it.
+  if (["touch", "screen-reader", "links"].includes(process.env.LUMETRA_WEB_ONLY)) {
     const browser = await launch();
     if (process.env.LUMETRA_WEB_ONLY === "touch")
       await touch(browser, url, decode(fs.readFileSync(path.join(referenceDir, "start.png"))));
+    else if (process.env.LUMETRA_WEB_ONLY === "links")
+      await linksInEveryMode(browser, url);
     else
       await throughScreenReader(browser, url);
     await browser.close();
@@ -1509,6 +1557,7 @@ async function main() {
   await touch(browser, url, startReference);
   await throughScreenReader(browser, url);
   await cases(browser, url);
+  await linksInEveryMode(browser, url);
   await exercises(browser, url);
   await exercisesOfSomeKinds(browser, url);
   await platform(browser, url);
