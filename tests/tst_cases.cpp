@@ -1053,6 +1053,90 @@ private Q_SLOTS:
         QVERIFY2(a == b, qPrintable(difference(a, b)));
     }
 
+    // A link carries the title and note that "Fall speichern …" proposes: those of the
+    // case opened or saved last while the window still shows its situation, none once
+    // it shows another. Opened, the link shows them as the case's message.
+    void linkCarriesTitleAndNote_data()
+    {
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("note");
+        const QString title = QStringLiteral("Trifokal sph −2,50 Add 2,00");
+        const QString note = QStringLiteral("Wo liegt die Lücke?\nZweite Zeile.");
+        const auto openBytes = [title, note](TFormDidi &f) {
+            Case c = everyFieldSet();
+            c.title = title;
+            c.note = note;
+            QVERIFY(f.Classroom().OpenCaseBytes(serializeCase(c), QStringLiteral("fall.lumetra")));
+        };
+        const auto saveAs = [](const QString &t, const QString &n) {
+            return [t, n](TFormDidi &f) {
+                QTemporaryDir dir;
+                f.Classroom().AskCaseTitleAndNote = [t, n](const QString &, const QString &,
+                                                           std::function<void(const QString &, const QString &)> accepted) {
+                    accepted(t, n);
+                };
+                f.Classroom().ChooseCaseSavePath = [&dir](const QString &) { return dir.filePath(QStringLiteral("f.lumetra")); };
+                QTest::keyClick(f.widget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            };
+        };
+        const Example &example = examples()[2];
+        QTest::newRow("a case opened") << Steps(openBytes) << title << note;
+        QTest::newRow("a case opened, then another sph")
+            << Steps([openBytes](TFormDidi &f) {
+                   openBytes(f);
+                   enter(f.ed_sph, QStringLiteral("-3"));
+               })
+            << QString() << QString();
+        QTest::newRow("a case opened, changed and changed back")
+            << Steps([openBytes](TFormDidi &f) {
+                   openBytes(f);
+                   enter(f.ed_sph, QStringLiteral("-3"));
+                   enter(f.ed_sph, QStringLiteral("-11,99"));
+               })
+            << title << note;
+        QTest::newRow("an example opened")
+            << Steps([](TFormDidi &f) { f.Classroom().OpenExample(2); }) << QString::fromUtf8(example.title)
+            << QString::fromUtf8(example.description);
+        QTest::newRow("a case saved with a title alone")
+            << Steps([saveAs](TFormDidi &f) {
+                   userSituations().at(6).second(f);
+                   saveAs(QStringLiteral("Kurs  7"), QString())(f);
+               })
+            << QStringLiteral("Kurs 7") << QString();
+        QTest::newRow("nothing opened or saved") << Steps(userSituations().at(6).second) << QString() << QString();
+    }
+    void linkCarriesTitleAndNote()
+    {
+        QFETCH(Steps, steps);
+        QFETCH(QString, title);
+        QFETCH(QString, note);
+        Window w;
+        steps(*w);
+        w->Classroom().PageAddress = [] { return QStringLiteral("https://schule.example/lumetra.html"); };
+        QGuiApplication::clipboard()->clear();
+        for (QAction *a : w->Classroom().PictureMenu()->actions())
+            if (a->text() == QStringLiteral("Link kopieren"))
+                a->trigger();
+        const QString link = QGuiApplication::clipboard()->text();
+        const CaseReadResult read = parseCaseLink(link);
+        QVERIFY2(read.value.has_value(), qPrintable(link + u' ' + read.error));
+        QCOMPARE(read.value->title, title);
+        QCOMPARE(read.value->note, note);
+
+        Window opened;
+        opened.messages.texts.clear(); // the start message
+        QVERIFY(opened->Classroom().OpenCaseLink(link));
+        QStringList shown;
+        if (!title.isEmpty())
+            shown << title;
+        if (!note.isEmpty())
+            shown << note;
+        QCOMPARE(opened.messages.texts, shown.isEmpty() ? QStringList() : QStringList{shown.join(QStringLiteral("\n\n"))});
+        const Seen a = seen(*w), b = seen(*opened);
+        QVERIFY2(a == b, qPrintable(difference(a, b)));
+    }
+
     // A link that holds no case, or a damaged one, is refused with one message
     // and the window stays as it was.
     void refusedLinks_data()

@@ -272,6 +272,11 @@ void ClassroomTools::CopyLink()
     if (!PageAddress)
         return;
     Case c = caseOfWindow(form_);
+    // The title and note of the case at hand, as "Fall speichern …" proposes them: a
+    // link opens with them as the case does.
+    const auto [title, note] = proposedTitleAndNote();
+    c.title = title.simplified().left(kMaxTitleCharacters);
+    c.note = note.left(kMaxNoteCharacters);
     if (const auto set = openTaskSet()) {
         c.taskSet = set->number;
         c.taskKinds = set->kinds;
