@@ -750,6 +750,60 @@ private Q_SLOTS:
         QCOMPARE(offered, (QStringList{QStringLiteral("|"), QStringLiteral("Trifokal Add 2|Wo liegt die Lücke?")}));
     }
 
+    // The file name "Fall speichern …" proposes keeps a title's signs readable ("plus",
+    // "minus" before a number) and is a name that Windows, Linux and browsers all take.
+    void fileNameFromTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("fileName");
+        const auto row = [](const char *name, const QString &title, const QString &fileName) {
+            QTest::newRow(name) << title << fileName + QStringLiteral(".lumetra");
+        };
+        row("plus before a number", QStringLiteral("Trifokal sph +1,00 Add 2,00"), QStringLiteral("Trifokal-sph-plus-1-00-Add-2-00"));
+        row("minus sign before a number", QStringLiteral("sph −1,00 cyl −0,50"), QStringLiteral("sph-minus-1-00-cyl-minus-0-50"));
+        row("hyphen as minus", QStringLiteral("Myopie -2 dpt"), QStringLiteral("Myopie-minus-2-dpt"));
+        row("sign, space, number", QStringLiteral("AR = + 3,5 / e = 12 mm"), QStringLiteral("AR-plus-3-5-e-12-mm"));
+        row("a sign at the start", QStringLiteral("-0,75 dpt"), QStringLiteral("minus-0-75-dpt"));
+        row("hyphen between numbers", QStringLiteral("2-3 dpt"), QStringLiteral("2-3-dpt"));
+        row("hyphen in a word", QStringLiteral("Fern-Nah Brille"), QStringLiteral("Fern-Nah-Brille"));
+        row("spaces", QStringLiteral("Trifokal  Add 2"), QStringLiteral("Trifokal-Add-2"));
+        row("characters Windows refuses", QStringLiteral("Kurs_7: \"Fern\" <Nah> | a*b? c\\d/e"),
+            QStringLiteral("Kurs_7-Fern-Nah-a-b-c-d-e"));
+        row("a tab and a trailing dot", QStringLiteral("Zeile\tzwei drei."), QStringLiteral("Zeile-zwei-drei"));
+        row("letters beyond ASCII", QStringLiteral("Schüler Δ ß é"), QStringLiteral("Schüler-Δ-ß-é"));
+        row("no title", QString(), QStringLiteral("Lumetra"));
+        row("signs only", QStringLiteral(" ... ?? "), QStringLiteral("Lumetra"));
+        row("a device name of Windows", QStringLiteral("con"), QStringLiteral("Lumetra-con"));
+        row("another device name", QStringLiteral("LPT1"), QStringLiteral("Lumetra-LPT1"));
+        row("a word beginning like one", QStringLiteral("Console"), QStringLiteral("Console"));
+        row("a long title", QString(200, QChar(u'ü')), QString(75, QChar(u'ü')));
+    }
+    void fileNameFromTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, fileName);
+        QTemporaryDir dir;
+        Window w;
+        w->Classroom().AskCaseTitleAndNote = [title](const QString &, const QString &,
+                                                     std::function<void(const QString &, const QString &)> accepted) {
+            accepted(title, QString());
+        };
+        QString suggested;
+        w->Classroom().ChooseCaseSavePath = [&](const QString &s) {
+            suggested = QFileInfo(s).fileName();
+            return dir.filePath(suggested);
+        };
+        QTest::keyClick(w->widget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(suggested, fileName);
+        for (const QChar ch : suggested)
+            QVERIFY2(ch.isLetterOrNumber() || ch.isMark() || QStringLiteral("-_.").contains(ch), qPrintable(suggested));
+        QVERIFY2(suggested.toUtf8().size() <= 255, qPrintable(suggested));
+        // Written under that name and read back.
+        const CaseReadResult read = readCaseFile(dir.filePath(suggested));
+        QVERIFY2(read.value.has_value(), qPrintable(read.error));
+        QCOMPARE(read.value->title, title.simplified());
+    }
+
     // Saving proposes the title and note of the case opened (or saved) last only while
     // the window shows its situation still: once it shows another, the title would name
     // what it no longer shows, and a new case starts without one.
