@@ -1447,6 +1447,54 @@ async function bench(url) {
   }
 }
 
+// The running program fails at start (here the first reading of the screen reader's
+// elements throws, as the range display's endless raising did): the page says that the
+// program ran into an error, with the error's words, and that the server is not at fault.
+async function programFailure(url) {
+  const b = await launch();
+  const { page: p } = await openPage(b, url, async (context) => {
+    await context.addInitScript(() => {
+      let mirror;
+      Object.defineProperty(window, "lumetraMirror", {
+        configurable: true,
+        get: () => mirror,
+        set: (m) => { mirror = m; m.update = () => { throw new RangeError("Maximum call stack size exceeded"); }; },
+      });
+    });
+  });
+  const shown = await p.waitForSelector("#lumetra-loading.failed #lumetra-error", { state: "visible", timeout: 60000 })
+    .then(() => true, () => false);
+  const words = shown ? `${await p.textContent("#lumetra-status")} ${await p.textContent("#lumetra-error")}` : "";
+  check(shown && words.startsWith("Lumetra ist auf einen Fehler gestoßen und wurde beendet.")
+        && words.includes("RangeError: Maximum call stack size exceeded") && words.includes("Laden Sie die Seite neu")
+        && !words.includes("application/wasm") && await p.title() === "Lumetra: Lumetra ist auf einen Fehler gestoßen und wurde beendet.",
+        "an error of the running program is named as such, with its words and a reload, not as the server's", words);
+  await b.close();
+}
+
+// A faulty server: the page says what is wrong instead of staying blank.
+async function serverFaults() {
+  for (const fault of ["missing", "wrong-type"]) {
+    const faulty = await serve(fault);
+    const b = await launch();
+    const { page: p } = await openPage(b, `http://127.0.0.1:${faulty.address().port}/lumetra.html`);
+    const outcome = await Promise.race([
+      p.waitForSelector("#lumetra-loading.failed #lumetra-error", { state: "visible", timeout: 60000 }).then(() => "message"),
+      p.waitForSelector("body[data-lumetra=running]", { timeout: 60000 }).then(() => "running"),
+    ]).catch(() => "nothing");
+    const message = outcome === "message" ? `${await p.textContent("#lumetra-status")} ${await p.textContent("#lumetra-error")}` : "";
+    if (fault === "missing")
+      check(outcome === "message" && message.startsWith("Lumetra ließ sich nicht starten.") && message.includes("404")
+            && message.includes("application/wasm") && !message.includes("Fehler gestoßen"),
+            "without lumetra.wasm the page says so, and names the web server", message);
+    else
+      check(outcome === "message" || outcome === "running",
+            "with a wrong type for lumetra.wasm the page says so or starts all the same", outcome + (message ? ": " + message : ""));
+    await b.close();
+    faulty.close();
+  }
+}
+
 async function main() {
   const server = await serve(null);
   const url = `http://127.0.0.1:${server.address().port}/lumetra.html`;
@@ -1455,7 +1503,13 @@ async function main() {
     server.close();
     return;
   }
-  // LUMETRA_WEB_ONLY=touch (or =screen-reader, =links) runs only that part, for work on it.
+  // LUMETRA_WEB_ONLY=touch (or =screen-reader, =links, =failures) runs only that part, for work on it.
+  if (process.env.LUMETRA_WEB_ONLY === "failures") {
+    await programFailure(url);
+    server.close();
+    await serverFaults();
+    return;
+  }
   if (["touch", "screen-reader", "links"].includes(process.env.LUMETRA_WEB_ONLY)) {
     const browser = await launch();
     if (process.env.LUMETRA_WEB_ONLY === "touch")
@@ -1564,26 +1618,9 @@ async function main() {
   await offline(browser, url, startReference);
   await framed(browser, url);
   await browser.close();
+  await programFailure(url);
   server.close();
-
-  // A faulty server: the page says what is wrong instead of staying blank.
-  for (const fault of ["missing", "wrong-type"]) {
-    const faulty = await serve(fault);
-    const b = await launch();
-    const { page: p } = await openPage(b, `http://127.0.0.1:${faulty.address().port}/lumetra.html`);
-    const outcome = await Promise.race([
-      p.waitForSelector("#lumetra-loading.failed #lumetra-error", { state: "visible", timeout: 60000 }).then(() => "message"),
-      p.waitForSelector("body[data-lumetra=running]", { timeout: 60000 }).then(() => "running"),
-    ]).catch(() => "nothing");
-    const message = outcome === "message" ? await p.textContent("#lumetra-error") : "";
-    if (fault === "missing")
-      check(outcome === "message" && message.includes("application/wasm"), "without lumetra.wasm the page says so", message);
-    else
-      check(outcome === "message" || outcome === "running",
-            "with a wrong type for lumetra.wasm the page says so or starts all the same", outcome + (message ? ": " + message : ""));
-    await b.close();
-    faulty.close();
-  }
+  await serverFaults();
 }
 
 main()
