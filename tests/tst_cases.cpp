@@ -822,6 +822,60 @@ private Q_SLOTS:
         QCOMPARE(offered, (QStringList{QStringLiteral("|"), QStringLiteral("Trifokal Add 2|Wo liegt die Lücke?")}));
     }
 
+    // The file name "Fall speichern …" proposes keeps a title's signs readable ("plus",
+    // "minus" before a number) and is a name that Windows, Linux and browsers all take.
+    void fileNameFromTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("fileName");
+        const auto row = [](const char *name, const QString &title, const QString &fileName) {
+            QTest::newRow(name) << title << fileName + QStringLiteral(".lumetra");
+        };
+        row("plus before a number", QStringLiteral("Trifokal sph +1,00 Add 2,00"), QStringLiteral("Trifokal-sph-plus-1-00-Add-2-00"));
+        row("minus sign before a number", QStringLiteral("sph −1,00 cyl −0,50"), QStringLiteral("sph-minus-1-00-cyl-minus-0-50"));
+        row("hyphen as minus", QStringLiteral("Myopie -2 dpt"), QStringLiteral("Myopie-minus-2-dpt"));
+        row("sign, space, number", QStringLiteral("AR = + 3,5 / e = 12 mm"), QStringLiteral("AR-plus-3-5-e-12-mm"));
+        row("a sign at the start", QStringLiteral("-0,75 dpt"), QStringLiteral("minus-0-75-dpt"));
+        row("hyphen between numbers", QStringLiteral("2-3 dpt"), QStringLiteral("2-3-dpt"));
+        row("hyphen in a word", QStringLiteral("Fern-Nah Brille"), QStringLiteral("Fern-Nah-Brille"));
+        row("spaces", QStringLiteral("Trifokal  Add 2"), QStringLiteral("Trifokal-Add-2"));
+        row("characters Windows refuses", QStringLiteral("Kurs_7: \"Fern\" <Nah> | a*b? c\\d/e"),
+            QStringLiteral("Kurs_7-Fern-Nah-a-b-c-d-e"));
+        row("a tab and a trailing dot", QStringLiteral("Zeile\tzwei drei."), QStringLiteral("Zeile-zwei-drei"));
+        row("letters beyond ASCII", QStringLiteral("Schüler Δ ß é"), QStringLiteral("Schüler-Δ-ß-é"));
+        row("no title", QString(), QStringLiteral("Lumetra"));
+        row("signs only", QStringLiteral(" ... ?? "), QStringLiteral("Lumetra"));
+        row("a device name of Windows", QStringLiteral("con"), QStringLiteral("Lumetra-con"));
+        row("another device name", QStringLiteral("LPT1"), QStringLiteral("Lumetra-LPT1"));
+        row("a word beginning like one", QStringLiteral("Console"), QStringLiteral("Console"));
+        row("a long title", QString(200, QChar(u'ü')), QString(75, QChar(u'ü')));
+    }
+    void fileNameFromTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, fileName);
+        QTemporaryDir dir;
+        Window w;
+        w->Classroom().AskCaseTitleAndNote = [title](const QString &, const QString &,
+                                                     std::function<void(const QString &, const QString &)> accepted) {
+            accepted(title, QString());
+        };
+        QString suggested;
+        w->Classroom().ChooseCaseSavePath = [&](const QString &s) {
+            suggested = QFileInfo(s).fileName();
+            return dir.filePath(suggested);
+        };
+        QTest::keyClick(w->widget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(suggested, fileName);
+        for (const QChar ch : suggested)
+            QVERIFY2(ch.isLetterOrNumber() || ch.isMark() || QStringLiteral("-_.").contains(ch), qPrintable(suggested));
+        QVERIFY2(suggested.toUtf8().size() <= 255, qPrintable(suggested));
+        // Written under that name and read back.
+        const CaseReadResult read = readCaseFile(dir.filePath(suggested));
+        QVERIFY2(read.value.has_value(), qPrintable(read.error));
+        QCOMPARE(read.value->title, title.simplified());
+    }
+
     // Saving proposes the title and note of the case opened (or saved) last only while
     // the window shows its situation still: once it shows another, the title would name
     // what it no longer shows, and a new case starts without one.
@@ -1121,6 +1175,90 @@ private Q_SLOTS:
 
         Window opened;
         QVERIFY(opened->Classroom().OpenCaseLink(link));
+        const Seen a = seen(*w), b = seen(*opened);
+        QVERIFY2(a == b, qPrintable(difference(a, b)));
+    }
+
+    // A link carries the title and note that "Fall speichern …" proposes: those of the
+    // case opened or saved last while the window still shows its situation, none once
+    // it shows another. Opened, the link shows them as the case's message.
+    void linkCarriesTitleAndNote_data()
+    {
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("note");
+        const QString title = QStringLiteral("Trifokal sph −2,50 Add 2,00");
+        const QString note = QStringLiteral("Wo liegt die Lücke?\nZweite Zeile.");
+        const auto openBytes = [title, note](TFormDidi &f) {
+            Case c = everyFieldSet();
+            c.title = title;
+            c.note = note;
+            QVERIFY(f.Classroom().OpenCaseBytes(serializeCase(c), QStringLiteral("fall.lumetra")));
+        };
+        const auto saveAs = [](const QString &t, const QString &n) {
+            return [t, n](TFormDidi &f) {
+                QTemporaryDir dir;
+                f.Classroom().AskCaseTitleAndNote = [t, n](const QString &, const QString &,
+                                                           std::function<void(const QString &, const QString &)> accepted) {
+                    accepted(t, n);
+                };
+                f.Classroom().ChooseCaseSavePath = [&dir](const QString &) { return dir.filePath(QStringLiteral("f.lumetra")); };
+                QTest::keyClick(f.widget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            };
+        };
+        const Example &example = examples()[2];
+        QTest::newRow("a case opened") << Steps(openBytes) << title << note;
+        QTest::newRow("a case opened, then another sph")
+            << Steps([openBytes](TFormDidi &f) {
+                   openBytes(f);
+                   enter(f.ed_sph, QStringLiteral("-3"));
+               })
+            << QString() << QString();
+        QTest::newRow("a case opened, changed and changed back")
+            << Steps([openBytes](TFormDidi &f) {
+                   openBytes(f);
+                   enter(f.ed_sph, QStringLiteral("-3"));
+                   enter(f.ed_sph, QStringLiteral("-11,99"));
+               })
+            << title << note;
+        QTest::newRow("an example opened")
+            << Steps([](TFormDidi &f) { f.Classroom().OpenExample(2); }) << QString::fromUtf8(example.title)
+            << QString::fromUtf8(example.description);
+        QTest::newRow("a case saved with a title alone")
+            << Steps([saveAs](TFormDidi &f) {
+                   userSituations().at(6).second(f);
+                   saveAs(QStringLiteral("Kurs  7"), QString())(f);
+               })
+            << QStringLiteral("Kurs 7") << QString();
+        QTest::newRow("nothing opened or saved") << Steps(userSituations().at(6).second) << QString() << QString();
+    }
+    void linkCarriesTitleAndNote()
+    {
+        QFETCH(Steps, steps);
+        QFETCH(QString, title);
+        QFETCH(QString, note);
+        Window w;
+        steps(*w);
+        w->Classroom().PageAddress = [] { return QStringLiteral("https://schule.example/lumetra.html"); };
+        QGuiApplication::clipboard()->clear();
+        for (QAction *a : w->Classroom().PictureMenu()->actions())
+            if (a->text() == QStringLiteral("Link kopieren"))
+                a->trigger();
+        const QString link = QGuiApplication::clipboard()->text();
+        const CaseReadResult read = parseCaseLink(link);
+        QVERIFY2(read.value.has_value(), qPrintable(link + u' ' + read.error));
+        QCOMPARE(read.value->title, title);
+        QCOMPARE(read.value->note, note);
+
+        Window opened;
+        opened.messages.texts.clear(); // the start message
+        QVERIFY(opened->Classroom().OpenCaseLink(link));
+        QStringList shown;
+        if (!title.isEmpty())
+            shown << title;
+        if (!note.isEmpty())
+            shown << note;
+        QCOMPARE(opened.messages.texts, shown.isEmpty() ? QStringList() : QStringList{shown.join(QStringLiteral("\n\n"))});
         const Seen a = seen(*w), b = seen(*opened);
         QVERIFY2(a == b, qPrintable(difference(a, b)));
     }

@@ -68,6 +68,9 @@ case "$mode" in
     fi
     reference="$(mktemp -d)"
     xvfb-run -a -s "-screen 0 1920x1080x24" python3 tests/steps/drive_window.py "$reference" "$linux/lumetra" --lang de
+    # The situations that the page then opens as links, clicked in the Linux program.
+    LUMETRA_STEPS=tests/steps/links.json xvfb-run -a -s "-screen 0 1920x1080x24" \
+      python3 tests/steps/drive_window.py "$reference" "$linux/lumetra" --lang de
     node tests/web/drive.mjs "$page" "$reference"
     ;;
   --bench)

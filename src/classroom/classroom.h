@@ -206,7 +206,9 @@ private:
 // The folder a case dialog starts in: that of the case last saved or opened,
 // else the documents folder.
 QString caseFolder(const QString &lastCase);
-// A file's name (without its ending) from a title: letters, digits, "-" and "_" only.
+// A file's name (without its ending) from a title: its words of letters, digits and "_"
+// joined by "-", a sign before a number spelt out ("plus", "minus"); a name that every
+// file system and browser takes.
 QString fileNameBase(const QString &title);
 
 // Paints the window as it stands, fitted to the painter's page and centred across it.

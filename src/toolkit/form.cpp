@@ -366,10 +366,18 @@ void showMessageBox(const QString &text, const QString &details, QMessageBox::Ic
     };
 #ifdef Q_OS_WASM
     // A page cannot wait in the middle of a handler. The message shows as soon as the
-    // handler has ended, modal over the window active then, and the handler goes on at
+    // handler has ended, over the window active then, and the handler goes on at
     // once: nothing that follows a message depends on when its OK is pressed.
     // Once closed, it gives the keyboard back to its window, as a message that was
     // waited for does.
+    // Modal to the whole program, as a message that is waited for is on the desktop,
+    // and not to its window alone: for a window that a window-modal box blocks, Qt
+    // names that window itself as the blocker, and Qt's page then raises and
+    // activates it again and again, without end, whenever something asks for it to
+    // be active while the box shows, until the browser's stack overflows. In the page
+    // showing a panel asks for that (Qt shows the panel's controls as it shows a
+    // window there, full screen and activated): the range display, opened from a
+    // link behind the start message, stopped the page so.
     QTimer::singleShot(0, qApp, [setUp, icon] {
         QWidget *window = QApplication::activeWindow();
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -380,7 +388,8 @@ void showMessageBox(const QString &text, const QString &details, QMessageBox::Ic
         box->setAttribute(Qt::WA_DeleteOnClose);
         if (window)
             QObject::connect(box, &QDialog::finished, window, [window] { window->activateWindow(); });
-        box->open();
+        box->setWindowModality(Qt::ApplicationModal);
+        box->show();
     });
 #else
     QMessageBox box(icon, QString(), QString(), QMessageBox::Ok, QApplication::activeWindow());

@@ -19,7 +19,9 @@ import time
 
 here = os.path.dirname(os.path.abspath(__file__))
 out, command = sys.argv[1], sys.argv[2:]
-actions = json.load(open(os.path.join(here, "actions.json")))
+# The steps: actions.json, or the file LUMETRA_STEPS names (links.json: the situations
+# that the browser test opens as links).
+actions = json.load(open(os.environ.get("LUMETRA_STEPS") or os.path.join(here, "actions.json")))
 os.makedirs(out, exist_ok=True)
 
 

@@ -197,9 +197,8 @@ function findWindow(shot, start) {
 }
 
 // `prepare(context, page)`, if given, runs before the page is opened.
-async function openPage(browser, url, prepare = null) {
-  const context = await browser.newContext({ viewport: { width: 1700, height: 960 }, acceptDownloads: true,
-                                             locale: "de-DE" });
+async function openPage(browser, url, prepare = null, viewport = { width: 1700, height: 960 }) {
+  const context = await browser.newContext({ viewport, acceptDownloads: true, locale: "de-DE" });
   const page = await context.newPage();
   if (prepare) await prepare(context, page);
   const errors = [];
@@ -232,6 +231,8 @@ async function waitForStartMessage(page, settle = true, timeoutMs = 180000) {
   let seen = 0;
   while (!seen) {
     if (Date.now() > until) throw new Error("no start message");
+    if (settle && await page.evaluate(() => document.querySelector("#lumetra-loading.failed") !== null))
+      throw new Error(`the page did not start: ${await page.textContent("#lumetra-status")} ${await page.textContent("#lumetra-error")}`);
     // The middle of the page, where the message shows: a small screenshot is quick.
     const middle = decode(await page.screenshot({ clip: { x: 400, y: 200, width: 900, height: 560 } }));
     if (titleBarPixels(middle) > 2000) seen = Date.now();
@@ -712,8 +713,8 @@ function linkTo(url, situation) {
 
 // Opens `link` in a page of its own, waits for the window and closes the start
 // message and the case's message with Enter.
-async function openAt(browser, link) {
-  const opened = await openPage(browser, link);
+async function openAt(browser, link, viewport = undefined) {
+  const opened = await openPage(browser, link, null, viewport);
   await waitForStartMessage(opened.page);
   for (let i = 0; i < 2; i++) {
     await opened.page.keyboard.press("Enter");
@@ -860,6 +861,51 @@ function pixelsOf(img, r, g, b) {
   for (let i = 0; i < img.data.length; i += 4)
     if (img.data[i] === r && img.data[i + 1] === g && img.data[i + 2] === b) n++;
   return n;
+}
+
+// A link in every display mode and on every page of the range display opens the window
+// that a user's clicks give: the same picture as the Linux program after those clicks
+// (tests/steps/links.json), in a page as wide as a school laptop's screen, a desk's and
+// between, with the screen reader's elements and without them.
+const linkedSituations = (() => {
+  const myopia = { refraction: "myopia", farPointSlider: 6 };
+  const prescription = { sph_dpt: -1, cyl_dpt: -0.5, axis_deg: 90, add_dpt: 2 };
+  const pages = ["uncorrected", "distanceCorrection", "readingGlasses", "bifocal", "trifocal", "progressive", "degressive"];
+  const shotOf = (page) => "link-ranges-" + page.replace(/[A-Z]/g, (c) => "-" + c.toLowerCase());
+  return [
+    ["link-no-rays", { ...myopia, displayMode: "none" }],
+    ["link-axis-parallel-rays", { ...myopia, displayMode: "axisParallelRays" }],
+    ["far-point-rays", { ...myopia, displayMode: "farPointRays" }],
+    ["corrected-eye", { ...myopia, displayMode: "correctedEye" }],
+    ["link-ranges", { ...myopia, displayMode: "ranges" }],
+    ...pages.map((page) => [shotOf(page), { ...myopia, displayMode: "ranges", ...prescription, rangePage: page }]),
+  ];
+})();
+
+async function linksInEveryMode(browser, url) {
+  const sizes = [{ width: 1366, height: 768 }, { width: 1920, height: 1080 }, { width: 1700, height: 960 }];
+  let n = 0;
+  for (const [shot, situation] of linkedSituations) {
+    const viewport = sizes[n % sizes.length];
+    const mirror = Math.floor(n / sizes.length) % 2 === 0;
+    n++;
+    const where = `${viewport.width} px wide${mirror ? "" : ", ?accessibility=off"}`;
+    const page = url + (mirror ? "" : "?accessibility=off");
+    const what = `a link to ${JSON.stringify(situation)} opens the window of the clicks, the Linux picture "${shot}" (${where})`;
+    let opened = null;
+    try {
+      opened = await openAt(browser, linkTo(page, { title: "Fall " + shot, ...situation }), viewport);
+    } catch (e) {
+      check(false, what, String(e.message || e));
+      continue;
+    }
+    const { context, page: p, errors } = opened;
+    const saved = await download(p, () => p.keyboard.press("Control+s"));
+    const reference = decode(fs.readFileSync(path.join(referenceDir, shot + ".png")));
+    const differing = differingPixels(decode(saved.data), reference);
+    check(differing === 0 && errors.length === 0, what, `${differing} pixels differ; ${errors.join(" | ")}`);
+    await context.close();
+  }
 }
 
 // The exercises: a link with task set 4711 opens them beside the window; the first
@@ -1435,6 +1481,54 @@ async function bench(url) {
   }
 }
 
+// The running program fails at start (here the first reading of the screen reader's
+// elements throws, as the range display's endless raising did): the page says that the
+// program ran into an error, with the error's words, and that the server is not at fault.
+async function programFailure(url) {
+  const b = await launch();
+  const { page: p } = await openPage(b, url, async (context) => {
+    await context.addInitScript(() => {
+      let mirror;
+      Object.defineProperty(window, "lumetraMirror", {
+        configurable: true,
+        get: () => mirror,
+        set: (m) => { mirror = m; m.update = () => { throw new RangeError("Maximum call stack size exceeded"); }; },
+      });
+    });
+  });
+  const shown = await p.waitForSelector("#lumetra-loading.failed #lumetra-error", { state: "visible", timeout: 60000 })
+    .then(() => true, () => false);
+  const words = shown ? `${await p.textContent("#lumetra-status")} ${await p.textContent("#lumetra-error")}` : "";
+  check(shown && words.startsWith("Lumetra ist auf einen Fehler gestoßen und wurde beendet.")
+        && words.includes("RangeError: Maximum call stack size exceeded") && words.includes("Laden Sie die Seite neu")
+        && !words.includes("application/wasm") && await p.title() === "Lumetra: Lumetra ist auf einen Fehler gestoßen und wurde beendet.",
+        "an error of the running program is named as such, with its words and a reload, not as the server's", words);
+  await b.close();
+}
+
+// A faulty server: the page says what is wrong instead of staying blank.
+async function serverFaults() {
+  for (const fault of ["missing", "wrong-type"]) {
+    const faulty = await serve(fault);
+    const b = await launch();
+    const { page: p } = await openPage(b, `http://127.0.0.1:${faulty.address().port}/lumetra.html`);
+    const outcome = await Promise.race([
+      p.waitForSelector("#lumetra-loading.failed #lumetra-error", { state: "visible", timeout: 60000 }).then(() => "message"),
+      p.waitForSelector("body[data-lumetra=running]", { timeout: 60000 }).then(() => "running"),
+    ]).catch(() => "nothing");
+    const message = outcome === "message" ? `${await p.textContent("#lumetra-status")} ${await p.textContent("#lumetra-error")}` : "";
+    if (fault === "missing")
+      check(outcome === "message" && message.startsWith("Lumetra ließ sich nicht starten.") && message.includes("404")
+            && message.includes("application/wasm") && !message.includes("Fehler gestoßen"),
+            "without lumetra.wasm the page says so, and names the web server", message);
+    else
+      check(outcome === "message" || outcome === "running",
+            "with a wrong type for lumetra.wasm the page says so or starts all the same", outcome + (message ? ": " + message : ""));
+    await b.close();
+    faulty.close();
+  }
+}
+
 async function main() {
   const server = await serve(null);
   const url = `http://127.0.0.1:${server.address().port}/lumetra.html`;
@@ -1443,11 +1537,19 @@ async function main() {
     server.close();
     return;
   }
-  // LUMETRA_WEB_ONLY=touch (or =screen-reader, =outside-words) runs only that part, for work on it.
-  if (["touch", "screen-reader", "outside-words"].includes(process.env.LUMETRA_WEB_ONLY)) {
+  // LUMETRA_WEB_ONLY=touch (or =screen-reader, =links, =failures, =outside-words) runs only that part, for work on it.
+  if (process.env.LUMETRA_WEB_ONLY === "failures") {
+    await programFailure(url);
+    server.close();
+    await serverFaults();
+    return;
+  }
+  if (["touch", "screen-reader", "links", "outside-words"].includes(process.env.LUMETRA_WEB_ONLY)) {
     const browser = await launch();
     if (process.env.LUMETRA_WEB_ONLY === "touch")
       await touch(browser, url, decode(fs.readFileSync(path.join(referenceDir, "start.png"))));
+    else if (process.env.LUMETRA_WEB_ONLY === "links")
+      await linksInEveryMode(browser, url);
     else if (process.env.LUMETRA_WEB_ONLY === "outside-words")
       for (const language of ["de", "en"])
         await outsideWordsAsText(browser, url, language);
@@ -1548,32 +1650,16 @@ async function main() {
   await cases(browser, url);
   for (const language of ["de", "en"])
     await outsideWordsAsText(browser, url, language);
+  await linksInEveryMode(browser, url);
   await exercises(browser, url);
   await exercisesOfSomeKinds(browser, url);
   await platform(browser, url);
   await offline(browser, url, startReference);
   await framed(browser, url);
   await browser.close();
+  await programFailure(url);
   server.close();
-
-  // A faulty server: the page says what is wrong instead of staying blank.
-  for (const fault of ["missing", "wrong-type"]) {
-    const faulty = await serve(fault);
-    const b = await launch();
-    const { page: p } = await openPage(b, `http://127.0.0.1:${faulty.address().port}/lumetra.html`);
-    const outcome = await Promise.race([
-      p.waitForSelector("#lumetra-loading.failed #lumetra-error", { state: "visible", timeout: 60000 }).then(() => "message"),
-      p.waitForSelector("body[data-lumetra=running]", { timeout: 60000 }).then(() => "running"),
-    ]).catch(() => "nothing");
-    const message = outcome === "message" ? await p.textContent("#lumetra-error") : "";
-    if (fault === "missing")
-      check(outcome === "message" && message.includes("application/wasm"), "without lumetra.wasm the page says so", message);
-    else
-      check(outcome === "message" || outcome === "running",
-            "with a wrong type for lumetra.wasm the page says so or starts all the same", outcome + (message ? ": " + message : ""));
-    await b.close();
-    faulty.close();
-  }
+  await serverFaults();
 }
 
 main()
