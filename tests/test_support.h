@@ -308,7 +308,12 @@ inline QString refractionDisagreement(const TFormDidi &f, const QHash<QString, d
             && (box->Value() == *t || box->Text() == box->format(qBound(box->MinValue(), *t, box->MaxValue()))))
             continue;
         const double held = qBound(box->MinValue(), shown, box->MaxValue());
-        if (std::abs(box->Value() - held) > 1e-9 * std::max(1.0, std::abs(held)))
+        // A distance beyond the box shows as such; one within it as the number.
+        const bool beyond = box->format(shown) != box->format(held);
+        const QString expected = !beyond || !box->ShowsBeyondLimits() ? box->format(held)
+                                 : shown > box->MaxValue()           ? QStringLiteral("> ") + box->format(box->MaxValue())
+                                                                     : QStringLiteral("< ") + box->format(box->MinValue());
+        if (std::abs(box->Value() - held) > 1e-9 * std::max(1.0, std::abs(held)) || box->Text() != expected)
             return QStringLiteral("\"%1\" checked with AR %2 dpt, but %3 shows %4")
                 .arg(button)
                 .arg(ar)

@@ -48,6 +48,8 @@ private Q_SLOTS:
     void hyperopiaTyped();
     void updateButtonAppliesTheTypedValue();
     void farPointBeyondTheLimitIsHeldThere();
+    void distanceBeyondItsBoxSaysSo_data();
+    void distanceBeyondItsBoxSaysSo();
     void distanceTyped_data();
     void distanceTyped();
     void distanceWithTheWrongSign_data();
@@ -238,6 +240,42 @@ void TestInput::farPointBeyondTheLimitIsHeldThere()
     QCOMPARE(w->AR_dpt, -20.0);
     QCOMPARE(shown(*w), QStringLiteral("AR -20,00 | -0,050 m -5,0 cm | D 79,74 f' 16,75"));
     QCOMPARE(w->tb_R_Myo->Position(), 23);
+}
+
+// A far point farther than its distance box shows is shown as beyond the box
+// ("> 1000,0"), never as the box's limit, and the metre and centimetre boxes agree;
+// visiting the box, by a click or Tab, and leaving it changes nothing.
+void TestInput::distanceBeyondItsBoxSaysSo_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("seen");
+    QTest::newRow("+0,05 dpt") << "0,05" << "AR 0,05 | 20,000 m > 1000,0 cm | D 59,69 f' 22,38";
+    QTest::newRow("+0,08 dpt") << "0,08" << "AR 0,08 | 12,500 m > 1000,0 cm | D 59,66 f' 22,39";
+    QTest::newRow("+0,01 dpt") << "0,01" << "AR 0,01 | 100,000 m > 1000,0 cm | D 59,73 f' 22,37";
+    QTest::newRow("+0,10 dpt") << "0,1" << "AR 0,10 | 10,000 m 1000,0 cm | D 59,64 f' 22,40";
+    QTest::newRow("-0,01 dpt") << "-0,01" << "AR -0,01 | < -99,000 m < -9999,0 cm | D 59,75 f' 22,36";
+    QTest::newRow("-0,02 dpt") << "-0,02" << "AR -0,02 | -50,000 m -5000,0 cm | D 59,76 f' 22,36";
+}
+
+void TestInput::distanceBeyondItsBoxSaysSo()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, seen);
+    Window w;
+    clickRadio(w->rb_Korr);
+    typeAndEnter(w->ed_ar_dpt, typed);
+    const bool hyperopia = !typed.startsWith(u'-');
+    QCOMPARE(hyperopia ? shownHyp(*w) : shown(*w), seen);
+    const double AR = w->AR_dpt;
+    TNumberBox *cm = hyperopia ? w->ed_arH_cm : w->ed_arM_cm;
+    QTest::mouseClick(cm->widget(), Qt::LeftButton);
+    pressEnter(cm);
+    QTest::keyClick(cm->widget(), Qt::Key_Tab);
+    QCOMPARE(hyperopia ? shownHyp(*w) : shown(*w), seen);
+    QCOMPARE(w->AR_dpt, AR);
+    // A negative distance beyond its box is red as any negative one.
+    if (!hyperopia)
+        QCOMPARE(cm->widget()->palette().color(QPalette::Text), QColor(Qt::red));
 }
 
 void TestInput::distanceTyped_data()

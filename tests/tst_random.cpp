@@ -162,6 +162,17 @@ QString checkBoxes(TFormDidi &f)
         if (!box)
             continue;
         const QString text = box->Text();
+        // A distance beyond what the box can show, shown as such at its limit.
+        const QString beyond = text.startsWith(QStringLiteral("> ")) ? box->format(box->MaxValue())
+                               : text.startsWith(QStringLiteral("< ")) ? box->format(box->MinValue())
+                                                                      : QString();
+        if (!beyond.isEmpty()) {
+            if (!box->ShowsBeyondLimits() || text.mid(2) != beyond)
+                return QStringLiteral("%1 shows '%2'").arg(name, text);
+            if (box->Value() != (text.startsWith(u'>') ? box->MaxValue() : box->MinValue()))
+                return QStringLiteral("%1 shows '%2' for %3").arg(name, text).arg(box->Value());
+            continue;
+        }
         if (box->widget()->hasFocus() && !box->ReadOnly()) {
             if (!box->acceptable(text))
                 return QStringLiteral("%1 shows '%2' while typed into").arg(name, text);

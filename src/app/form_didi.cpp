@@ -92,6 +92,7 @@ void TFormDidi::createControls()
             nb->SetBorder(r.border);
             nb->SetColor(r.color);
             nb->SetNegativeRed(r.negativeRed);
+            nb->SetShowsBeyondLimits(r.showsBeyond);
             nb->SetValue(r.value);
         }
         applyTexts(r, ctl);

@@ -37,6 +37,8 @@ struct Row {
     bool border = true;
     toolkit::TColor color = toolkit::clWhite;
     bool negativeRed = false;
+    // A distance box that shows a distance beyond its limits as such ("> 1000,0").
+    bool showsBeyond = false;
     double value = 0;
     int maxPos = 10, pageSize = 1, position = 0;
     bool checked = false;

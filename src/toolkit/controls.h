@@ -240,8 +240,15 @@ public:
     explicit TNumberBox(TControl *parent);
 
     double Value() const { return value_; }
-    // Clamps to [MinValue, MaxValue] (unless both are 0) and raises OnChange if the text changed.
+    // Clamps to [MinValue, MaxValue] (unless both are 0) and raises OnChange if the
+    // text changed; a box that shows what lies beyond its limits then says so in its
+    // text ("> 1000,0", "< -99,000") while its Value is the limit.
     void SetValue(double v);
+    // For a box that displays a distance the window computes: a value the program
+    // writes beyond its limits is shown as beyond them, not as the limit. A value
+    // typed beyond them is held at the limit, with the box's hint, as in any box.
+    void SetShowsBeyondLimits(bool shows);
+    bool ShowsBeyondLimits() const { return showsBeyond_; }
     QString Text() const;
     // Shows a sign in place of a number (such as the infinity sign); Value is kept.
     void ShowSymbol(const QString &symbol);
@@ -297,6 +304,7 @@ public:
 
 private:
     void clampAndShow();
+    QString beyondText(QChar separator) const;
     bool typedBeyondLimits() const;
     bool roundTypedNumber();
     void showEntryHint();
@@ -304,6 +312,8 @@ private:
     void updateColours();
 
     double value_ = 0;
+    int beyond_ = 0; // the value written lay above (1) or below (−1) the limits
+    bool showsBeyond_ = false;
     Mode mode_ = Mode::nbmInteger;
     int decimal_ = 2;
     double min_ = 0, max_ = 0;

@@ -354,7 +354,7 @@ void TNumberBox::SelectAll()
 void TNumberBox::updateColours()
 {
     QPalette pal = widget_->palette();
-    const bool red = negativeRed_ && Text().startsWith(QLatin1Char('-'));
+    const bool red = negativeRed_ && (Text().startsWith(QLatin1Char('-')) || Text().startsWith(QLatin1String("< -")));
     pal.setColor(QPalette::Text, red ? QColor(Qt::red) : qcolor(font_.Color));
     pal.setColor(QPalette::Base, qcolor(background_));
     widget_->setPalette(pal);
@@ -375,6 +375,18 @@ void TNumberBox::SetValue(double v)
 {
     if (!std::isfinite(v))
         return; // a box never shows an infinite or undefined number
+    // A box that shows what lies beyond its limits shows a value the program writes
+    // there as beyond them ("> 1000,0"), never its limit as if it were the value.
+    beyond_ = 0;
+    // Beyond at the box's precision: a value that shows as the limit is the limit.
+    if (showsBeyond_ && !(min_ == 0 && max_ == 0) && !typing_ && (v < min_ || v > max_)
+        && format(v) != format(std::clamp(v, min_, max_))) {
+        // Its value is the limit, as the window's routines read it; its text says more.
+        beyond_ = v > max_ ? 1 : -1;
+        value_ = std::clamp(v, min_, max_);
+        setText(beyondText(DecimalSeparator()), true);
+        return;
+    }
     if (!(min_ == 0 && max_ == 0))
         v = std::clamp(v, min_, max_);
     value_ = v;
@@ -395,16 +407,34 @@ void TNumberBox::ShowSymbol(const QString &symbol)
 
 void TNumberBox::ReformatNumber(QChar previousSeparator)
 {
-    if (Text() == format(value_, previousSeparator))
+    if (beyond_ && Text() == beyondText(previousSeparator))
+        setText(beyondText(DecimalSeparator()), false);
+    else if (Text() == format(value_, previousSeparator))
         setText(format(value_), false);
+}
+
+void TNumberBox::SetShowsBeyondLimits(bool shows)
+{
+    showsBeyond_ = shows;
+}
+
+QString TNumberBox::beyondText(QChar separator) const
+{
+    return beyond_ > 0 ? QStringLiteral("> ") + format(max_, separator) : QStringLiteral("< ") + format(min_, separator);
 }
 
 void TNumberBox::clampAndShow()
 {
-    // A read-only box shows only what the program wrote, within its limits
-    // already; it may hold a sign (∞) in place of its number, which stays.
+    // A read-only box shows only what the program wrote; it may hold a sign (∞) in
+    // place of its number, or a value beyond its limits, which stay.
     if (ReadOnly())
         return;
+    // What the program wrote beyond the limits, and nobody typed over, stays as shown;
+    // a typed value is held at the limit.
+    if (beyond_)
+        return;
+    if (!(min_ == 0 && max_ == 0))
+        value_ = std::clamp(value_, min_, max_);
     SetValue(value_);
 }
 
@@ -431,6 +461,7 @@ void TNumberBox::userTyped(const QString &text)
     double v = 0;
     if (parse(text, v))
         value_ = v;
+    beyond_ = 0; // what is typed is the value now
     updateColours();
     if (OnChange) {
         const bool outer = std::exchange(typing_, true);
@@ -442,6 +473,15 @@ void TNumberBox::userTyped(const QString &text)
 bool TNumberBox::keyPressed(char &key)
 {
     const bool enter = key == 13;
+    // A distance shown as beyond the box's limits is one whole: a key that edits the
+    // box starts a new entry in place of it.
+    if (beyond_ && !ReadOnly() && Text() == beyondText(DecimalSeparator())) {
+        // Enter over it applies nothing: nothing was typed, and its limit is not its value.
+        if (enter)
+            return false;
+        beyond_ = 0;
+        static_cast<QLineEdit *>(widget_)->clear();
+    }
     // Rounded to a whole number or held at its limit: the box says what it takes.
     const bool rounded = enter && roundTypedNumber();
     const bool held = rounded || (enter && typedBeyondLimits());
