@@ -461,9 +461,9 @@ void TestToolkit::numberBoxTakesWhatWasTypedOrRefusesIt_data()
     QTest::addColumn<QChar>("separator");
     QTest::addColumn<bool>("pasted");
     QTest::addColumn<QString>("input");  // '#' stands for the separator in use
-    QTest::addColumn<QString>("kept");   // the part the box takes, as typed
+    QTest::addColumn<QString>("kept");   // what the box takes of it, as typed
     QTest::addColumn<QString>("refused"); // what the note names; "lines" for several lines
-    QTest::addColumn<double>("number");  // the number the kept part means
+    QTest::addColumn<double>("number");  // the number that kept text means
     const QString manyDigits(500, QLatin1Char('9'));
     struct Input {
         const char *tag;

@@ -308,7 +308,7 @@ private:
     }
 
     // A paste is taken whole or refused whole: the user does not see what the
-    // clipboard holds, so a part of it would be a number nobody typed.
+    // clipboard holds, so a piece of it would be a number nobody typed.
     void paste(const QString &pasted)
     {
         const QString number = TNumberBox::pastedNumber(pasted);
