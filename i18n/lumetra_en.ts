@@ -2241,6 +2241,21 @@ measurements less than subjective ones) and vary from person to person. The ΔAm
     </message>
 </context>
 <context>
+    <name>NumberBox</name>
+    <message>
+        <source>Nicht angenommen: „%1“</source>
+        <translation>Not accepted: “%1”</translation>
+    </message>
+    <message>
+        <source>Einfügen nicht angenommen: mehrere Zeilen</source>
+        <translation>Paste not accepted: several lines</translation>
+    </message>
+    <message>
+        <source>Einfügen nicht angenommen: „%1“</source>
+        <translation>Paste not accepted: “%1”</translation>
+    </message>
+</context>
+<context>
     <name>ObjectMarks</name>
     <message>
         <source>Tafel</source>

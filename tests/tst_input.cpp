@@ -77,6 +77,9 @@ private Q_SLOTS:
     void typedAxisKeepsItsMagnitude_data();
     void typedAxisKeepsItsMagnitude();
     void lensPowerForATypedTenthOfAMillimetre();
+    void minusSignTypedAsTheWindowPrintsIt_data();
+    void minusSignTypedAsTheWindowPrintsIt();
+    void pasteOfSeveralLinesIsRefused();
 };
 
 void TestInput::myopiaTypedWithoutRays()
@@ -619,7 +622,7 @@ void TestInput::typedValueIsUsedOrRefusedWithItsHint_data()
     row("e beyond 40", "ed_e", false, "999", "40,0", 40, true);
     row("e negative", "ed_e", false, "-3", "0,0", 0, true);
     row("e hundredths refused", "ed_e", false, "10,55", "10,5", 10.5, true);
-    row("e letter refused", "ed_e", false, "1x2", "12,0", 12, true);
+    row("e letter refused with what follows", "ed_e", false, "1x2", "1,0", 1, true);
     row("axis 170", "ed_Achse", true, "170", "170", 170, false);
     row("axis 180", "ed_Achse", true, "180", "180", 180, false);
     row("axis 91", "ed_Achse", true, "91", "91", 91, false);
@@ -627,13 +630,18 @@ void TestInput::typedValueIsUsedOrRefusedWithItsHint_data()
     row("axis trailing point", "ed_Achse", true, "45.", "45", 45, false);
     row("axis second separator refused", "ed_Achse", true, "4,5,6", "5", 5, true);
     row("axis beyond 180", "ed_Achse", true, "181", "180", 180, true);
-    row("AR exponent refused", "ed_ar_dpt", false, "1e3", "13,00", 13, true);
+    row("AR exponent refused with what follows", "ed_ar_dpt", false, "1e3", "1,00", 1, true);
+    row("AR with its unit", "ed_ar_dpt", false, "3 dpt", "3,00", 3, false);
+    row("AR with another unit", "ed_ar_dpt", false, "3 mm", "3,00", 3, true);
+    row("e with its unit", "ed_e", false, "12 mm", "12,0", 12, false);
+    row("axis with its unit", "ed_Achse", true, "90°", "90", 90, false);
     row("AR beyond -20", "ed_ar_dpt", false, "-25", "-20,00", -20, true);
     row("AR third decimal refused", "ed_ar_dpt", false, "-8,935", "-8,93", -8.93, true);
     row("sph", "ed_sph", true, "-2,25", "-2,25", -2.25, false);
     row("sph beyond 12", "ed_sph", true, "15", "12,00", 12, true);
     row("cyl point", "ed_cyl", true, "-0.75", "-0,75", -0.75, false);
-    row("cyl unicode minus refused", "ed_cyl", true, "\u22121", "1,00", 1, true);
+    row("cyl minus sign", "ed_cyl", true, "\u22121", "-1,00", -1, false);
+    row("sph dash", "ed_sph", true, "\u20132,5", "-2,50", -2.5, false);
     row("Add", "ed_add", true, "2,25", "2,25", 2.25, false);
     row("Add beyond 3", "ed_add", true, "3,5", "3,00", 3, true);
     row("ΔAmax beyond 4", "ed_DAmax", true, "7", "4,00", 4, true);
@@ -666,9 +674,9 @@ void TestInput::typedValueIsUsedOrRefusedWithItsHint()
     QCOMPARE(nb->Text(), shown);
     QCOMPARE(nb->Value(), used);
     QCOMPARE(!hints.shown.isEmpty(), hint);
-    for (const auto &h : hints.shown) {
+    for (const auto &h : hints.shown) { // what was refused, if anything, then what the box takes
         QCOMPARE(h.box, box);
-        QCOMPARE(h.hint, nb->EntryHint());
+        QVERIFY2(h.hint == nb->EntryHint() || h.hint.endsWith(QLatin1Char('\n') + nb->EntryHint()), qPrintable(h.hint));
     }
     // What the box shows is what the program works with.
     if (box == QLatin1String("ed_Achse"))
@@ -760,6 +768,75 @@ void TestInput::lensPowerForATypedTenthOfAMillimetre()
         QVERIFY2(w->ed_S_->Text().startsWith(QLatin1Char('-')), qPrintable(w->ed_S_->Text()));
     }
     QCOMPARE(w->ed_S_->Text(), QStringLiteral("-117,65")); // 1 / (0.040 + 0.0015 - 0.050)
+}
+
+// The window prints its minus as U+2212 ("AR = −2,75 dpt"); typed or pasted, that
+// sign and the dash are minuses: with "Myopie" the eye is the one of the ASCII minus.
+void TestInput::minusSignTypedAsTheWindowPrintsIt_data()
+{
+    QTest::addColumn<QString>("minus");
+    QTest::addColumn<bool>("pasted");
+    for (const bool pasted : {false, true}) {
+        QTest::addRow("%s minus sign", pasted ? "pasted" : "typed") << QStringLiteral("\u2212") << pasted;
+        QTest::addRow("%s dash", pasted ? "pasted" : "typed") << QStringLiteral("\u2013") << pasted;
+    }
+}
+
+void TestInput::minusSignTypedAsTheWindowPrintsIt()
+{
+    QFETCH(QString, minus);
+    QFETCH(bool, pasted);
+    Window ascii;
+    clickRadio(ascii->rb_Myo);
+    typeAndEnter(ascii->ed_ar_dpt, QStringLiteral("-2"));
+    QCOMPARE(ascii->ed_ar_dpt->Text(), QStringLiteral("-2,00"));
+
+    Window w;
+    clickRadio(w->rb_Myo);
+    EntryHintRecorder hints;
+    QWidget *edit = w->ed_ar_dpt->widget();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() / 2, edit->height() / 2));
+    if (pasted) {
+        QApplication::clipboard()->setText(minus + QStringLiteral("2"));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, minus);
+        QApplication::sendEvent(edit, &press);
+        QTest::keyClick(edit, '2');
+    }
+    pressEnter(w->ed_ar_dpt);
+    QCOMPARE(shown(*w), shown(*ascii));
+    QCOMPARE(shown(*w), QStringLiteral("AR -2,00 | -0,500 m -50,0 cm | D 61,74 f' 21,64"));
+    QCOMPARE(w->AR_dpt, -2.0);
+    QVERIFY(w->rb_Myo->Checked());
+    QVERIFY(hints.shown.isEmpty());
+    QCOMPARE(refractionDisagreement(*w), QString());
+}
+
+// A paste of several lines is refused whole, with a note; the box and the eye stay.
+void TestInput::pasteOfSeveralLinesIsRefused()
+{
+    Window w;
+    clickRadio(w->rb_Myo);
+    typeAndEnter(w->ed_ar_dpt, QStringLiteral("-3"));
+    const QString before = shown(*w);
+    EntryHintRecorder hints;
+    QWidget *edit = w->ed_ar_dpt->widget();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() / 2, edit->height() / 2));
+    const QString started = w->ed_ar_dpt->Text(); // a click starts an entry
+    QApplication::clipboard()->setText(QStringLiteral("2,5\n7"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w->ed_ar_dpt->Text(), started);
+    QCOMPARE(hints.shown.size(), 1);
+    QCOMPARE(hints.shown.first().hint,
+             QStringLiteral("Einfügen nicht angenommen: mehrere Zeilen\n") + w->ed_ar_dpt->EntryHint());
+    // The same paste on one line is taken.
+    QApplication::clipboard()->setText(QStringLiteral("\u22122,5\n"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w->ed_ar_dpt->Text(), QStringLiteral("-2,5"));
+    pressEnter(w->ed_ar_dpt);
+    QVERIFY(shown(*w) != before);
+    QCOMPARE(w->AR_dpt, -2.5);
 }
 
 QTEST_MAIN(TestInput)

@@ -9,6 +9,8 @@
 #include "toolkit/form.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QScopeGuard>
 #include <QAccessible>
 #include <QFile>
 #include <QLabel>
@@ -70,6 +72,8 @@ private Q_SLOTS:
     void numberBoxAcceptsOnlyNumbers_data();
     void numberBoxAcceptsOnlyNumbers();
     void numberBoxNegativeRed();
+    void numberBoxTakesWhatWasTypedOrRefusesIt_data();
+    void numberBoxTakesWhatWasTypedOrRefusesIt();
     void numberBoxShowsWhatItTakes();
     void pageControlCodeChangesRaiseNoEvent();
     void pageControlHidingActiveTab();
@@ -376,21 +380,38 @@ void TestToolkit::numberBoxAcceptsOnlyNumbers_data()
     QTest::addColumn<bool>("isFloat");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("refusals"); // keys refused, each with the box's hint shown
-    QTest::newRow("letters") << true << "a1b2" << "12" << 2;
-    QTest::newRow("second minus") << true << "-1-2" << "-12" << 1;
-    QTest::newRow("minus only leading") << true << "3-" << "3" << 1;
-    QTest::newRow("second separator") << true << "1,2.3" << "1,23" << 1;
+    QTest::addColumn<QString>("refused"); // what the note names as refused, from the first refused key on
+    QTest::newRow("letters") << true << "a1b2" << "0,00" << "a1b2";
+    QTest::newRow("second minus") << true << "-1-2" << "-1" << "-2";
+    QTest::newRow("minus only leading") << true << "3-" << "3" << "-";
+    QTest::newRow("second separator") << true << "1,2.3" << "1,2" << ".3";
     // A whole-number box takes a separator too (it rounds at Enter): "12,5" never becomes 125.
-    QTest::newRow("integer keeps the separator") << false << "12,5" << "12,5" << 0;
-    QTest::newRow("integer second separator") << false << "1,2.3" << "1,23" << 1;
-    QTest::newRow("exponent") << true << "1e5" << "15" << 1;
-    QTest::newRow("non-ASCII minus") << true << "\u22122" << "2" << 1;
-    QTest::newRow("decimal point") << true << "-0.25" << "-0.25" << 0;
-    QTest::newRow("decimal comma") << true << "-0,25" << "-0,25" << 0;
-    QTest::newRow("twelve digits at most") << true << "1234567890123" << "123456789012" << 1;
-    QTest::newRow("no more decimals than shown") << true << "1,12345" << "1,12" << 3;
-    QTest::newRow("integer twelve digits at most") << false << "-9876543210987" << "-987654321098" << 1;
+    QTest::newRow("integer keeps the separator") << false << "12,5" << "12,5" << "";
+    QTest::newRow("integer second separator") << false << "1,2.3" << "1,2" << ".3";
+    QTest::newRow("exponent") << true << "1e5" << "1" << "e5";
+    QTest::newRow("hexadecimal") << false << "0x10" << "0" << "x10";
+    QTest::newRow("minus sign") << true << "\u22122" << "-2" << "";
+    QTest::newRow("dash") << true << "\u20132,5" << "-2,5" << "";
+    QTest::newRow("decimal point") << true << "-0.25" << "-0.25" << "";
+    QTest::newRow("decimal comma") << true << "-0,25" << "-0,25" << "";
+    QTest::newRow("twelve digits at most") << true << "1234567890123" << "123456789012" << "3";
+    QTest::newRow("no more decimals than shown") << true << "1,12345" << "1,12" << "345";
+    QTest::newRow("integer twelve digits at most") << false << "-9876543210987" << "-987654321098" << "7";
+    QTest::newRow("unit of another box") << true << "3 dpt" << "3" << " dpt";
+}
+
+// Types as a keyboard does: keys Qt Test knows, and for other characters the event
+// a keyboard layout gives.
+static void typeCharacters(QWidget *edit, const QString &text)
+{
+    for (QChar ch : text) {
+        if (ch.unicode() < 128) {
+            QTest::keyClick(edit, char(ch.unicode()));
+        } else {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(edit, &press);
+        }
+    }
 }
 
 void TestToolkit::numberBoxAcceptsOnlyNumbers()
@@ -398,7 +419,7 @@ void TestToolkit::numberBoxAcceptsOnlyNumbers()
     QFETCH(bool, isFloat);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
-    QFETCH(int, refusals);
+    QFETCH(QString, refused);
     Bench b;
     EntryHintRecorder hints;
     auto *nb = new TNumberBox(b.panel);
@@ -409,18 +430,12 @@ void TestToolkit::numberBoxAcceptsOnlyNumbers()
     b.show();
     nb->SetFocus();
     nb->SelectAll();
-    for (QChar ch : typed) {
-        if (ch.unicode() < 128) {
-            QTest::keyClick(nb->widget(), char(ch.unicode()));
-        } else { // a key Qt Test does not know: the event a keyboard layout gives
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(nb->widget(), &press);
-        }
-    }
+    typeCharacters(nb->widget(), typed);
     QCOMPARE(nb->Text(), shown);
-    QCOMPARE(hints.shown.size(), refusals);
-    for (const auto &h : hints.shown)
-        QCOMPARE(h.hint, QStringLiteral("what the box takes"));
+    QCOMPARE(hints.shown.isEmpty(), refused.isEmpty());
+    if (!refused.isEmpty())
+        QCOMPARE(hints.shown.last().hint,
+                 QStringLiteral("Nicht angenommen: \u201E%1\u201C\nwhat the box takes").arg(refused));
     double v = 0;
     QVERIFY(TNumberBox::parse(shown, v));
     QCOMPARE(nb->Value(), v);
@@ -433,6 +448,124 @@ void TestToolkit::numberBoxAcceptsOnlyNumbers()
     ro->SetFocus();
     QTest::keyClicks(ro->widget(), "9");
     QCOMPARE(ro->Text(), QStringLiteral("22,36"));
+}
+
+// Every kind of box (with and without negative numbers, with 0 to 3 decimals, with
+// the decimal comma and the point) takes a typed or pasted number as it was meant,
+// or refuses what it cannot take with a note that names it, the box left as it was
+// before the refused character. Enter then uses what the box shows.
+void TestToolkit::numberBoxTakesWhatWasTypedOrRefusesIt_data()
+{
+    QTest::addColumn<bool>("negative");  // limits -20 … 20, else 0 … 1000
+    QTest::addColumn<int>("decimals");   // 0: a whole-number box
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("input");  // '#' stands for the separator in use
+    QTest::addColumn<QString>("kept");   // what the box takes of it, as typed
+    QTest::addColumn<QString>("refused"); // what the note names; "lines" for several lines
+    QTest::addColumn<double>("number");  // the number that kept text means
+    const QString manyDigits(500, QLatin1Char('9'));
+    struct Input {
+        const char *tag;
+        bool pasted;
+        QString input, kept, refused;
+        double number;
+    };
+    const Input inputs[] = {
+        {"minus sign", false, QStringLiteral("\u22122"), QStringLiteral("-2"), {}, -2},
+        {"dash", false, QStringLiteral("\u20132"), QStringLiteral("-2"), {}, -2},
+        {"exponent", false, QStringLiteral("1e5"), QStringLiteral("1"), QStringLiteral("e5"), 1},
+        {"hexadecimal", false, QStringLiteral("0x10"), QStringLiteral("0"), QStringLiteral("x10"), 0},
+        {"own unit", false, QStringLiteral("3 dpt"), QStringLiteral("3 dpt"), {}, 3},
+        {"own unit after decimals", false, QStringLiteral("-2#5dpt"), QStringLiteral("-2#5dpt"), {}, -2.5},
+        {"other unit", false, QStringLiteral("12 mm"), QStringLiteral("12 "), QStringLiteral("mm"), 12},
+        {"500 digits", false, manyDigits, manyDigits.left(12), manyDigits.mid(12, 20) + QChar(0x2026), 999999999999.0},
+        {"pasted minus sign", true, QStringLiteral("\u22122#5"), QStringLiteral("-2#5"), {}, -2.5},
+        {"pasted own unit", true, QStringLiteral("3 dpt"), QStringLiteral("3 dpt"), {}, 3},
+        {"pasted line end", true, QStringLiteral("7\n"), QStringLiteral("7"), {}, 7},
+        {"pasted exponent", true, QStringLiteral("1e5"), {}, QStringLiteral("1e5"), 0},
+        {"pasted hexadecimal", true, QStringLiteral("0x10"), {}, QStringLiteral("0x10"), 0},
+        {"pasted other unit", true, QStringLiteral("12 mm"), {}, QStringLiteral("12 mm"), 0},
+        {"pasted lines", true, QStringLiteral("2#5\n7"), {}, QStringLiteral("lines"), 0},
+        {"pasted 500 digits", true, manyDigits, {}, manyDigits.left(20) + QChar(0x2026), 0},
+    };
+    for (const bool negative : {true, false})
+        for (const int decimals : {0, 1, 2, 3})
+            for (const QChar separator : {QLatin1Char(','), QLatin1Char('.')})
+                for (const Input &in : inputs) {
+                    if (in.input.contains(QLatin1Char('#')) && !in.kept.isEmpty() && decimals == 0)
+                        continue; // rounding a whole-number box's entry is a test of its own
+                    QTest::addRow("%s, %d decimals, '%c', %s", negative ? "signed" : "unsigned", decimals,
+                                  char(separator.unicode()), in.tag)
+                        << negative << decimals << separator << in.pasted << in.input << in.kept << in.refused
+                        << in.number;
+                }
+}
+
+void TestToolkit::numberBoxTakesWhatWasTypedOrRefusesIt()
+{
+    QFETCH(bool, negative);
+    QFETCH(int, decimals);
+    QFETCH(QChar, separator);
+    QFETCH(bool, pasted);
+    QFETCH(QString, input);
+    QFETCH(QString, kept);
+    QFETCH(QString, refused);
+    QFETCH(double, number);
+    input.replace(QLatin1Char('#'), separator);
+    kept.replace(QLatin1Char('#'), separator);
+    const QChar previous = DecimalSeparator();
+    SetDecimalSeparator(separator);
+    auto restore = qScopeGuard([previous] { SetDecimalSeparator(previous); });
+    Bench b;
+    auto *nb = new TNumberBox(b.panel);
+    nb->Name = QStringLiteral("box");
+    nb->SetBounds(10, 10, 400, 46);
+    nb->SetMode(decimals == 0 ? TNumberBox::Mode::nbmInteger : TNumberBox::Mode::nbmFloat);
+    nb->SetDecimal(decimals);
+    const double low = negative ? -20 : 0, high = negative ? 20 : 1000;
+    nb->SetLimits(low, high);
+    nb->SetUnit(QStringLiteral("dpt"));
+    nb->SetEntryHint(QStringLiteral("what the box takes"));
+    nb->SetValue(1);
+    const QString one = decimals == 0 ? QStringLiteral("1") : QStringLiteral("1") + separator + QString(decimals, QLatin1Char('0'));
+    QCOMPARE(nb->Text(), one);
+    b.show();
+    nb->SetFocus();
+    nb->SelectAll();
+    EntryHintRecorder hints;
+    if (pasted) {
+        QApplication::clipboard()->setText(input);
+        QTest::keyClick(nb->widget(), Qt::Key_V, Qt::ControlModifier);
+    } else {
+        typeCharacters(nb->widget(), input);
+    }
+    // Before Enter: what the box took, as typed; a refused paste leaves the box as it was.
+    const bool wholeRefused = pasted && kept.isEmpty();
+    QCOMPARE(nb->Text(), wholeRefused ? one : kept);
+    QCOMPARE(nb->Value(), wholeRefused ? 1.0 : number);
+    if (refused.isEmpty()) {
+        QVERIFY(hints.shown.isEmpty());
+    } else {
+        QVERIFY(!hints.shown.isEmpty());
+        const QString note = refused == QLatin1String("lines")
+                                 ? QStringLiteral("Einfügen nicht angenommen: mehrere Zeilen")
+                             : pasted ? QStringLiteral("Einfügen nicht angenommen: \u201E%1\u201C").arg(refused)
+                                      : QStringLiteral("Nicht angenommen: \u201E%1\u201C").arg(refused);
+        QCOMPARE(hints.shown.last().hint, note + QStringLiteral("\nwhat the box takes"));
+    }
+
+    // Enter uses the number the box showed, held at the box's limits.
+    hints.shown.clear();
+    QTest::keyClick(nb->widget(), Qt::Key_Return);
+    const double meant = wholeRefused ? 1.0 : number;
+    const double used = std::clamp(meant, low, high);
+    QCOMPARE(nb->Value(), used);
+    QCOMPARE(nb->Text(), QString::number(used, 'f', decimals).replace(QLatin1Char('.'), separator));
+    // Held at a limit: the box says what it takes.
+    QCOMPARE(hints.shown.size(), used != meant ? 1 : 0);
+    if (used != meant)
+        QCOMPARE(hints.shown.first().hint, QStringLiteral("what the box takes"));
 }
 
 void TestToolkit::numberBoxNegativeRed()

@@ -99,6 +99,15 @@ void TFormDidi::createControls()
         if (r.hidden)
             ctl->SetVisible(false);
     }
+    // The unit beside each box that takes typing: typed after the number, it is taken with it.
+    static const std::pair<const char *, const char *> units[] = {
+        {"ed_ar_dpt", "dpt"}, {"ed_arM_m", "m"},    {"ed_arM_cm", "cm"},       {"ed_e", "mm"},
+        {"ed_arH_m", "m"},    {"ed_arH_cm", "cm"},  {"ed_sph", "dpt"},         {"ed_cyl", "dpt"},
+        {"ed_Achse", "°"},    {"ed_add", "dpt"},    {"ed_DAmax", "dpt"},       {"ed_ownObject_cm", "cm"},
+        {"ed_aEmax_deg", "m"}};
+    for (const auto &[name, unit] : units)
+        static_cast<TNumberBox *>(controls_.value(QString::fromLatin1(name)))->SetUnit(QString::fromUtf8(unit));
+
     // Labels and pictures lie under the other controls of their parent.
     for (const Row &r : rows())
         if (r.kind != Kind::Label && r.kind != Kind::Image && r.kind != Kind::Page)

@@ -290,8 +290,23 @@ public:
     // comma or point with at most Decimal() digits after it; in a whole-number box
     // with any digits after it, since the box rounds what was typed to the whole
     // number it shows (typed "7,5", the box shows and uses 8), never joining the
-    // digits on either side of a separator into another number.
+    // digits on either side of a separator into another number. After a number the
+    // box's own unit may follow, with or without a space, or the beginning of it.
     bool acceptable(const QString &text) const;
+
+    // The unit the box's number is in ("dpt", "mm"): typed or pasted after the
+    // number ("3 dpt", "-2,5dpt") it is taken with it; the entry's end shows the
+    // number alone. Any other unit is refused as every character a box does not take.
+    void SetUnit(const QString &unit) { unit_ = unit; }
+    QString Unit() const { return unit_; }
+    // The character a typed or pasted one stands for in a number: each minus sign a
+    // keyboard or a text gives ('-', U+2212 as this program prints it, the dash
+    // U+2013) is the minus; every other character is itself.
+    static QChar numberCharacter(QChar typed);
+    // What a paste puts into the box: the pasted text without the spaces and the
+    // line break around it, its minus signs as minuses. Empty when it holds several
+    // lines (a paste is taken whole or refused whole).
+    static QString pastedNumber(const QString &pasted);
 
     // What the box takes, in one short sentence ("e in Millimetern, 0 bis 40, auf
     // 0,1 mm"). It is shown at the box whenever the box refuses a typed or pasted
@@ -299,7 +314,12 @@ public:
     // to a whole one, and assistive technology reads it as the box's description.
     void SetEntryHint(const QString &hint);
     QString EntryHint() const { return entryHint_; }
-    // Called by the edit widget when it refused what the user typed or pasted.
+    // Called by the edit widget when it refused what the user typed (`typed`: the
+    // characters refused since the first refused one of this run of typing) or
+    // pasted (`pasted`): the note says what was refused, beside what the box takes.
+    void refusedTyping(const QString &typed);
+    void refusedPaste(const QString &pasted);
+    // Called by the edit widget when an edit of its own kind was refused (nothing to name).
     void refused();
 
 private:
@@ -307,7 +327,8 @@ private:
     QString beyondText(QChar separator) const;
     bool typedBeyondLimits() const;
     bool roundTypedNumber();
-    void showEntryHint();
+    void showEntryHint(const QString &refusal = {});
+    QString numberPart(const QString &text) const;
     void setText(const QString &text, bool raiseChange);
     void updateColours();
 
@@ -320,6 +341,7 @@ private:
     bool negativeRed_ = false;
     TColor background_ = clWhite;
     QString entryHint_;
+    QString unit_;
     bool typing_ = false; // the change handler of a typed key is running
 };
 

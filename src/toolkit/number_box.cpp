@@ -4,6 +4,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +19,7 @@
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace toolkit {
@@ -141,50 +149,97 @@ protected:
     void keyPressEvent(QKeyEvent *e) override
     {
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            endEntry();
             char key = 13;
             owner_->keyPressed(key);
             e->accept();
             return;
         }
-        // A space is never part of a number: in a box that takes typing it does
-        // what a click into the box does, so that an entry can be started from
-        // the keyboard alone.
-        if (e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier) {
+        if (e->matches(QKeySequence::Paste)) {
+            endRefusal();
+            if (!isReadOnly())
+                paste(QGuiApplication::clipboard()->text());
+            e->accept();
+            return;
+        }
+        // A space before anything is typed does what a click into the box does, so
+        // that an entry can be started from the keyboard alone; after a typed
+        // character it belongs to the entry ("3 dpt"), which is taken or refused.
+        if (e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier && !entering_) {
+            endRefusal();
             if (!isReadOnly())
                 owner_->clicked();
             e->accept();
             return;
         }
         const QString t = e->text();
-        const bool plainChar = t.size() == 1 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-                               && (t[0].isPrint() || t[0] == QChar(8));
-        if (!plainChar || t[0].unicode() > 127) {
-            if (plainChar) { // a non-ASCII character is never part of a number
-                if (!isReadOnly())
-                    owner_->refused();
+        if (t == QStringLiteral("\b")) { // the key handler sees Backspace, as before
+            endRefusal();
+            char key = 8;
+            if (owner_->keyPressed(key))
+                QLineEdit::keyPressEvent(e);
+            else
                 e->accept();
-                return;
-            }
+            return;
+        }
+        const bool plainChar = t.size() == 1 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+                               && t[0].isPrint();
+        if (!plainChar) { // editing keys, shortcuts: the run of typing ends
+            endRefusal();
             QLineEdit::keyPressEvent(e);
             return;
         }
-        char key = char(t[0].unicode());
-        const char typed = key;
-        if (!owner_->keyPressed(key)) {
-            e->accept();
-            return;
-        }
-        if (key == typed) {
-            QLineEdit::keyPressEvent(e);
-        } else if (!isReadOnly() && key != 8) {
-            insert(QString(QChar(key)));
-            owner_->userTyped(text());
-        }
+        e->accept();
+        type(t[0]);
     }
+
+    // Text from an input method counts as typed, character by character.
+    void inputMethodEvent(QInputMethodEvent *e) override
+    {
+        if (e->commitString().isEmpty() || isReadOnly()) {
+            QLineEdit::inputMethodEvent(e);
+            return;
+        }
+        for (const QChar ch : e->commitString())
+            type(ch);
+        QInputMethodEvent rest(e->preeditString(), e->attributes());
+        QLineEdit::inputMethodEvent(&rest);
+        e->accept();
+    }
+
+    // Dropped text is taken or refused as a paste is, where it is dropped.
+    void dropEvent(QDropEvent *e) override
+    {
+        if (e->source() == this || isReadOnly() || !e->mimeData()->hasText()) {
+            QLineEdit::dropEvent(e);
+            return;
+        }
+        endRefusal();
+        deselect();
+        setCursorPosition(cursorPositionAt(e->position().toPoint()));
+        paste(e->mimeData()->text());
+        e->acceptProposedAction();
+    }
+
+    // The menu's "paste" is the paste of Ctrl+V.
+    void contextMenuEvent(QContextMenuEvent *e) override
+    {
+        std::unique_ptr<QMenu> menu(createStandardContextMenu());
+        if (QAction *pasteAction = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+            pasteAction->disconnect(this);
+            connect(pasteAction, &QAction::triggered, this, [this] {
+                endRefusal();
+                paste(QGuiApplication::clipboard()->text());
+            });
+        }
+        menu->exec(e->globalPos());
+    }
+
     // A box that receives the focus other than by a mouse click selects its
     // whole text, so that typing replaces it.
     void focusInEvent(QFocusEvent *e) override
     {
+        endEntry();
         QLineEdit::focusInEvent(e);
         if (e->reason() != Qt::MouseFocusReason && e->reason() != Qt::ActiveWindowFocusReason
             && e->reason() != Qt::PopupFocusReason)
@@ -193,8 +248,15 @@ protected:
     void focusOutEvent(QFocusEvent *e) override
     {
         QLineEdit::focusOutEvent(e);
-        if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) {
+            endEntry();
             owner_->focusLeft();
+        }
+    }
+    void mousePressEvent(QMouseEvent *e) override
+    {
+        endEntry();
+        QLineEdit::mousePressEvent(e);
     }
     void mouseReleaseEvent(QMouseEvent *e) override
     {
@@ -203,7 +265,72 @@ protected:
     }
 
 private:
+    // The box's text with the selection, or at the cursor, replaced by `s`.
+    QString withInserted(const QString &s) const
+    {
+        QString t = text();
+        int at = cursorPosition();
+        if (hasSelectedText()) {
+            at = selectionStart();
+            t.remove(at, selectedText().size());
+        }
+        return t.insert(at, s);
+    }
+
+    // One typed character. Once a character is refused, the rest of the run of
+    // typing is refused with it, up to a key that edits or moves, Enter, a click or
+    // leaving the box: the digits around a refused character never join into
+    // another number ("1e5" is never 15), and the note names all that was refused.
+    void type(QChar typed)
+    {
+        QChar ch = TNumberBox::numberCharacter(typed);
+        if (!refusedRun_.isEmpty()) {
+            refusedRun_ += typed;
+            if (!isReadOnly())
+                owner_->refusedTyping(refusedRun_);
+            return;
+        }
+        if (ch.unicode() < 128) { // the key handler sees the keys of a number
+            char key = char(ch.unicode());
+            if (!owner_->keyPressed(key) || isReadOnly() || key == 8)
+                return;
+            ch = QChar(key);
+        } else if (isReadOnly()) {
+            return;
+        }
+        if (!owner_->acceptable(withInserted(ch))) {
+            refusedRun_ = typed;
+            owner_->refusedTyping(refusedRun_);
+            return;
+        }
+        entering_ = true;
+        insert(QString(ch));
+    }
+
+    // A paste is taken whole or refused whole: the user does not see what the
+    // clipboard holds, so a piece of it would be a number nobody typed.
+    void paste(const QString &pasted)
+    {
+        const QString number = TNumberBox::pastedNumber(pasted);
+        if (number.isEmpty() || !owner_->acceptable(withInserted(number))) {
+            if (!pasted.isEmpty())
+                owner_->refusedPaste(pasted);
+            return;
+        }
+        entering_ = true;
+        insert(number);
+    }
+
+    void endRefusal() { refusedRun_.clear(); }
+    void endEntry()
+    {
+        refusedRun_.clear();
+        entering_ = false;
+    }
+
     TNumberBox *owner_;
+    QString refusedRun_;    // the characters refused since the first refused one of this run
+    bool entering_ = false; // a character was typed or pasted since the entry began
 };
 
 TNumberBox::TNumberBox(TControl *parent) : TControl(new NumberEdit(this), parent)
@@ -258,6 +385,41 @@ bool TNumberBox::parse(const QString &text, double &out)
     return true;
 }
 
+QChar TNumberBox::numberCharacter(QChar typed)
+{
+    if (typed == QChar(0x2212) || typed == QChar(0x2013))
+        return QLatin1Char('-');
+    return typed;
+}
+
+QString TNumberBox::pastedNumber(const QString &pasted)
+{
+    const QString t = pasted.trimmed();
+    QString out;
+    out.reserve(t.size());
+    for (const QChar ch : t) {
+        if (ch == QLatin1Char('\n') || ch == QLatin1Char('\r') || ch == QChar(0x2028) || ch == QChar(0x2029)
+            || ch == QChar(0x0B) || ch == QChar(0x0C) || ch == QChar(0x85))
+            return {};
+        out += numberCharacter(ch);
+    }
+    return out;
+}
+
+// The number at the start of a text the box takes, without the unit after it.
+QString TNumberBox::numberPart(const QString &text) const
+{
+    if (unit_.isEmpty())
+        return text;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    if (i < n && text.at(i) == QLatin1Char('-'))
+        ++i;
+    while (i < n && (text.at(i).isDigit() || text.at(i) == QLatin1Char(',') || text.at(i) == QLatin1Char('.')))
+        ++i;
+    return text.left(i);
+}
+
 bool TNumberBox::acceptable(const QString &text) const
 {
     // An optional minus, up to 12 digits, and one decimal comma or point with at
@@ -280,14 +442,23 @@ bool TNumberBox::acceptable(const QString &text) const
     };
     if (i < n && text.at(i) == QLatin1Char('-'))
         ++i;
+    const qsizetype wholeStart = i;
     if (!digits(12))
         return false;
+    const bool wholeDigits = i > wholeStart;
     if (i < n && decimals > 0 && (text.at(i) == QLatin1Char(',') || text.at(i) == QLatin1Char('.'))) {
         ++i;
         if (!digits(decimals))
             return false;
     }
-    return i == n;
+    if (i == n)
+        return true;
+    // The box's own unit, or the beginning of it, after a number's digits.
+    if (unit_.isEmpty() || !wholeDigits)
+        return false;
+    while (i < n && text.at(i) == QLatin1Char(' '))
+        ++i;
+    return unit_.startsWith(QStringView(text).mid(i));
 }
 
 void TNumberBox::SetMode(Mode m)
@@ -450,7 +621,7 @@ bool TNumberBox::typedBeyondLimits() const
 bool TNumberBox::roundTypedNumber()
 {
     double typed = 0;
-    if (ReadOnly() || mode_ != Mode::nbmInteger || !parse(Text(), typed) || typed == std::round(typed))
+    if (ReadOnly() || mode_ != Mode::nbmInteger || !parse(numberPart(Text()), typed) || typed == std::round(typed))
         return false;
     value_ = std::round(typed);
     return true;
@@ -459,7 +630,7 @@ bool TNumberBox::roundTypedNumber()
 void TNumberBox::userTyped(const QString &text)
 {
     double v = 0;
-    if (parse(text, v))
+    if (parse(numberPart(text), v))
         value_ = v;
     beyond_ = 0; // what is typed is the value now
     updateColours();
@@ -519,12 +690,47 @@ void TNumberBox::refused()
         showEntryHint();
 }
 
-void TNumberBox::showEntryHint()
+namespace {
+// A refused text as the note quotes it: on one line, a long one shortened.
+QString quoted(const QString &text)
+{
+    constexpr qsizetype kLongest = 24;
+    QString t = text;
+    for (QChar &ch : t)
+        if (!ch.isPrint())
+            ch = QLatin1Char(' ');
+    if (t.size() > kLongest)
+        t = t.left(kLongest - 4) + QChar(0x2026);
+    return t;
+}
+} // namespace
+
+void TNumberBox::refusedTyping(const QString &typed)
+{
+    if (!ReadOnly())
+        showEntryHint(QCoreApplication::translate("NumberBox", "Nicht angenommen: „%1“").arg(quoted(typed)));
+}
+
+void TNumberBox::refusedPaste(const QString &pasted)
+{
+    if (ReadOnly())
+        return;
+    if (pastedNumber(pasted).isEmpty() && !pasted.trimmed().isEmpty())
+        showEntryHint(QCoreApplication::translate("NumberBox", "Einfügen nicht angenommen: mehrere Zeilen"));
+    else
+        showEntryHint(
+            QCoreApplication::translate("NumberBox", "Einfügen nicht angenommen: „%1“").arg(quoted(pasted.trimmed())));
+}
+
+void TNumberBox::showEntryHint(const QString &refusal)
 {
     // A box without a sentence of its own still says what it takes: its limits.
     QString hint = entryHint_;
     if (hint.isEmpty() && !(min_ == 0 && max_ == 0))
         hint = format(min_) + QStringLiteral(" \u2026 ") + format(max_);
+    // What was refused comes first, what the box takes below it.
+    if (!refusal.isEmpty())
+        hint = hint.isEmpty() ? refusal : refusal + QLatin1Char('\n') + hint;
     if (hint.isEmpty())
         return;
     if (g_entryHintPresenter)
