@@ -21,6 +21,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPointingDevice>
 #include <QPrinter>
 #include <QProcess>
@@ -167,6 +169,8 @@ private Q_SLOTS:
     void saveFailureLeavesNoFile_data();
     void saveFailureLeavesNoFile();
     void printFitsTheWindowOnAPage();
+    void printLeavesEveryCaptionUncovered_data();
+    void printLeavesEveryCaptionUncovered();
     void copyFigure_data();
     void copyFigure();
     void saveFigure_data();
@@ -377,6 +381,114 @@ void TestClassroom::printFitsTheWindowOnAPage()
     QVERIFY(content.startsWith("%PDF"));
     QCOMPARE(content.count("/Type /Page\n") + content.count("/Type /Page\r"), 1);
     QVERIFY(content.size() > 20000); // the window is on it, not an empty page
+}
+
+namespace {
+// The range display with an addition of 2 dpt, on the page of spectacles `page`.
+void showRangePage(TFormDidi &f, int page)
+{
+    clickRadio(f.rb_Didi);
+    typeInto(f.ed_add, QStringLiteral("2"));
+    pressEnter(f.ed_add);
+    clickTab(f.PageControl_akkogebiete, page);
+}
+
+// The page of a printed PDF as poppler draws it, `dpi` pixels to the inch.
+QImage pdfPageImage(const QString &pdf, int dpi)
+{
+    QTemporaryDir dir;
+    const QString base = dir.filePath(QStringLiteral("page"));
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                                         QStringLiteral("-singlefile"), pdf, base});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// Where the window lies on a printed page: everything that is not the paper's white.
+QRect inkOf(const QImage &page)
+{
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixel(x, y) != qRgb(255, 255, 255))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+} // namespace
+
+// On the printed window every caption of the range page shown can be read as on
+// the screen: the face of the chosen tab above it covers none of its characters.
+// The captions stand on the grey of their page and have no white pixel in the
+// window; on paper they have none either, and they carry ink.
+// Printed by the print module through the printer (the desktop), and painted as the
+// page's PDF download paints it (A4 landscape, 300 dpi).
+void TestClassroom::printLeavesEveryCaptionUncovered_data()
+{
+    QTest::addColumn<bool>("asThePage");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("caption"); // the page's first line
+    for (const bool asThePage : {false, true}) {
+        const char *path = asThePage ? "page's PDF" : "printer";
+        QTest::addRow("%s, s. c.", path) << asThePage << 1 << QStringLiteral("Label35");
+        QTest::addRow("%s, c. c.", path) << asThePage << 2 << QStringLiteral("Label9");
+        QTest::addRow("%s, reading glasses", path) << asThePage << 3 << QStringLiteral("Label20");
+        QTest::addRow("%s, bifocals", path) << asThePage << 4 << QStringLiteral("Label39");
+        QTest::addRow("%s, trifocals", path) << asThePage << 5 << QStringLiteral("Label40");
+        QTest::addRow("%s, progressive", path) << asThePage << 6 << QStringLiteral("Label41");
+    }
+}
+
+void TestClassroom::printLeavesEveryCaptionUncovered()
+{
+    QFETCH(bool, asThePage);
+    QFETCH(int, page);
+    QFETCH(QString, caption);
+    Window w;
+    showRangePage(*w, page);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("druck.pdf"));
+    if (asThePage) {
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageOrientation(QPageLayout::Landscape);
+        writer.setResolution(300);
+        QPainter painter(&writer);
+        paintWindowFitted(painter, w->widget());
+    } else {
+        w->Classroom().SetUpPrinter = [&](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        };
+        press(*w, Qt::Key_P, Qt::ControlModifier);
+    }
+    const QImage printed = pdfPageImage(pdf, 150);
+    QVERIFY2(!printed.isNull(), "pdftoppm could not read the print");
+
+    const QImage window = w->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect onPaper = inkOf(printed);
+    const double scale = onPaper.width() / double(window.width());
+    QVERIFY2(qAbs(onPaper.height() - window.height() * scale) < 3, "the window is printed whole");
+    const QRect label = inWindow(*w, w->FindControl(caption));
+    const auto count = [](const QImage &image, const QRect &r, auto which) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += which(QColor(image.pixel(x, y)));
+        return n;
+    };
+    const auto white = [](const QColor &c) { return c.red() > 250 && c.green() > 250 && c.blue() > 250; };
+    const auto ink = [](const QColor &c) { return qGray(c.rgb()) < 100; };
+    QCOMPARE(count(window, label, white), 0);
+    QVERIFY(count(window, label, ink) > 100);
+    const QRect printedLabel(onPaper.left() + qRound(label.left() * scale), onPaper.top() + qRound(label.top() * scale),
+                             qRound(label.width() * scale), qRound(label.height() * scale));
+    QCOMPARE(count(printed, printedLabel, white), 0);
+    // As much ink as on the screen, give or take the smoothing of the smaller pixels.
+    const double inkShare = count(printed, printedLabel, ink) / (count(window, label, ink) * scale * scale);
+    QVERIFY2(inkShare > 0.6 && inkShare < 1.6, qPrintable(QString::number(inkShare)));
 }
 
 // "Abbildung kopieren": the drawing surface as a student sees it on a worksheet.
