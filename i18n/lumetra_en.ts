@@ -1752,6 +1752,81 @@
     </message>
 </context>
 <context>
+    <name>Figure</name>
+    <message>
+        <source>rot – Hauptschnitt 1 ohne Korrektion</source>
+        <translation>red – principal meridian 1 uncorrected</translation>
+    </message>
+    <message>
+        <source>grün – Hauptschnitt 2 ohne Korrektion</source>
+        <translation>green – principal meridian 2 uncorrected</translation>
+    </message>
+    <message>
+        <source>blau – mit Fernkorrektion</source>
+        <translation>blue – with distance correction</translation>
+    </message>
+    <message>
+        <source>kastanienbraun – Lesebrille</source>
+        <translation>maroon – reading glasses</translation>
+    </message>
+    <message>
+        <source>blau – Fernteil der Bifokalbrille</source>
+        <translation>blue – distance portion of bifocals</translation>
+    </message>
+    <message>
+        <source>kastanienbraun – Nahteil der Bifokalbrille</source>
+        <translation>maroon – near portion of bifocals</translation>
+    </message>
+    <message>
+        <source>blau – Fernteil der Trifokalbrille</source>
+        <translation>blue – distance portion of trifocals</translation>
+    </message>
+    <message>
+        <source>oliv – Zwischenteil der Trifokalbrille</source>
+        <translation>olive – intermediate portion of trifocals</translation>
+    </message>
+    <message>
+        <source>kastanienbraun – Nahteil der Trifokalbrille</source>
+        <translation>maroon – near portion of trifocals</translation>
+    </message>
+    <message>
+        <source>petrol – Gleitsichtbrille</source>
+        <translation>teal – progressive lenses</translation>
+    </message>
+    <message>
+        <source>violett – Nahkomfortglas</source>
+        <translation>purple – degressive lens</translation>
+    </message>
+    <message>
+        <source>HS1</source>
+        <translation>HS1</translation>
+    </message>
+    <message>
+        <source>HS2</source>
+        <translation>HS2</translation>
+    </message>
+    <message>
+        <source>Didi-Gebiet</source>
+        <translation>Clear vision</translation>
+    </message>
+    <message>
+        <source>Ferne</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Nähe</source>
+        <translation>Near</translation>
+    </message>
+    <message>
+        <source>Zwischenteil</source>
+        <translation>Intermediate</translation>
+    </message>
+    <message>
+        <source>%1: %2 bis %3</source>
+        <translation>%1: %2 to %3</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>&lt;h2&gt;Lumetra – Hilfe&lt;/h2&gt;
