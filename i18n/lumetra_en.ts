@@ -2156,11 +2156,14 @@ oder Beispiels noch einmal, in einem Fenster neben der Zeichnung, das offen blei
 am Fenster weiterarbeitet.&lt;/li&gt;
 &lt;li&gt;Nur im Menü: &lt;b&gt;Abbildung kopieren&lt;/b&gt; und &lt;b&gt;Abbildung speichern …&lt;/b&gt; geben die Zeichnung, wie sie
 in ein Arbeitsblatt gehört: mit optischer Achse, Unendlich-Zeichen und den Marken (R, F&apos;), auf Weiß und
-ohne Schaltflächen, Felder und Regler. &lt;b&gt;Bild kopieren&lt;/b&gt; und &lt;b&gt;Bild speichern …&lt;/b&gt; geben die
+ohne Schaltflächen, Felder und Regler. Bei den Didi-Gebieten steht die Entfernungsskala dort in doppelt
+so großer Schrift, und eine Legende unter der Zeichnung nennt die Farben der gezeigten Balken.
+&lt;b&gt;Bild kopieren&lt;/b&gt; und &lt;b&gt;Bild speichern …&lt;/b&gt; geben die
 Zeichenfläche allein, &lt;b&gt;Fenster kopieren&lt;/b&gt; das ganze Fenster.&lt;/li&gt;
 &lt;li&gt;Nur im Menü: Ist &lt;b&gt;Abbildung mit Bildunterschrift&lt;/b&gt; angehakt, trägt die Abbildung unter der
 Zeichnung eine Zeile mit den Werten der Situation: bei den Didi-Gebieten die Verordnung (sph, cyl, A, Add),
-ΔAmax und die gezeigte Brille, sonst die Refraktion mit AR und, wo sie zu sehen sind, e und S&apos;.&lt;/li&gt;
+ΔAmax und die gezeigte Brille und in einer zweiten Zeile die Didi-Gebiete der gezeigten Balken, wie die
+Seite der Brille sie zeigt; sonst die Refraktion mit AR und, wo sie zu sehen sind, e und S&apos;.&lt;/li&gt;
 &lt;/ul&gt;
 
 </source>
@@ -2186,11 +2189,14 @@ opened last once more, in a window beside the drawing that can stay open while y
 window.&lt;/li&gt;
 &lt;li&gt;In the menu only: &lt;b&gt;Copy figure&lt;/b&gt; and &lt;b&gt;Save figure …&lt;/b&gt; give the drawing as it belongs on a
 worksheet: with the optical axis, the infinity signs and the marks (R, F&apos;), on white and without
-buttons, boxes and sliders. &lt;b&gt;Copy picture&lt;/b&gt; and &lt;b&gt;Save picture …&lt;/b&gt; give the drawing surface
+buttons, boxes and sliders. For the ranges of clear vision the distance scale is set there in letters
+twice as large, and a legend under the drawing names the colours of the bars shown.
+&lt;b&gt;Copy picture&lt;/b&gt; and &lt;b&gt;Save picture …&lt;/b&gt; give the drawing surface
 alone, &lt;b&gt;Copy window&lt;/b&gt; the whole window.&lt;/li&gt;
 &lt;li&gt;In the menu only: when &lt;b&gt;Figure with caption&lt;/b&gt; is ticked, the figure carries a line under the
 drawing with the values of the situation: for the ranges of clear vision the prescription (sph, cyl, A, Add),
-ΔAmax and the spectacles shown, otherwise the refraction with AR and, where they are shown, e and S&apos;.&lt;/li&gt;
+ΔAmax and the spectacles shown, and on a second line the ranges of the bars shown as the spectacles&apos; page
+shows them; otherwise the refraction with AR and, where they are shown, e and S&apos;.&lt;/li&gt;
 &lt;/ul&gt;
 
 </translation>

@@ -205,11 +205,14 @@ QString helpText()
                           "am Fenster weiterarbeitet.</li>\n"
                           "<li>Nur im Menü: <b>Abbildung kopieren</b> und <b>Abbildung speichern …</b> geben die Zeichnung, wie sie\n"
                           "in ein Arbeitsblatt gehört: mit optischer Achse, Unendlich-Zeichen und den Marken (R, F'), auf Weiß und\n"
-                          "ohne Schaltflächen, Felder und Regler. <b>Bild kopieren</b> und <b>Bild speichern …</b> geben die\n"
+                          "ohne Schaltflächen, Felder und Regler. Bei den Didi-Gebieten steht die Entfernungsskala dort in doppelt\n"
+                          "so großer Schrift, und eine Legende unter der Zeichnung nennt die Farben der gezeigten Balken.\n"
+                          "<b>Bild kopieren</b> und <b>Bild speichern …</b> geben die\n"
                           "Zeichenfläche allein, <b>Fenster kopieren</b> das ganze Fenster.</li>\n"
                           "<li>Nur im Menü: Ist <b>Abbildung mit Bildunterschrift</b> angehakt, trägt die Abbildung unter der\n"
                           "Zeichnung eine Zeile mit den Werten der Situation: bei den Didi-Gebieten die Verordnung (sph, cyl, A, Add),\n"
-                          "ΔAmax und die gezeigte Brille, sonst die Refraktion mit AR und, wo sie zu sehen sind, e und S'.</li>\n"
+                          "ΔAmax und die gezeigte Brille und in einer zweiten Zeile die Didi-Gebiete der gezeigten Balken, wie die\n"
+                          "Seite der Brille sie zeigt; sonst die Refraktion mit AR und, wo sie zu sehen sind, e und S'.</li>\n"
                           "</ul>\n"
                           "\n"),
         QT_TRANSLATE_NOOP("Help",
