@@ -1768,6 +1768,81 @@
     </message>
 </context>
 <context>
+    <name>Figure</name>
+    <message>
+        <source>rot – Hauptschnitt 1 ohne Korrektion</source>
+        <translation>red – principal meridian 1 uncorrected</translation>
+    </message>
+    <message>
+        <source>grün – Hauptschnitt 2 ohne Korrektion</source>
+        <translation>green – principal meridian 2 uncorrected</translation>
+    </message>
+    <message>
+        <source>blau – mit Fernkorrektion</source>
+        <translation>blue – with distance correction</translation>
+    </message>
+    <message>
+        <source>kastanienbraun – Lesebrille</source>
+        <translation>maroon – reading glasses</translation>
+    </message>
+    <message>
+        <source>blau – Fernteil der Bifokalbrille</source>
+        <translation>blue – distance portion of bifocals</translation>
+    </message>
+    <message>
+        <source>kastanienbraun – Nahteil der Bifokalbrille</source>
+        <translation>maroon – near portion of bifocals</translation>
+    </message>
+    <message>
+        <source>blau – Fernteil der Trifokalbrille</source>
+        <translation>blue – distance portion of trifocals</translation>
+    </message>
+    <message>
+        <source>oliv – Zwischenteil der Trifokalbrille</source>
+        <translation>olive – intermediate portion of trifocals</translation>
+    </message>
+    <message>
+        <source>kastanienbraun – Nahteil der Trifokalbrille</source>
+        <translation>maroon – near portion of trifocals</translation>
+    </message>
+    <message>
+        <source>petrol – Gleitsichtbrille</source>
+        <translation>teal – progressive lenses</translation>
+    </message>
+    <message>
+        <source>violett – Nahkomfortglas</source>
+        <translation>purple – degressive lens</translation>
+    </message>
+    <message>
+        <source>HS1</source>
+        <translation>HS1</translation>
+    </message>
+    <message>
+        <source>HS2</source>
+        <translation>HS2</translation>
+    </message>
+    <message>
+        <source>Didi-Gebiet</source>
+        <translation>Clear vision</translation>
+    </message>
+    <message>
+        <source>Ferne</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Nähe</source>
+        <translation>Near</translation>
+    </message>
+    <message>
+        <source>Zwischenteil</source>
+        <translation>Intermediate</translation>
+    </message>
+    <message>
+        <source>%1: %2 bis %3</source>
+        <translation>%1: %2 to %3</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>&lt;h2&gt;Lumetra – Hilfe&lt;/h2&gt;
@@ -2089,68 +2164,6 @@ appear.&lt;/p&gt;
 </translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Bedienung mit der Tastatur&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; und &lt;b&gt;Umschalt+Tab&lt;/b&gt; gehen von Element zu Element, die &lt;b&gt;Leertaste&lt;/b&gt; wählt eine
-Darstellungsart oder Refraktion und drückt eine Schaltfläche.&lt;/li&gt;
-&lt;li&gt;In einem Eingabefeld beginnt die &lt;b&gt;Leertaste&lt;/b&gt; eine neue Eingabe wie ein Mausklick;
-&lt;b&gt;Enter&lt;/b&gt; übernimmt den Wert.&lt;/li&gt;
-&lt;li&gt;Die &lt;b&gt;Pfeiltasten&lt;/b&gt; bewegen einen Schieberegler und wechseln die Seite der Brillenarten.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;F5&lt;/b&gt; – Anzeige aktualisieren (wie ein Klick auf die Leiste oben)&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Strg+C&lt;/b&gt; – Bild kopieren (in einem Eingabefeld: dessen Text), &lt;b&gt;Strg+Umschalt+C&lt;/b&gt; – Fenster
-kopieren, &lt;b&gt;Strg+S&lt;/b&gt; – Bild speichern, &lt;b&gt;Strg+P&lt;/b&gt; – Drucken&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Strg+Umschalt+S&lt;/b&gt; – Fall speichern (die Situation mit Titel und Notiz), &lt;b&gt;Strg+O&lt;/b&gt; – Fall
-öffnen; eine Falldatei, die auf das Fenster gezogen wird, öffnet sich ebenso.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Strg+Plus&lt;/b&gt;, &lt;b&gt;Strg+Minus&lt;/b&gt; – Fenster vergrößern oder verkleinern (50 % bis 200 %),
-&lt;b&gt;Strg+0&lt;/b&gt; – zurück zur Größe beim Start, die zum Bildschirm passt&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; – diese Hilfe. Ein Rechtsklick auf die Zeichnung, &lt;b&gt;Umschalt+F10&lt;/b&gt; oder die Menütaste
-öffnen ein Menü mit diesen Befehlen, den Beispielen (fertige Fälle mit Titel und Beschreibung) und der
-Sprache (Deutsch / English).&lt;/li&gt;
-&lt;li&gt;Nur im Menü: &lt;b&gt;Beschreibung des Falls …&lt;/b&gt; zeigt Titel und Notiz des zuletzt geöffneten Falls
-oder Beispiels noch einmal, in einem Fenster neben der Zeichnung, das offen bleiben kann, während man
-am Fenster weiterarbeitet.&lt;/li&gt;
-&lt;li&gt;Nur im Menü: &lt;b&gt;Abbildung kopieren&lt;/b&gt; und &lt;b&gt;Abbildung speichern …&lt;/b&gt; geben die Zeichnung, wie sie
-in ein Arbeitsblatt gehört: mit optischer Achse, Unendlich-Zeichen und den Marken (R, F&apos;), auf Weiß und
-ohne Schaltflächen, Felder und Regler. &lt;b&gt;Bild kopieren&lt;/b&gt; und &lt;b&gt;Bild speichern …&lt;/b&gt; geben die
-Zeichenfläche allein, &lt;b&gt;Fenster kopieren&lt;/b&gt; das ganze Fenster.&lt;/li&gt;
-&lt;li&gt;Nur im Menü: Ist &lt;b&gt;Abbildung mit Bildunterschrift&lt;/b&gt; angehakt, trägt die Abbildung unter der
-Zeichnung eine Zeile mit den Werten der Situation: bei den Bereichen deutlichen Sehens die Verordnung (sph, cyl, A, Add),
-ΔAmax und die gezeigte Brille, sonst die Refraktion mit AR und, wo sie zu sehen sind, e und S&apos;.&lt;/li&gt;
-&lt;/ul&gt;
-
-</source>
-        <translation>&lt;h3&gt;Using the keyboard&lt;/h3&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; and &lt;b&gt;Shift+Tab&lt;/b&gt; go from control to control; the &lt;b&gt;Space bar&lt;/b&gt; chooses a
-display mode or refraction and presses a button.&lt;/li&gt;
-&lt;li&gt;In a box the &lt;b&gt;Space bar&lt;/b&gt; starts a new entry as a mouse click does;
-&lt;b&gt;Enter&lt;/b&gt; applies the value.&lt;/li&gt;
-&lt;li&gt;The &lt;b&gt;arrow keys&lt;/b&gt; move a slider and switch the page of the kinds of spectacles.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;F5&lt;/b&gt; – update display (as a click on the bar at the top)&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Ctrl+C&lt;/b&gt; – copy picture (in a box: its text), &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; – copy
-window, &lt;b&gt;Ctrl+S&lt;/b&gt; – save picture, &lt;b&gt;Ctrl+P&lt;/b&gt; – print&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Ctrl+Shift+S&lt;/b&gt; – save case (the situation with a title and a note), &lt;b&gt;Ctrl+O&lt;/b&gt; – open
-case; a case file dragged onto the window opens as well.&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;Ctrl+Plus&lt;/b&gt;, &lt;b&gt;Ctrl+Minus&lt;/b&gt; – zoom the window in or out (50 % to 200 %),
-&lt;b&gt;Ctrl+0&lt;/b&gt; – back to the size at start, the one that fits the screen&lt;/li&gt;
-&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; – this help. A right click on the drawing, &lt;b&gt;Shift+F10&lt;/b&gt; or the menu key
-open a menu with these commands, the examples (ready cases with a title and a description) and the
-language (Deutsch / English).&lt;/li&gt;
-&lt;li&gt;In the menu only: &lt;b&gt;Case description …&lt;/b&gt; shows the title and note of the case or example
-opened last once more, in a window beside the drawing that can stay open while you go on working in the
-window.&lt;/li&gt;
-&lt;li&gt;In the menu only: &lt;b&gt;Copy figure&lt;/b&gt; and &lt;b&gt;Save figure …&lt;/b&gt; give the drawing as it belongs on a
-worksheet: with the optical axis, the infinity signs and the marks (R, F&apos;), on white and without
-buttons, boxes and sliders. &lt;b&gt;Copy picture&lt;/b&gt; and &lt;b&gt;Save picture …&lt;/b&gt; give the drawing surface
-alone, &lt;b&gt;Copy window&lt;/b&gt; the whole window.&lt;/li&gt;
-&lt;li&gt;In the menu only: when &lt;b&gt;Figure with caption&lt;/b&gt; is ticked, the figure carries a line under the
-drawing with the values of the situation: for the ranges of clear vision the prescription (sph, cyl, A, Add),
-ΔAmax and the spectacles shown, otherwise the refraction with AR and, where they are shown, e and S&apos;.&lt;/li&gt;
-&lt;/ul&gt;
-
-</translation>
-    </message>
-    <message>
         <source>&lt;h3&gt;Übungen&lt;/h3&gt;
 &lt;p&gt;&lt;b&gt;Übungen …&lt;/b&gt; im Menü der Zeichnung (oder &lt;b&gt;F9&lt;/b&gt;) öffnet neben dem Fenster Aufgaben mit
 Zufallswerten: das Brillenglas S&apos; für einen Fernpunkt und e, Fernpunkt und Fernpunktrefraktion, Nahpunkt
@@ -2236,6 +2249,75 @@ beyond that they give 0 D, while a small residual amplitude is measured because 
 Measured values depend on the method (moving a target closer gives more than adding minus lenses, objective
 measurements less than subjective ones) and vary from person to person. The ΔAmax slider reaches from 1 to
 4 D; an amplitude outside that is not shown by the window, and the solution says so.&lt;/p&gt;
+
+</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Bedienung mit der Tastatur&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; und &lt;b&gt;Umschalt+Tab&lt;/b&gt; gehen von Element zu Element, die &lt;b&gt;Leertaste&lt;/b&gt; wählt eine
+Darstellungsart oder Refraktion und drückt eine Schaltfläche.&lt;/li&gt;
+&lt;li&gt;In einem Eingabefeld beginnt die &lt;b&gt;Leertaste&lt;/b&gt; eine neue Eingabe wie ein Mausklick;
+&lt;b&gt;Enter&lt;/b&gt; übernimmt den Wert.&lt;/li&gt;
+&lt;li&gt;Die &lt;b&gt;Pfeiltasten&lt;/b&gt; bewegen einen Schieberegler und wechseln die Seite der Brillenarten.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;F5&lt;/b&gt; – Anzeige aktualisieren (wie ein Klick auf die Leiste oben)&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Strg+C&lt;/b&gt; – Bild kopieren (in einem Eingabefeld: dessen Text), &lt;b&gt;Strg+Umschalt+C&lt;/b&gt; – Fenster
+kopieren, &lt;b&gt;Strg+S&lt;/b&gt; – Bild speichern, &lt;b&gt;Strg+P&lt;/b&gt; – Drucken&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Strg+Umschalt+S&lt;/b&gt; – Fall speichern (die Situation mit Titel und Notiz), &lt;b&gt;Strg+O&lt;/b&gt; – Fall
+öffnen; eine Falldatei, die auf das Fenster gezogen wird, öffnet sich ebenso.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Strg+Plus&lt;/b&gt;, &lt;b&gt;Strg+Minus&lt;/b&gt; – Fenster vergrößern oder verkleinern (50 % bis 200 %),
+&lt;b&gt;Strg+0&lt;/b&gt; – zurück zur Größe beim Start, die zum Bildschirm passt&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; – diese Hilfe. Ein Rechtsklick auf die Zeichnung, &lt;b&gt;Umschalt+F10&lt;/b&gt; oder die Menütaste
+öffnen ein Menü mit diesen Befehlen, den Beispielen (fertige Fälle mit Titel und Beschreibung) und der
+Sprache (Deutsch / English).&lt;/li&gt;
+&lt;li&gt;Nur im Menü: &lt;b&gt;Beschreibung des Falls …&lt;/b&gt; zeigt Titel und Notiz des zuletzt geöffneten Falls
+oder Beispiels noch einmal, in einem Fenster neben der Zeichnung, das offen bleiben kann, während man
+am Fenster weiterarbeitet.&lt;/li&gt;
+&lt;li&gt;Nur im Menü: &lt;b&gt;Abbildung kopieren&lt;/b&gt; und &lt;b&gt;Abbildung speichern …&lt;/b&gt; geben die Zeichnung, wie sie
+in ein Arbeitsblatt gehört: mit optischer Achse, Unendlich-Zeichen und den Marken (R, F&apos;), auf Weiß und
+ohne Schaltflächen, Felder und Regler. Bei den Bereichen deutlichen Sehens steht die Entfernungsskala dort in
+doppelt so großer Schrift, und eine Legende unter der Zeichnung nennt die Farben der gezeigten Balken.
+&lt;b&gt;Bild kopieren&lt;/b&gt; und &lt;b&gt;Bild speichern …&lt;/b&gt; geben die
+Zeichenfläche allein, &lt;b&gt;Fenster kopieren&lt;/b&gt; das ganze Fenster.&lt;/li&gt;
+&lt;li&gt;Nur im Menü: Ist &lt;b&gt;Abbildung mit Bildunterschrift&lt;/b&gt; angehakt, trägt die Abbildung unter der
+Zeichnung eine Zeile mit den Werten der Situation: bei den Bereichen deutlichen Sehens die Verordnung (sph,
+cyl, A, Add), ΔAmax und die gezeigte Brille und in einer zweiten Zeile die Bereiche deutlichen Sehens der
+gezeigten Balken, wie die Seite der Brille sie zeigt; sonst die Refraktion mit AR und, wo sie zu sehen sind,
+e und S&apos;.&lt;/li&gt;
+&lt;/ul&gt;
+
+</source>
+        <translation>&lt;h3&gt;Using the keyboard&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Tab&lt;/b&gt; and &lt;b&gt;Shift+Tab&lt;/b&gt; go from control to control; the &lt;b&gt;Space bar&lt;/b&gt; chooses a
+display mode or refraction and presses a button.&lt;/li&gt;
+&lt;li&gt;In a box the &lt;b&gt;Space bar&lt;/b&gt; starts a new entry as a mouse click does;
+&lt;b&gt;Enter&lt;/b&gt; applies the value.&lt;/li&gt;
+&lt;li&gt;The &lt;b&gt;arrow keys&lt;/b&gt; move a slider and switch the page of the kinds of spectacles.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;F5&lt;/b&gt; – update display (as a click on the bar at the top)&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Ctrl+C&lt;/b&gt; – copy picture (in a box: its text), &lt;b&gt;Ctrl+Shift+C&lt;/b&gt; – copy
+window, &lt;b&gt;Ctrl+S&lt;/b&gt; – save picture, &lt;b&gt;Ctrl+P&lt;/b&gt; – print&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Ctrl+Shift+S&lt;/b&gt; – save case (the situation with a title and a note), &lt;b&gt;Ctrl+O&lt;/b&gt; – open
+case; a case file dragged onto the window opens as well.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Ctrl+Plus&lt;/b&gt;, &lt;b&gt;Ctrl+Minus&lt;/b&gt; – zoom the window in or out (50 % to 200 %),
+&lt;b&gt;Ctrl+0&lt;/b&gt; – back to the size at start, the one that fits the screen&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;F1&lt;/b&gt; – this help. A right click on the drawing, &lt;b&gt;Shift+F10&lt;/b&gt; or the menu key
+open a menu with these commands, the examples (ready cases with a title and a description) and the
+language (Deutsch / English).&lt;/li&gt;
+&lt;li&gt;In the menu only: &lt;b&gt;Case description …&lt;/b&gt; shows the title and note of the case or example
+opened last once more, in a window beside the drawing that can stay open while you go on working in the
+window.&lt;/li&gt;
+&lt;li&gt;In the menu only: &lt;b&gt;Copy figure&lt;/b&gt; and &lt;b&gt;Save figure …&lt;/b&gt; give the drawing as it belongs on a
+worksheet: with the optical axis, the infinity signs and the marks (R, F&apos;), on white and without
+buttons, boxes and sliders. For the ranges of clear vision the distance scale is set there in letters
+twice as large, and a legend under the drawing names the colours of the bars shown.
+&lt;b&gt;Copy picture&lt;/b&gt; and &lt;b&gt;Save picture …&lt;/b&gt; give the drawing surface
+alone, &lt;b&gt;Copy window&lt;/b&gt; the whole window.&lt;/li&gt;
+&lt;li&gt;In the menu only: when &lt;b&gt;Figure with caption&lt;/b&gt; is ticked, the figure carries a line under the
+drawing with the values of the situation: for the ranges of clear vision the prescription (sph, cyl, A, Add),
+ΔAmax and the spectacles shown, and on a second line the ranges of the bars shown as the spectacles&apos; page
+shows them; otherwise the refraction with AR and, where they are shown, e and S&apos;.&lt;/li&gt;
+&lt;/ul&gt;
 
 </translation>
     </message>

@@ -21,12 +21,15 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPointingDevice>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
@@ -167,6 +170,8 @@ private Q_SLOTS:
     void saveFailureLeavesNoFile_data();
     void saveFailureLeavesNoFile();
     void printFitsTheWindowOnAPage();
+    void printLeavesEveryCaptionUncovered_data();
+    void printLeavesEveryCaptionUncovered();
     void copyFigure_data();
     void copyFigure();
     void saveFigure_data();
@@ -174,6 +179,8 @@ private Q_SLOTS:
     void figureOfAHiddenWindow();
     void figureCaption_data();
     void figureCaption();
+    void figureLegend_data();
+    void figureLegend();
     void figureCarriesScaleAndObjectMarks();
     void markLabelsOffTheRays_data();
     void markLabelsOffTheRays();
@@ -379,6 +386,114 @@ void TestClassroom::printFitsTheWindowOnAPage()
     QVERIFY(content.size() > 20000); // the window is on it, not an empty page
 }
 
+namespace {
+// The range display with an addition of 2 dpt, on the page of spectacles `page`.
+void showRangePage(TFormDidi &f, int page)
+{
+    clickRadio(f.rb_Didi);
+    typeInto(f.ed_add, QStringLiteral("2"));
+    pressEnter(f.ed_add);
+    clickTab(f.PageControl_akkogebiete, page);
+}
+
+// The page of a printed PDF as poppler draws it, `dpi` pixels to the inch.
+QImage pdfPageImage(const QString &pdf, int dpi)
+{
+    QTemporaryDir dir;
+    const QString base = dir.filePath(QStringLiteral("page"));
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                                         QStringLiteral("-singlefile"), pdf, base});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// Where the window lies on a printed page: everything that is not the paper's white.
+QRect inkOf(const QImage &page)
+{
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixel(x, y) != qRgb(255, 255, 255))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+} // namespace
+
+// On the printed window every caption of the range page shown can be read as on
+// the screen: the face of the chosen tab above it covers none of its characters.
+// The captions stand on the grey of their page and have no white pixel in the
+// window; on paper they have none either, and they carry ink.
+// Printed by the print module through the printer (the desktop), and painted as the
+// page's PDF download paints it (A4 landscape, 300 dpi).
+void TestClassroom::printLeavesEveryCaptionUncovered_data()
+{
+    QTest::addColumn<bool>("asThePage");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("caption"); // the page's first line
+    for (const bool asThePage : {false, true}) {
+        const char *path = asThePage ? "page's PDF" : "printer";
+        QTest::addRow("%s, s. c.", path) << asThePage << 1 << QStringLiteral("Label35");
+        QTest::addRow("%s, c. c.", path) << asThePage << 2 << QStringLiteral("Label9");
+        QTest::addRow("%s, reading glasses", path) << asThePage << 3 << QStringLiteral("Label20");
+        QTest::addRow("%s, bifocals", path) << asThePage << 4 << QStringLiteral("Label39");
+        QTest::addRow("%s, trifocals", path) << asThePage << 5 << QStringLiteral("Label40");
+        QTest::addRow("%s, progressive", path) << asThePage << 6 << QStringLiteral("Label41");
+    }
+}
+
+void TestClassroom::printLeavesEveryCaptionUncovered()
+{
+    QFETCH(bool, asThePage);
+    QFETCH(int, page);
+    QFETCH(QString, caption);
+    Window w;
+    showRangePage(*w, page);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("druck.pdf"));
+    if (asThePage) {
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageOrientation(QPageLayout::Landscape);
+        writer.setResolution(300);
+        QPainter painter(&writer);
+        paintWindowFitted(painter, w->widget());
+    } else {
+        w->Classroom().SetUpPrinter = [&](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        };
+        press(*w, Qt::Key_P, Qt::ControlModifier);
+    }
+    const QImage printed = pdfPageImage(pdf, 150);
+    QVERIFY2(!printed.isNull(), "pdftoppm could not read the print");
+
+    const QImage window = w->widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect onPaper = inkOf(printed);
+    const double scale = onPaper.width() / double(window.width());
+    QVERIFY2(qAbs(onPaper.height() - window.height() * scale) < 3, "the window is printed whole");
+    const QRect label = inWindow(*w, w->FindControl(caption));
+    const auto count = [](const QImage &image, const QRect &r, auto which) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += which(QColor(image.pixel(x, y)));
+        return n;
+    };
+    const auto white = [](const QColor &c) { return c.red() > 250 && c.green() > 250 && c.blue() > 250; };
+    const auto ink = [](const QColor &c) { return qGray(c.rgb()) < 100; };
+    QCOMPARE(count(window, label, white), 0);
+    QVERIFY(count(window, label, ink) > 100);
+    const QRect printedLabel(onPaper.left() + qRound(label.left() * scale), onPaper.top() + qRound(label.top() * scale),
+                             qRound(label.width() * scale), qRound(label.height() * scale));
+    QCOMPARE(count(printed, printedLabel, white), 0);
+    // As much ink as on the screen, give or take the smoothing of the smaller pixels.
+    const double inkShare = count(printed, printedLabel, ink) / (count(window, label, ink) * scale * scale);
+    QVERIFY2(inkShare > 0.6 && inkShare < 1.6, qPrintable(QString::number(inkShare)));
+}
+
 // "Abbildung kopieren": the drawing surface as a student sees it on a worksheet.
 // Where the window shows the optical axis, an infinity sign or a mark with its
 // label over the picture, the figure shows the same pixels; everywhere else it
@@ -416,10 +531,22 @@ void TestClassroom::copyFigure()
     const WindowState before(*w);
     QGuiApplication::clipboard()->clear();
     chooseFromPictureMenuByKeys(*w, QStringLiteral("Abbildung kopieren"));
-    const QImage figure = rgb32(QGuiApplication::clipboard()->image());
+    QImage figure = rgb32(QGuiApplication::clipboard()->image());
     // The rows of the canvas, from its left edge to the right edge of the right
-    // infinity sign, which stands beside the canvas.
-    QCOMPARE(figure.size(), QSize(1594, 268));
+    // infinity sign, which stands beside the canvas; in the range display the
+    // scale set for paper and the legend of the bars below them.
+    const bool ranges = w->rb_Didi->Checked();
+    QCOMPARE(figure.width(), 1594);
+    QCOMPARE(figure.height() > 268, ranges);
+    // The figure sets the distance scale on its own: above it, the drawing is the
+    // canvas without its scale.
+    const QImage withoutScale = rgb32(pictureWithoutDistanceScale(*w));
+    int drawingRows = 268;
+    while (ranges && drawingRows > 0 && withoutScale.copy(0, 0, withoutScale.width(), drawingRows) != rgb32(picture(*w)).copy(0, 0, withoutScale.width(), drawingRows))
+        --drawingRows;
+    QVERIFY(drawingRows > 200);
+    const QImage fullFigure = figure;
+    figure = fullFigure.copy(0, 0, 1594, drawingRows);
 
     // The window is as it was: the canvas, every pixel shown, every control.
     const WindowState after(*w);
@@ -431,10 +558,10 @@ void TestClassroom::copyFigure()
     // figure's pixels.
     const QRect onCanvas = inWindow(*w, w->Image_Auge);
     const QRect surface(onCanvas.topLeft(), QPoint(inWindow(*w, w->img_u_rechts).right(), onCanvas.bottom()));
-    const QImage window = before.shown.copy(surface);
+    const QImage window = before.shown.copy(surface).copy(0, 0, 1594, drawingRows);
     QCOMPARE(window.size(), figure.size());
     const QRect canvasRect = onCanvas.translated(-surface.topLeft());
-    const QImage canvas = rgb32(before.canvas);
+    const QImage canvas = withoutScale;
     const QStringList parts{"img_u_links", "img_u_rechts", "img_OA1", "lab_R_M", "lab_R_H",
                             "lab_Pkt_R_Myo", "lab_Pkt_R_Hyp", "lab_pkt_F_", "lab_F_"};
     QList<QRect> partRects, otherRects;
@@ -512,7 +639,7 @@ void TestClassroom::copyFigure()
     QVERIFY(w->Zoom() < 1.0);
     QGuiApplication::clipboard()->clear();
     chooseFromPictureMenu(*w, QStringLiteral("Abbildung kopieren"));
-    QCOMPARE(rgb32(QGuiApplication::clipboard()->image()), figure);
+    QCOMPARE(rgb32(QGuiApplication::clipboard()->image()), fullFigure);
     QCOMPARE(picture(*w), before.canvas);
 }
 
@@ -573,28 +700,94 @@ void TestClassroom::figureOfAHiddenWindow()
     QVERIFY(ofHidden != rgb32(picture(hidden))); // with the axis, signs and marks, on white
 }
 
+namespace {
+// The pixels `text` darkens when the picture's characters write it in black on white.
+QList<QPoint> inkOfText(const QString &text)
+{
+    TCanvas written(TCanvas::TextWidth(text), TCanvas::TextRise() + TCanvas::TextHeight());
+    QImage white(written.Width(), written.Height(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    written.Assign(white);
+    written.TextOut(0, TCanvas::TextRise(), text);
+    QList<QPoint> ink;
+    for (int y = 0; y < written.Height(); ++y)
+        for (int x = 0; x < written.Width(); ++x)
+            if (written.image().pixel(x, y) != white.pixel(x, y))
+                ink << QPoint(x, y);
+    return ink;
+}
+
+// Whether `image` shows `text` written whole in black, somewhere.
+bool showsText(const QImage &image, const QString &text)
+{
+    const QList<QPoint> ink = inkOfText(text);
+    const int w = TCanvas::TextWidth(text), h = TCanvas::TextRise() + TCanvas::TextHeight();
+    for (int y = 0; y + h <= image.height(); ++y)
+        for (int x = 0; x + w <= image.width(); ++x)
+            if (std::all_of(ink.begin(), ink.end(),
+                            [&](QPoint p) { return image.pixel(x + p.x(), y + p.y()) == qRgb(0, 0, 0); }))
+                return true;
+    return false;
+}
+
+// The values typed into the prescription's boxes, each with Enter: "ed_sph=-2".
+void typePrescription(TFormDidi &f, const QStringList &typed)
+{
+    for (const QString &entry : typed) {
+        auto *box = static_cast<TNumberBox *>(f.FindControl(entry.section(QLatin1Char('='), 0, 0)));
+        typeInto(box, entry.section(QLatin1Char('='), 1));
+        pressEnter(box);
+    }
+}
+} // namespace
+
 // "Abbildung mit Bildunterschrift", ticked from the keyboard in the picture's
-// menu: the figure copied then has a white band under the drawing with one line,
-// the situation's values as the window's boxes show them, in the language in
-// use; the drawing above it is the figure without the line. Unticked, the figure
-// is as before.
+// menu: the figure copied then has a white band under the drawing with the
+// situation's values as the window's boxes show them, in the language in use; in
+// the range display a second line gives the ranges of the bars shown, as their
+// page's boxes give them. The drawing above it is the figure without the lines.
+// Unticked, the figure is as before.
 void TestClassroom::figureCaption_data()
 {
     QTest::addColumn<bool>("english");
     QTest::addColumn<Steps>("steps");
+    QTest::addColumn<QStringList>("typed"); // into the prescription's boxes, before the page is chosen
     QTest::addColumn<QString>("e"); // typed into e with the corrected eye; empty: none
     QTest::addColumn<QString>("caption");
-    const Steps astigmatic{{"rb_Didi"}, -1, QString(), 1};
+    const QStringList astigmatic{"ed_sph=-2", "ed_cyl=-1,5", "ed_Achse=90"};
+    const QStringList presbyopic{"ed_sph=-2", "ed_add=2"};
+    const auto onPage = [](int page) { return Steps{{"rb_Didi"}, -1, QString(), page}; };
     const Steps correctedMyopia{{"rb_Myo", "rb_Korr"}, 16, QString(), -1};
-    QTest::newRow("Deutsch, ranges s. c.") << false << astigmatic << QString()
-        << QStringLiteral("Verordnung   sph = −2,00 dpt   cyl = −1,50 dpt   A = 90°   Add = 0,00 dpt   ΔAmax = 1,00 dpt   ohne Korrektion (s. c.)");
-    QTest::newRow("English, ranges s. c.") << true << astigmatic << QString()
-        << QStringLiteral("Prescription   sph = −2.00 dpt   cyl = −1.50 dpt   A = 90°   Add = 0.00 dpt   ΔAmax = 1.00 dpt   uncorrected (s.c.)");
-    QTest::newRow("Deutsch, corrected myopia") << false << correctedMyopia << QStringLiteral("12")
+    const QString multifocal = QStringLiteral("Verordnung   sph = −2,00 dpt   cyl = 0,00 dpt   A = 0°   Add = 2,00 dpt   ΔAmax = 1,00 dpt   ");
+    // HS1 = −3,5 dpt: aR = 1 / −3,5 = −0,286 m, aP = 1 / (−3,5 − 1) = −0,222 m; HS2 = −2 dpt: −0,500 and −0,333 m.
+    QTest::newRow("Deutsch, ranges s. c.") << false << onPage(1) << astigmatic << QString()
+        << QStringLiteral("Verordnung   sph = −2,00 dpt   cyl = −1,50 dpt   A = 90°   Add = 0,00 dpt   ΔAmax = 1,00 dpt   ohne Korrektion (s. c.)\n"
+                          "HS1: −0,286 m bis −0,222 m; HS2: −0,500 m bis −0,333 m");
+    QTest::newRow("English, ranges s. c.") << true << onPage(1) << QStringList{"ed_sph=-2", "ed_cyl=-1.5", "ed_Achse=90"} << QString()
+        << QStringLiteral("Prescription   sph = −2.00 dpt   cyl = −1.50 dpt   A = 90°   Add = 0.00 dpt   ΔAmax = 1.00 dpt   uncorrected (s.c.)\n"
+                          "HS1: −0.286 m to −0.222 m; HS2: −0.500 m to −0.333 m");
+    // +0,5 dpt and ΔAmax 1 dpt: from the far point 2 m behind the eye through infinity to 2 m in front.
+    QTest::newRow("Deutsch, s. c. through infinity") << false << onPage(1) << QStringList{"ed_sph=0,5"} << QString()
+        << QStringLiteral("Verordnung   sph = 0,50 dpt   cyl = 0,00 dpt   A = 0°   Add = 0,00 dpt   ΔAmax = 1,00 dpt   ohne Korrektion (s. c.)\n"
+                          "HS1: 2,000 m bis −2,000 m; HS2: 2,000 m bis −2,000 m");
+    // Add 2 dpt and ΔAmax 1 dpt: the distance correction to 1 m, the near part from 1 / −2 to 1 / −3 m,
+    // the intermediate part (Add / 2) from 1 / −1 to 1 / −2 m.
+    QTest::newRow("Deutsch, c. c.") << false << onPage(2) << presbyopic << QString()
+        << multifocal + QStringLiteral("mit Fernkorrektion (c. c.)\nDidi-Gebiet: −∞ bis −1,00 m");
+    QTest::newRow("Deutsch, bifocals") << false << onPage(4) << presbyopic << QString()
+        << multifocal + QStringLiteral("Bifokalbrille\nFerne: −∞ bis −1,00 m; Nähe: −0,50 m bis −0,33 m");
+    QTest::newRow("Deutsch, trifocals") << false << onPage(5) << presbyopic << QString()
+        << multifocal + QStringLiteral("Trifokalbrille\nFerne: −∞ bis −1,00 m; Zwischenteil: −1,00 m bis −0,50 m; Nähe: −0,50 m bis −0,33 m");
+    QTest::newRow("English, progressive") << true << onPage(6) << QStringList{"ed_sph=-2", "ed_add=2"} << QString()
+        << QStringLiteral("Prescription   sph = −2.00 dpt   cyl = 0.00 dpt   A = 0°   Add = 2.00 dpt   ΔAmax = 1.00 dpt   Progressive lenses\n"
+                          "Clear vision: −∞ to −0.33 m");
+    QTest::newRow("Deutsch, no page") << false << onPage(0) << presbyopic << QString()
+        << QStringLiteral("Verordnung   sph = −2,00 dpt   cyl = 0,00 dpt   A = 0°   Add = 2,00 dpt   ΔAmax = 1,00 dpt");
+    QTest::newRow("Deutsch, corrected myopia") << false << correctedMyopia << QStringList() << QStringLiteral("12")
         << QStringLiteral("Myopie   AR = −5,00 dpt   e = 12,0 mm   S' = −5,36 dpt");
-    QTest::newRow("English, corrected myopia") << true << correctedMyopia << QStringLiteral("12")
+    QTest::newRow("English, corrected myopia") << true << correctedMyopia << QStringList() << QStringLiteral("12")
         << QStringLiteral("Myopia   AR = −5.00 dpt   e = 12.0 mm   S' = −5.36 dpt");
-    QTest::newRow("Deutsch, far-point rays") << false << Steps{{"rb_Myo", "rb_FPstrahl"}, 8, {}, -1} << QString()
+    QTest::newRow("Deutsch, far-point rays") << false << Steps{{"rb_Myo", "rb_FPstrahl"}, 8, {}, -1} << QStringList() << QString()
         << QStringLiteral("Myopie   AR = −2,00 dpt");
 }
 
@@ -602,21 +795,22 @@ void TestClassroom::figureCaption()
 {
     QFETCH(bool, english);
     QFETCH(Steps, steps);
+    QFETCH(QStringList, typed);
     QFETCH(QString, e);
     QFETCH(QString, caption);
     Window w;
     w->Classroom().SetLanguage(english ? Language::English : Language::German);
-    take(*w, steps);
-    if (steps.radios.contains(QStringLiteral("rb_Didi"))) {
-        for (auto [box, typed] : {std::pair{w->ed_sph, "-2"}, {w->ed_cyl, "-1,5"}, {w->ed_Achse, "90"}}) {
-            typeInto(box, english ? QString::fromLatin1(typed).replace(QLatin1Char(','), QLatin1Char('.')) : QString::fromLatin1(typed));
-            pressEnter(box);
-        }
-    }
+    Steps first = steps;
+    first.rangePage = -1;
+    take(*w, first);
+    typePrescription(*w, typed);
+    if (steps.rangePage >= 0)
+        clickTab(w->PageControl_akkogebiete, steps.rangePage);
     if (!e.isEmpty()) {
         typeInto(w->ed_e, e);
         pressEnter(w->ed_e);
     }
+    QCOMPARE(::figureCaption(*w), caption);
     const QImage plain = figureImage(*w);
     const QString tick = english ? QStringLiteral("Figure with caption") : QStringLiteral("Abbildung mit Bildunterschrift");
     const QString copy = english ? QStringLiteral("Copy figure") : QStringLiteral("Abbildung kopieren");
@@ -629,34 +823,104 @@ void TestClassroom::figureCaption()
     QVERIFY(figure.height() > plain.height());
     QCOMPARE(figure.copy(0, 0, plain.width(), plain.height()), plain);
 
-    // The band holds exactly the line's characters, written whole, and nothing else.
+    // The band holds exactly the lines' characters, each written whole, and nothing else.
     const QImage band = figure.copy(0, plain.height(), figure.width(), figure.height() - plain.height());
-    TCanvas written(TCanvas::TextWidth(caption), TCanvas::TextRise() + TCanvas::TextHeight());
-    QImage white(written.Width(), written.Height(), QImage::Format_RGB32);
-    white.fill(Qt::white);
-    written.Assign(white);
-    written.TextOut(0, TCanvas::TextRise(), caption);
-    QList<QPoint> ink;
-    for (int y = 0; y < written.Height(); ++y)
-        for (int x = 0; x < written.Width(); ++x)
-            if (written.image().pixel(x, y) != white.pixel(x, y))
-                ink << QPoint(x, y);
+    qsizetype ink = 0;
+    for (const QString &line : caption.split(QLatin1Char('\n'))) {
+        ink += inkOfText(line).size();
+        QVERIFY2(showsText(band, line), qPrintable(line));
+    }
     int dark = 0;
     for (int y = 0; y < band.height(); ++y)
         for (int x = 0; x < band.width(); ++x)
             dark += band.pixel(x, y) != qRgb(255, 255, 255);
-    QCOMPARE(dark, ink.size());
-    bool found = false;
-    for (int y = 0; y + written.Height() <= band.height() && !found; ++y)
-        for (int x = 0; x + written.Width() <= band.width() && !found; ++x)
-            found = std::all_of(ink.begin(), ink.end(), [&](QPoint p) { return band.pixel(x + p.x(), y + p.y()) == qRgb(0, 0, 0); });
-    QVERIFY2(found, qPrintable(caption));
+    QCOMPARE(dark, ink);
 
-    // Unticked again: the figure without the line.
+    // Unticked again: the figure without the lines.
     chooseFromPictureMenuByKeys(*w, tick);
     QVERIFY(!w->Classroom().FigureCaption());
     chooseFromPictureMenuByKeys(*w, copy);
     QCOMPARE(rgb32(QGuiApplication::clipboard()->image()), plain);
+}
+
+namespace {
+// The colours of `image` within `rows` that cover at least `least` pixels, other
+// than white and black.
+QSet<QRgb> coloursIn(const QImage &image, int fromRow, int toRow, int least)
+{
+    QHash<QRgb, int> count;
+    for (int y = fromRow; y < toRow; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++count[image.pixel(x, y)];
+    QSet<QRgb> colours;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        if (it.value() >= least && it.key() != qRgb(255, 255, 255) && it.key() != qRgb(0, 0, 0))
+            colours.insert(it.key());
+    return colours;
+}
+
+// The colour a bar of `colour` has on the picture: put on with the not-XOR pen
+// over the window's colour.
+QRgb barColour(TColor colour)
+{
+    return toRgb(~(colour ^ clBtnFace) & 0xFFFFFF) | 0xff000000u;
+}
+} // namespace
+
+// Under the drawing of the ranges, the figure names the colours of the bars it
+// shows: for each a piece of bar in the very colour of its bars, and what it
+// stands for, in the help's words. Without bars, no legend.
+void TestClassroom::figureLegend_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QList<TColor>>("colours");
+    QTest::addColumn<QStringList>("meanings");
+    QTest::newRow("s. c.") << false << 1 << QList<TColor>{HS1Farbe, HS2Farbe}
+        << QStringList{"rot – Hauptschnitt 1 ohne Korrektion", "grün – Hauptschnitt 2 ohne Korrektion"};
+    QTest::newRow("c. c.") << false << 2 << QList<TColor>{ccFarbe} << QStringList{"blau – mit Fernkorrektion"};
+    QTest::newRow("reading glasses") << false << 3 << QList<TColor>{LesebrilleFarbe} << QStringList{"kastanienbraun – Lesebrille"};
+    QTest::newRow("bifocals") << false << 4 << QList<TColor>{bifo1Farbe, bifo2Farbe}
+        << QStringList{"blau – Fernteil der Bifokalbrille", "kastanienbraun – Nahteil der Bifokalbrille"};
+    QTest::newRow("trifocals") << false << 5 << QList<TColor>{trifo1Farbe, trifo2Farbe, trifo3Farbe}
+        << QStringList{"blau – Fernteil der Trifokalbrille", "oliv – Zwischenteil der Trifokalbrille",
+                       "kastanienbraun – Nahteil der Trifokalbrille"};
+    QTest::newRow("progressive") << false << 6 << QList<TColor>{gleiterFarbe} << QStringList{"petrol – Gleitsichtbrille"};
+    QTest::newRow("near comfort") << false << 7 << QList<TColor>{raumFarbe} << QStringList{"violett – Nahkomfortglas"};
+    QTest::newRow("English, bifocals") << true << 4 << QList<TColor>{bifo1Farbe, bifo2Farbe}
+        << QStringList{"blue – distance portion of bifocals", "maroon – near portion of bifocals"};
+    QTest::newRow("no page") << false << 0 << QList<TColor>{} << QStringList{};
+}
+
+void TestClassroom::figureLegend()
+{
+    QFETCH(bool, english);
+    QFETCH(int, page);
+    QFETCH(QList<TColor>, colours);
+    QFETCH(QStringList, meanings);
+    Window w;
+    w->Classroom().SetLanguage(english ? Language::English : Language::German);
+    clickRadio(w->rb_Didi);
+    typePrescription(*w, {QStringLiteral("ed_sph=-2"), english ? QStringLiteral("ed_cyl=-1.5") : QStringLiteral("ed_cyl=-1,5"),
+                          QStringLiteral("ed_add=2")});
+    clickTab(w->PageControl_akkogebiete, page);
+    QGuiApplication::clipboard()->clear();
+    chooseFromPictureMenuByKeys(*w, english ? QStringLiteral("Copy figure") : QStringLiteral("Abbildung kopieren"));
+    const QImage figure = rgb32(QGuiApplication::clipboard()->image());
+    const int canvasRows = figureBounds(*w).height();
+    QVERIFY(figure.height() > canvasRows);
+    // The pieces of bar below the drawing: the colours of the page's bars, each also
+    // on the drawing, and no other colour.
+    QSet<QRgb> expected;
+    for (TColor c : colours)
+        expected.insert(barColour(c));
+    QCOMPARE(coloursIn(figure, canvasRows, figure.height(), 200), expected);
+    const QSet<QRgb> onTheDrawing = coloursIn(figure, 0, canvasRows, 200);
+    for (QRgb c : expected)
+        QVERIFY2(onTheDrawing.contains(c), qPrintable(QString::number(c, 16)));
+    const QImage below = figure.copy(0, canvasRows, figure.width(), figure.height() - canvasRows);
+    for (const QString &meaning : meanings)
+        QVERIFY2(showsText(below, meaning), qPrintable(meaning));
 }
 
 // The figure of the range display carries the distance scale under the bars and,

@@ -268,6 +268,8 @@ private Q_SLOTS:
     void figuresAreThoseOfTheWindow();
     void printerThatFailsOrIsCancelled_data();
     void printerThatFailsOrIsCancelled();
+    void rangeFiguresOnPaper_data();
+    void rangeFiguresOnPaper();
     void pdfForTheBrowser_data();
     void pdfForTheBrowser();
 };
@@ -595,7 +597,7 @@ void TestWorksheet::noFigureOnTheWorksheetGivesTheAnswer()
             continue;
         const QImage &printed = images[k++];
         const QImage answer = figureOf(*shown, *t.situation);
-        QCOMPARE(printed.size(), answer.size());
+        QCOMPARE(printed.width(), answer.width()); // the range display is taller: its scale and legend
         const QString which = QStringLiteral("task %1 (%2)").arg(i + 1).arg(kindName(t.kind));
         switch (t.kind) {
         case TaskKind::LensPower:
@@ -675,6 +677,145 @@ void TestWorksheet::figuresAreThoseOfTheWindow()
                      return t.kind == TaskKind::SpectacleChoice;
                  }));
     }
+}
+
+namespace {
+// The vertical resolution at which each picture of a PDF is printed, in its order.
+QList<double> imageResolutions(const QString &pdf)
+{
+    QList<double> ppi;
+    const QStringList lines = QString::fromUtf8(run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})).split(QLatin1Char('\n'));
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList columns = lines[i].simplified().split(QLatin1Char(' '));
+        if (columns.size() > 13 && columns[2] == QLatin1String("image"))
+            ppi << columns[13].toDouble();
+    }
+    return ppi;
+}
+
+bool isInk(QRgb p)
+{
+    return qGray(p) < 80;
+}
+
+bool isColoured(QRgb p)
+{
+    return qAbs(qRed(p) - qGreen(p)) > 40 || qAbs(qGreen(p) - qBlue(p)) > 40 || qAbs(qRed(p) - qBlue(p)) > 40;
+}
+
+// The height in pixels of the tallest character of the distance scale's labels in
+// a figure of the ranges: of the connected pieces of ink below the axis and the
+// bars, left of the eye (whose lines are the first to run down more than 30 rows
+// there), the tallest that is no tick (a tick is a line one pixel wide).
+int scaleLabelHeight(const QImage &figure, int drawingRows)
+{
+    int axis = 0, most = 0;
+    for (int y = 0; y < drawingRows; ++y) {
+        int n = 0;
+        for (int x = 0; x < figure.width(); ++x)
+            n += isInk(figure.pixel(x, y));
+        if (n > most)
+            most = n, axis = y;
+    }
+    int top = axis + 12;
+    for (int y = 0; y < drawingRows; ++y)
+        for (int x = 0; x < figure.width() / 2; ++x)
+            if (isColoured(figure.pixel(x, y)))
+                top = std::max(top, y + 2);
+    int leftOfTheEye = figure.width();
+    for (int x = 0; x < figure.width() && leftOfTheEye == figure.width(); ++x) {
+        int run = 0;
+        for (int y = top; y < drawingRows && run <= 30; ++y)
+            run = isInk(figure.pixel(x, y)) ? run + 1 : 0;
+        if (run > 30)
+            leftOfTheEye = x;
+    }
+    QList<QList<bool>> seen(figure.height(), QList<bool>(leftOfTheEye, false));
+    int tallest = 0;
+    for (int y0 = top; y0 < figure.height(); ++y0)
+        for (int x0 = 0; x0 < leftOfTheEye; ++x0) {
+            if (seen[y0][x0] || !isInk(figure.pixel(x0, y0)))
+                continue;
+            QRect piece;
+            QList<QPoint> todo{{x0, y0}};
+            seen[y0][x0] = true;
+            while (!todo.isEmpty()) {
+                const QPoint p = todo.takeLast();
+                piece |= QRect(p, QSize(1, 1));
+                for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = p + d;
+                    if (q.x() >= 0 && q.x() < leftOfTheEye && q.y() >= top && q.y() < figure.height()
+                        && !seen[q.y()][q.x()] && isInk(figure.pixel(q))) {
+                        seen[q.y()][q.x()] = true;
+                        todo << q;
+                    }
+                }
+            }
+            if (piece.width() >= 3)
+                tallest = std::max(tallest, piece.height());
+        }
+    return tallest;
+}
+} // namespace
+
+// On the printed worksheet and worked solutions each figure of the ranges reads on
+// paper: the distance scale's labels stand at least 2 mm high (their pixels and
+// the resolution the PDF prints the picture at), and a figure with bars names
+// their colours under the drawing, in pieces of the bars' own colours.
+void TestWorksheet::rangeFiguresOnPaper_data()
+{
+    QTest::addColumn<WorksheetDocument>("document");
+    QTest::newRow("worksheet") << WorksheetDocument::Tasks;
+    QTest::newRow("worked solutions") << WorksheetDocument::WorkedSolutions;
+}
+
+void TestWorksheet::rangeFiguresOnPaper()
+{
+    QFETCH(WorksheetDocument, document);
+    constexpr int kSetWithEveryKind = 4711;
+    QTemporaryDir dir;
+    PrintingWindow p(kSetWithEveryKind, dir.filePath(QStringLiteral("sheet.pdf")));
+    const std::vector<Task> tasks = p.ex().Tasks();
+    const Entries entries = entriesIn(Language::German);
+    QVERIFY(choose(p.ex(), document == WorksheetDocument::Tasks ? entries.sheet : entries.worked, false));
+    const QList<QImage> images = imagesOf(p.pdf);
+    const QList<double> ppi = imageResolutions(p.pdf);
+    QCOMPARE(ppi.size(), images.size());
+    const int drawingRows = figureBounds(*p.w).height();
+    int k = 0, ofRanges = 0, withBars = 0;
+    for (const Task &t : tasks) {
+        const std::optional<Case> situation = document == WorksheetDocument::Tasks ? questionSituation(t) : t.situation;
+        if (!situation)
+            continue;
+        const QImage &figure = images.at(k);
+        const double ppiOfFigure = ppi.at(k++);
+        if (situation->displayMode != lumetra::cases::DisplayMode::Ranges)
+            continue;
+        ++ofRanges;
+        const double height_mm = scaleLabelHeight(figure, drawingRows) * 25.4 / ppiOfFigure;
+        QVERIFY2(height_mm >= 2.0, qPrintable(QStringLiteral("figure %1: labels %2 mm high").arg(k).arg(height_mm)));
+        QVERIFY2(height_mm < 4.0, qPrintable(QStringLiteral("figure %1: labels %2 mm high").arg(k).arg(height_mm)));
+        // The colours of the bars on the drawing and of the legend below it.
+        const auto colours = [&](int from, int to) {
+            QHash<QRgb, int> count;
+            for (int y = from; y < to; ++y)
+                for (int x = 0; x < figure.width(); ++x)
+                    if (isColoured(figure.pixel(x, y)))
+                        ++count[figure.pixel(x, y)];
+            QSet<QRgb> many;
+            for (auto it = count.cbegin(); it != count.cend(); ++it)
+                if (it.value() >= 200)
+                    many.insert(it.key());
+            return many;
+        };
+        const QSet<QRgb> bars = colours(0, drawingRows), legend = colours(drawingRows, figure.height());
+        QCOMPARE(legend.isEmpty(), bars.isEmpty());
+        QVERIFY2(bars.contains(legend), qPrintable(QStringLiteral("figure %1").arg(k)));
+        withBars += !bars.isEmpty();
+    }
+    QCOMPARE(k, images.size());
+    QVERIFY(ofRanges > 0);
+    QCOMPARE(withBars > 0, document == WorksheetDocument::WorkedSolutions);
 }
 
 void TestWorksheet::printerThatFailsOrIsCancelled_data()

@@ -15,6 +15,8 @@
 // Scale and labels are put on with the not-XOR pen and taken off by drawing them
 // again, with the decimal separator they were drawn with.
 
+#include "accommodation/distance_scale.h"
+
 #include "app/form_didi.h"
 
 #include <QString>
@@ -40,14 +42,6 @@ constexpr int kLabelRowsApart = 20;
 constexpr int kLabelGap = 8; // at least this much room between two labels of a row
 constexpr int kTickClearance = 3; // a tick passing a label keeps this far from it
 
-struct ScaleMark {
-    int x;           // the tick, on the dioptric scale
-    int tickEnd;     // the row below the tick's last pixel
-    QString text;
-    int left, top;   // the label's corner
-    int width;
-};
-
 // "5 m", "67 cm", "6,7 cm": metres down to 1 m, centimetres below, whole
 // numbers from 10 cm up and one decimal below.
 QString distanceText(double dpt, QChar separator)
@@ -66,21 +60,31 @@ QString distanceText(double dpt, QChar separator)
     return text;
 }
 
-// Every tick and label of the scale, placed for a picture `width` pixels wide.
-std::vector<ScaleMark> scaleMarks(const TFormDidi &f, QChar separator, int width)
+} // namespace
+
+namespace distance_scale {
+
+QChar separatorDrawn(const TFormDidi &f)
 {
-    std::vector<ScaleMark> marks;
-    int rowEnd[2] = {-kLabelGap, -kLabelGap}; // right edge of the last label on each row
+    return f.distanceScaleWithComma ? QLatin1Char(',') : QLatin1Char('.');
+}
+
+std::vector<Mark> marks(const TFormDidi &f, QChar separator, int width, int magnification)
+{
+    std::vector<Mark> marks;
+    const int gap = kLabelGap * magnification;
+    const int rowsApart = kLabelRowsApart * magnification;
+    const int firstRowTop = tickTop(f) + kTickLength + 2;
+    int rowEnd[2] = {-gap, -gap}; // right edge of the last label on each row
     auto place = [&](int x, const QString &text) {
-        const int w = TCanvas::TextWidth(text);
+        const int w = TCanvas::TextWidth(text) * magnification;
         const int left = x - w / 2;
         if (left < 0 || left + w > width)
             return;
         for (int row = 0; row < 2; ++row)
-            if (left >= rowEnd[row] + kLabelGap) {
+            if (left >= rowEnd[row] + gap) {
                 rowEnd[row] = left + w;
-                marks.push_back({x, tickTop(f) + kTickLength, text, left,
-                                 tickTop(f) + kTickLength + 2 + row * kLabelRowsApart, w});
+                marks.push_back({x, tickTop(f), tickTop(f) + kTickLength, text, left, firstRowTop + row * rowsApart, w});
                 return;
             }
     };
@@ -90,16 +94,15 @@ std::vector<ScaleMark> scaleMarks(const TFormDidi &f, QChar separator, int width
               (dpt == 0 ? QStringLiteral("\u2212") : QString()) + distanceText(dpt, separator));
     // Behind the eye: virtual points, from the eye towards infinity (the right
     // mark stands beyond the picture's edge).
-    rowEnd[0] = rowEnd[1] = -kLabelGap;
+    rowEnd[0] = rowEnd[1] = -gap;
     for (auto it = std::rbegin(kLabelled_dpt); it != std::rend(kLabelled_dpt); ++it)
         place(f.Pt_u_rechts.X - f.Pt_aus_dpt(*it), QStringLiteral("+") + distanceText(*it, separator));
     // A label of the second row is reached by its tick, down past the first
     // row, where no label of the first row is in the way.
-    const int firstRowTop = tickTop(f) + kTickLength + 2;
-    for (ScaleMark &m : marks) {
+    for (Mark &m : marks) {
         if (m.top == firstRowTop)
             continue;
-        const bool free = std::none_of(marks.begin(), marks.end(), [&](const ScaleMark &other) {
+        const bool free = std::none_of(marks.begin(), marks.end(), [&](const Mark &other) {
             return other.top == firstRowTop && m.x >= other.left - kTickClearance
                    && m.x < other.left + other.width + kTickClearance;
         });
@@ -109,28 +112,27 @@ std::vector<ScaleMark> scaleMarks(const TFormDidi &f, QChar separator, int width
     return marks;
 }
 
-void drawScale(TFormDidi &f, QChar separator)
+void strokeOnto(const TFormDidi &f, TCanvas &cv, QChar separator)
 {
-    TCanvas &cv = f.Image_Auge->Canvas();
     cv.Pen.Mode = TPenMode::pmNotXor;
     cv.Pen.Width = 1;
     cv.Pen.Color = clBlack;
     cv.Pen.Style = TPenStyle::psSolid;
-    for (const ScaleMark &m : scaleMarks(f, separator, cv.Width())) {
-        cv.MoveTo(m.x, tickTop(f));
+    for (const Mark &m : marks(f, separator, cv.Width())) {
+        cv.MoveTo(m.x, m.tickTop);
         cv.LineTo(m.x, m.tickEnd);
         cv.TextOut(m.left, m.top, m.text);
     }
 }
 
-} // namespace
+} // namespace distance_scale
 
 void TFormDidi::drawDistanceScale()
 {
     if (distanceScaleDrawn)
         return;
     distanceScaleWithComma = DecimalSeparator() == QLatin1Char(',');
-    drawScale(*this, distanceScaleWithComma ? QLatin1Char(',') : QLatin1Char('.'));
+    distance_scale::strokeOnto(*this, Image_Auge->Canvas(), distance_scale::separatorDrawn(*this));
     distanceScaleDrawn = true;
 }
 
@@ -138,6 +140,6 @@ void TFormDidi::eraseDistanceScale()
 {
     if (!distanceScaleDrawn)
         return;
-    drawScale(*this, distanceScaleWithComma ? QLatin1Char(',') : QLatin1Char('.'));
+    distance_scale::strokeOnto(*this, Image_Auge->Canvas(), distance_scale::separatorDrawn(*this));
     distanceScaleDrawn = false;
 }

@@ -212,11 +212,15 @@ QString helpText()
                           "am Fenster weiterarbeitet.</li>\n"
                           "<li>Nur im Menü: <b>Abbildung kopieren</b> und <b>Abbildung speichern …</b> geben die Zeichnung, wie sie\n"
                           "in ein Arbeitsblatt gehört: mit optischer Achse, Unendlich-Zeichen und den Marken (R, F'), auf Weiß und\n"
-                          "ohne Schaltflächen, Felder und Regler. <b>Bild kopieren</b> und <b>Bild speichern …</b> geben die\n"
+                          "ohne Schaltflächen, Felder und Regler. Bei den Bereichen deutlichen Sehens steht die Entfernungsskala dort in\n"
+                          "doppelt so großer Schrift, und eine Legende unter der Zeichnung nennt die Farben der gezeigten Balken.\n"
+                          "<b>Bild kopieren</b> und <b>Bild speichern …</b> geben die\n"
                           "Zeichenfläche allein, <b>Fenster kopieren</b> das ganze Fenster.</li>\n"
                           "<li>Nur im Menü: Ist <b>Abbildung mit Bildunterschrift</b> angehakt, trägt die Abbildung unter der\n"
-                          "Zeichnung eine Zeile mit den Werten der Situation: bei den Bereichen deutlichen Sehens die Verordnung (sph, cyl, A, Add),\n"
-                          "ΔAmax und die gezeigte Brille, sonst die Refraktion mit AR und, wo sie zu sehen sind, e und S'.</li>\n"
+                          "Zeichnung eine Zeile mit den Werten der Situation: bei den Bereichen deutlichen Sehens die Verordnung (sph,\n"
+                          "cyl, A, Add), ΔAmax und die gezeigte Brille und in einer zweiten Zeile die Bereiche deutlichen Sehens der\n"
+                          "gezeigten Balken, wie die Seite der Brille sie zeigt; sonst die Refraktion mit AR und, wo sie zu sehen sind,\n"
+                          "e und S'.</li>\n"
                           "</ul>\n"
                           "\n"),
         QT_TRANSLATE_NOOP("Help",

@@ -323,14 +323,32 @@ bool ClassroomTools::FigureCaption() const
     return figureCaption_->isChecked();
 }
 
+QImage windowImage(QWidget *window, double pixelRatio)
+{
+    QImage image(window->size() * pixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(window->palette().color(QPalette::Window));
+    window->render(&image);
+    return image;
+}
+
 void paintWindowFitted(QPainter &painter, QWidget *window)
 {
-    // The window as it stands, with its values, as large as the page allows.
+    // The window as it stands, with its values, as large as the page allows. It
+    // goes onto the page as the window's own image: drawn by the widgets straight
+    // into a PDF or a printer, the face of the chosen tab of the range pages came
+    // out taller than on the screen and covered the top line of its page. Three
+    // image pixels to a window pixel keep the captions sharp on paper, and the
+    // image goes in without loss, the drawing surface's lines as on the screen.
     const QRect page = painter.viewport();
     const double fit = std::min(page.width() / double(window->width()), page.height() / double(window->height()));
-    painter.translate((page.width() - window->width() * fit) / 2, 0);
-    painter.scale(fit, fit);
-    window->render(&painter);
+    const QImage image = windowImage(window, kPrintPixelRatio);
+    painter.save();
+    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
+    painter.drawImage(QRectF((page.width() - window->width() * fit) / 2, 0, window->width() * fit,
+                             window->height() * fit),
+                      image);
+    painter.restore();
 }
 
 void ClassroomTools::ShowHelp()

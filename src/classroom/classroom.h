@@ -8,6 +8,7 @@
 
 #include "cases/case_file.h"
 
+#include <QImage>
 #include <QKeySequence>
 #include <QString>
 #include <functional>
@@ -211,8 +212,13 @@ QString caseFolder(const QString &lastCase);
 // file system and browser takes.
 QString fileNameBase(const QString &title);
 
-// Paints the window as it stands, fitted to the painter's page and centred across it.
+// Paints the window as it stands, fitted to the painter's page and centred across it:
+// the image windowImage gives at kPrintPixelRatio, so that the paper shows what the
+// screen shows.
 void paintWindowFitted(QPainter &painter, QWidget *window);
+// The window as its widgets draw it, `pixelRatio` image pixels to a window pixel.
+QImage windowImage(QWidget *window, double pixelRatio);
+inline constexpr double kPrintPixelRatio = 3;
 
 // Gives every control of the window a name for assistive technology, in the
 // language in use.

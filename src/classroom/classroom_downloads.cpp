@@ -27,7 +27,7 @@ void ClassroomTools::setUpFileDialogs()
 // A case saved is a download under the name from its title.
 void ClassroomTools::deliverCase(const lumetra::cases::Case &c, const QString &suggestedName)
 {
-    QFileDialog::saveFileContent(lumetra::cases::serializeCase(c), suggestedName);
+    toolkit::DeliverDownload(lumetra::cases::serializeCase(c), suggestedName);
 }
 
 // The browser's file picker; its file is read by the page and checked as a file is.
@@ -56,12 +56,12 @@ QByteArray pngOf(const QImage &image)
 
 void ClassroomTools::SavePicture()
 {
-    QFileDialog::saveFileContent(pngOf(form_.Image_Auge->Canvas().image()), SuggestedFileName());
+    toolkit::DeliverDownload(pngOf(form_.Image_Auge->Canvas().image()), SuggestedFileName());
 }
 
 void ClassroomTools::SaveFigure()
 {
-    QFileDialog::saveFileContent(pngOf(figureImage(form_, FigureCaption())), SuggestedFigureFileName());
+    toolkit::DeliverDownload(pngOf(figureImage(form_, FigureCaption())), SuggestedFigureFileName());
 }
 
 void ClassroomTools::Print()
@@ -78,5 +78,5 @@ void ClassroomTools::Print()
         QPainter painter(&writer);
         paintWindowFitted(painter, form_.widget());
     }
-    QFileDialog::saveFileContent(pdf, QFileInfo(SuggestedFileName()).completeBaseName() + QStringLiteral(".pdf"));
+    toolkit::DeliverDownload(pdf, QFileInfo(SuggestedFileName()).completeBaseName() + QStringLiteral(".pdf"));
 }

@@ -9,7 +9,7 @@
 #include "exercises/exercises_window.h"
 #include "exercises/worksheet.h"
 
-#include <QFileDialog>
+#include "toolkit/form.h"
 
 void ClassroomTools::PrintWorksheet()
 {
@@ -19,7 +19,7 @@ void ClassroomTools::PrintWorksheet()
         if (!exercises_)
             return;
         const int number = exercises_->TaskSetNumber();
-        QFileDialog::saveFileContent(worksheetPdf(number, exercises_->Tasks(), document),
+        toolkit::DeliverDownload(worksheetPdf(number, exercises_->Tasks(), document),
                                      worksheetFileName(number, document));
     });
 }

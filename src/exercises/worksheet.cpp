@@ -142,7 +142,9 @@ constexpr double kFooter_mm = 10;     // the footer's room at the foot of the bo
 constexpr double kBlockGap_mm = 7;    // between two tasks
 constexpr double kAnswerGap_mm = 3;   // between two short answers
 constexpr double kFigureWidth = 0.8;  // the figure's share of the text width
-constexpr double kAnswerFigureWidth = 0.6; // in the worked solutions, under the lines
+// In the worked solutions, under the lines: as wide as on the worksheet, so that
+// the labels of the distance scale stand 2 mm high on paper there too.
+constexpr double kAnswerFigureWidth = kFigureWidth;
 constexpr double kAnswerLine_mm = 30; // the line a number is written on
 
 QFont windowFont(double points, bool bold = false)

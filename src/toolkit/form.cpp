@@ -6,10 +6,12 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QMoveEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QResource>
@@ -21,6 +23,7 @@
 #include <algorithm>
 #ifdef Q_OS_WASM
 #include <emscripten.h>
+#include <emscripten/bind.h>
 #endif
 
 namespace toolkit {
@@ -441,6 +444,48 @@ void Announce(QWidget *shown)
     QAccessible::updateAccessibility(&event);
 }
 
+#ifdef Q_OS_WASM
+namespace {
+// The window whose keys a download took: made active again when the page has the
+// keyboard back, unless another window has become active meanwhile.
+QPointer<QWidget> g_windowBeforeDownload;
+
+void giveTheKeysBack()
+{
+    QWidget *window = g_windowBeforeDownload;
+    if (window && window->isVisible() && !QApplication::activeWindow() && !QApplication::activePopupWidget())
+        window->activateWindow();
+}
+} // namespace
+#endif
+
+void DeliverDownload(const QByteArray &content, const QString &name)
+{
+#ifdef Q_OS_WASM
+    // The element with the keyboard (the canvas, or the mirror's element of a control),
+    // and the window active, taken before the download. The browser's download may take
+    // the keyboard from the page, at once or while it asks where the file goes: the
+    // element gets it back at once, once the browser has dealt with the download's
+    // click, and when the page has the keyboard again.
+    g_windowBeforeDownload = QApplication::activeWindow();
+    EM_ASM({
+        const before = document.activeElement;
+        const giveBack = () => {
+            if (before && before !== document.body && before.isConnected && document.activeElement !== before)
+                before.focus({preventScroll: true});
+            Module.lumetraGiveTheKeysBack();
+        };
+        Module.lumetraGiveKeysBackAfterDownload = giveBack;
+        window.addEventListener("focus", giveBack, {once: true});
+        setTimeout(giveBack, 0);
+    });
+    QFileDialog::saveFileContent(content, name);
+    EM_ASM({ Module.lumetraGiveKeysBackAfterDownload(); });
+#else
+    QFileDialog::saveFileContent(content, name);
+#endif
+}
+
 QString PageAddress()
 {
 #ifdef Q_OS_WASM
@@ -458,3 +503,10 @@ MessagePresenter SetMessagePresenter(MessagePresenter p)
 }
 
 } // namespace toolkit
+
+#ifdef Q_OS_WASM
+EMSCRIPTEN_BINDINGS(lumetra_downloads)
+{
+    emscripten::function("lumetraGiveTheKeysBack", &toolkit::giveTheKeysBack);
+}
+#endif

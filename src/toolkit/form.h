@@ -76,6 +76,12 @@ MessagePresenter SetMessagePresenter(MessagePresenter presenter);
 // only on a secure page whose browser lets pages write images.
 bool ClipboardTakesPictures();
 
+// Hands `content` to the user as a file named `name`: in the browser a download. The
+// browser's download takes the keyboard from the page's element that had it, so that
+// F1 and the other keys did nothing until a click; the element gets it back, and so do
+// the keys of the window that was active.
+void DeliverDownload(const QByteArray &content, const QString &name);
+
 // The address of the page the program runs in, as the browser shows it; empty
 // on the desktop.
 QString PageAddress();

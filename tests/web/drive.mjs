@@ -1620,6 +1620,44 @@ async function main() {
   const pdfText = pdf.data.toString("latin1");
   const pages = (pdfText.match(/\/Type\s*\/Page[^s]/g) || []).length;
   check(pdfText.startsWith("%PDF") && pages === 1, "Drucken gives a one-page PDF", `${pdf.name}, ${pdf.data.length} bytes, ${pages} page(s)`);
+  // The keys go on working after the download, with no click: F1 opens the help,
+  // after Ctrl+P and after "Drucken …" chosen in the picture's menu.
+  // A browser that asks where the file goes takes the keyboard from the page while it
+  // asks, and gives the window back its focus after; here the page's element loses the
+  // keyboard and the window is focused again, as then.
+  const helpOpensAfter = async (how, browserTookTheKeys = false) => {
+    if (browserTookTheKeys) {
+      await page.evaluate(() => {
+        if (document.activeElement && document.activeElement !== document.body) document.activeElement.blur();
+        window.dispatchEvent(new FocusEvent("blur"));
+      });
+      await page.waitForTimeout(200);
+      await page.evaluate(() => window.dispatchEvent(new FocusEvent("focus")));
+    }
+    const before = decode(await page.screenshot());
+    await page.keyboard.press("F1");
+    let changed = 0;
+    for (let waited = 0; waited < 5000 && changed <= 100000; waited += 250) {
+      await page.waitForTimeout(250);
+      changed = differingPixels(before, decode(await page.screenshot()));
+    }
+    check(changed > 100000, `after the print download (${how}) F1 opens the help at once, with no click`,
+          `${changed} pixels changed`);
+    await page.keyboard.press("Escape");
+    await page.waitForTimeout(400);
+  };
+  await helpOpensAfter("Ctrl+P");
+  const printedFromMenu = await download(page, async () => {
+    await openMenuFromKeyboard(page);
+    // "Bild kopieren" is lit; six down pass Fenster kopieren, Bild speichern, Abbildung
+    // kopieren, Abbildung speichern and Abbildung mit Bildunterschrift to Drucken.
+    for (let i = 0; i < 6; i++) await page.keyboard.press("ArrowDown", { delay: 40 });
+    await page.keyboard.press("Enter");
+  });
+  check(printedFromMenu.name === pdf.name, "Drucken … in the picture's menu gives the same download", printedFromMenu.name);
+  await helpOpensAfter("the picture's menu");
+  await download(page, () => page.keyboard.press("Control+p"));
+  await helpOpensAfter("Ctrl+P, the browser asking where the file goes", true);
 
   // The clipboard: the picture as PNG where the browser allows it.
   await page.context().grantPermissions(["clipboard-read", "clipboard-write"], { origin: new URL(url).origin });
