@@ -1822,10 +1822,6 @@
         <translation>HS2</translation>
     </message>
     <message>
-        <source>Didi-Gebiet</source>
-        <translation>Clear vision</translation>
-    </message>
-    <message>
         <source>Ferne</source>
         <translation>Distance</translation>
     </message>
@@ -1840,6 +1836,10 @@
     <message>
         <source>%1: %2 bis %3</source>
         <translation>%1: %2 to %3</translation>
+    </message>
+    <message>
+        <source>Bereich deutlichen Sehens</source>
+        <translation>Range of clear vision</translation>
     </message>
 </context>
 <context>

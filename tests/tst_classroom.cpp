@@ -179,6 +179,8 @@ private Q_SLOTS:
     void figureOfAHiddenWindow();
     void figureCaption_data();
     void figureCaption();
+    void captionOfWhatThePictureWasDrawnWith_data();
+    void captionOfWhatThePictureWasDrawnWith();
     void figureLegend_data();
     void figureLegend();
     void figureCarriesScaleAndObjectMarks();
@@ -764,31 +766,77 @@ void TestClassroom::figureCaption_data()
         << QStringLiteral("Verordnung   sph = −2,00 dpt   cyl = −1,50 dpt   A = 90°   Add = 0,00 dpt   ΔAmax = 1,00 dpt   ohne Korrektion (s. c.)\n"
                           "HS1: −0,286 m bis −0,222 m; HS2: −0,500 m bis −0,333 m");
     QTest::newRow("English, ranges s. c.") << true << onPage(1) << QStringList{"ed_sph=-2", "ed_cyl=-1.5", "ed_Achse=90"} << QString()
-        << QStringLiteral("Prescription   sph = −2.00 dpt   cyl = −1.50 dpt   A = 90°   Add = 0.00 dpt   ΔAmax = 1.00 dpt   uncorrected (s.c.)\n"
+        << QStringLiteral("Prescription   sph = −2.00 D   cyl = −1.50 D   ax = 90°   Add = 0.00 D   ΔAmax = 1.00 D   uncorrected (s.c.)\n"
                           "HS1: −0.286 m to −0.222 m; HS2: −0.500 m to −0.333 m");
-    // +0,5 dpt and ΔAmax 1 dpt: from the far point 2 m behind the eye through infinity to 2 m in front.
+    // +0,5 D and ΔAmax 1 D: from the far point 2 m behind the eye through infinity to 2 m in front.
     QTest::newRow("Deutsch, s. c. through infinity") << false << onPage(1) << QStringList{"ed_sph=0,5"} << QString()
         << QStringLiteral("Verordnung   sph = 0,50 dpt   cyl = 0,00 dpt   A = 0°   Add = 0,00 dpt   ΔAmax = 1,00 dpt   ohne Korrektion (s. c.)\n"
                           "HS1: 2,000 m bis −2,000 m; HS2: 2,000 m bis −2,000 m");
     // Add 2 dpt and ΔAmax 1 dpt: the distance correction to 1 m, the near part from 1 / −2 to 1 / −3 m,
     // the intermediate part (Add / 2) from 1 / −1 to 1 / −2 m.
     QTest::newRow("Deutsch, c. c.") << false << onPage(2) << presbyopic << QString()
-        << multifocal + QStringLiteral("mit Fernkorrektion (c. c.)\nDidi-Gebiet: −∞ bis −1,00 m");
+        << multifocal + QStringLiteral("mit Fernkorrektion (c. c.)\nBereich deutlichen Sehens: −∞ bis −1,00 m");
     QTest::newRow("Deutsch, bifocals") << false << onPage(4) << presbyopic << QString()
         << multifocal + QStringLiteral("Bifokalbrille\nFerne: −∞ bis −1,00 m; Nähe: −0,50 m bis −0,33 m");
     QTest::newRow("Deutsch, trifocals") << false << onPage(5) << presbyopic << QString()
         << multifocal + QStringLiteral("Trifokalbrille\nFerne: −∞ bis −1,00 m; Zwischenteil: −1,00 m bis −0,50 m; Nähe: −0,50 m bis −0,33 m");
     QTest::newRow("English, progressive") << true << onPage(6) << QStringList{"ed_sph=-2", "ed_add=2"} << QString()
-        << QStringLiteral("Prescription   sph = −2.00 dpt   cyl = 0.00 dpt   A = 0°   Add = 2.00 dpt   ΔAmax = 1.00 dpt   Progressive lenses\n"
-                          "Clear vision: −∞ to −0.33 m");
+        << QStringLiteral("Prescription   sph = −2.00 D   cyl = 0.00 D   ax = 0°   Add = 2.00 D   ΔAmax = 1.00 D   Progressive lenses\n"
+                          "Range of clear vision: −∞ to −0.33 m");
     QTest::newRow("Deutsch, no page") << false << onPage(0) << presbyopic << QString()
         << QStringLiteral("Verordnung   sph = −2,00 dpt   cyl = 0,00 dpt   A = 0°   Add = 2,00 dpt   ΔAmax = 1,00 dpt");
     QTest::newRow("Deutsch, corrected myopia") << false << correctedMyopia << QStringList() << QStringLiteral("12")
         << QStringLiteral("Myopie   AR = −5,00 dpt   e = 12,0 mm   S' = −5,36 dpt");
     QTest::newRow("English, corrected myopia") << true << correctedMyopia << QStringList() << QStringLiteral("12")
-        << QStringLiteral("Myopia   AR = −5.00 dpt   e = 12.0 mm   S' = −5.36 dpt");
+        << QStringLiteral("Myopia   AR = −5.00 D   e = 12.0 mm   S' = −5.36 D");
     QTest::newRow("Deutsch, far-point rays") << false << Steps{{"rb_Myo", "rb_FPstrahl"}, 8, {}, -1} << QStringList() << QString()
         << QStringLiteral("Myopie   AR = −2,00 dpt");
+}
+
+// A value typed into a box and left with Tab is not applied yet: the caption says
+// what the picture was drawn with.
+void TestClassroom::captionOfWhatThePictureWasDrawnWith_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("e, Deutsch") << false << "ed_e" << "14" << QStringLiteral("Myopie   AR = −5,00 dpt   e = 12,0 mm   S' = −5,36 dpt");
+    QTest::newRow("e, English") << true << "ed_e" << "14" << QStringLiteral("Myopia   AR = −5.00 D   e = 12.0 mm   S' = −5.36 D");
+    QTest::newRow("AR, Deutsch") << false << "ed_ar_dpt" << "-4,5" << QStringLiteral("Myopie   AR = −5,00 dpt   e = 12,0 mm   S' = −5,36 dpt");
+    QTest::newRow("sph, Deutsch") << false << "ed_sph" << "-4"
+                                  << QStringLiteral("Verordnung   sph = −2,00 dpt   cyl = 0,00 dpt   A = 0°   Add = 0,00 dpt   "
+                                                    "ΔAmax = 1,00 dpt   ohne Korrektion (s. c.)\nHS1: −0,500 m bis −0,333 m; "
+                                                    "HS2: −0,500 m bis −0,333 m");
+}
+
+void TestClassroom::captionOfWhatThePictureWasDrawnWith()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, caption);
+    Window w;
+    w->Classroom().SetLanguage(english ? Language::English : Language::German);
+    auto *entry = dynamic_cast<TNumberBox *>(w->FindControl(box));
+    QVERIFY(entry);
+    if (box == QLatin1String("ed_sph")) {
+        take(*w, Steps{{"rb_Didi"}, -1, QString(), -1});
+        typePrescription(*w, {QStringLiteral("ed_sph=-2")});
+        clickTab(w->PageControl_akkogebiete, 1);
+    } else {
+        take(*w, Steps{{"rb_Myo", "rb_Korr"}, 16, QString(), -1});
+        typeInto(w->ed_e, QStringLiteral("12"));
+        pressEnter(w->ed_e);
+    }
+    QCOMPARE(::figureCaption(*w), caption);
+    QTest::mouseClick(entry->widget(), Qt::LeftButton);
+    typeInto(entry, typed);
+    QTest::keyClick(entry->widget(), Qt::Key_Tab);
+    double inBox = 0, wasTyped = 0;
+    QVERIFY(TNumberBox::parse(entry->Text(), inBox) && TNumberBox::parse(typed, wasTyped));
+    QCOMPARE(inBox, wasTyped);              // the box shows what was typed …
+    QCOMPARE(::figureCaption(*w), caption); // … the caption what was drawn
 }
 
 void TestClassroom::figureCaption()

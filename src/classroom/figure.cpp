@@ -186,9 +186,11 @@ QImage legendBand(const std::vector<LegendEntry> &entries, int width)
 }
 
 // "sph = −2,00 dpt": a symbol and the text of its box.
-QString valueOf(const QString &symbol, const TNumberBox *box, const QString &unit)
+// A value the picture was drawn with, in the format of its box: what a box holds
+// typed and not yet applied is not what the picture shows.
+QString valueOf(const QString &symbol, const TNumberBox *box, double value, const QString &unit)
 {
-    return symbol + QStringLiteral(" = ") + box->Text() + unit;
+    return symbol + QStringLiteral(" = ") + box->format(value) + unit;
 }
 // A limit of a range as its page shows it: the text of its box with the unit, or
 // the infinity sign that stands in the box's place.
@@ -217,9 +219,9 @@ QString rangesShown(const TFormDidi &f)
         ranges = {{QT_TRANSLATE_NOOP("Figure", "HS1"), f.ed_arHS1, f.lab_unendlich_arHS1, f.ed_aPHS1, f.lab_unendlich_apHS1},
                   {QT_TRANSLATE_NOOP("Figure", "HS2"), f.ed_arHS2, f.lab_unendlich_arHS2, f.ed_aPHS2, f.lab_unendlich_apHS2}};
     else if (f.ist_cc_gezeichnet)
-        ranges = {{QT_TRANSLATE_NOOP("Figure", "Didi-Gebiet"), nullptr, f.lab_unendlich_cc, f.ed_apcc, nullptr}};
+        ranges = {{QT_TRANSLATE_NOOP("Figure", "Bereich deutlichen Sehens"), nullptr, f.lab_unendlich_cc, f.ed_apcc, nullptr}};
     else if (f.ist_lesebrille_gezeichnet)
-        ranges = {{QT_TRANSLATE_NOOP("Figure", "Didi-Gebiet"), f.ed_arccN_Lesebrille, nullptr, f.ed_apccN_lesebrille, nullptr}};
+        ranges = {{QT_TRANSLATE_NOOP("Figure", "Bereich deutlichen Sehens"), f.ed_arccN_Lesebrille, nullptr, f.ed_apccN_lesebrille, nullptr}};
     else if (f.ist_bifo_gezeichnet)
         ranges = {{QT_TRANSLATE_NOOP("Figure", "Ferne"), nullptr, f.lab_unendlich_bi, f.ed_bi_aPccF, nullptr},
                   {QT_TRANSLATE_NOOP("Figure", "Nähe"), f.ed_bi_aRccN, nullptr, f.ed_bi_apccN, nullptr}};
@@ -228,9 +230,9 @@ QString rangesShown(const TFormDidi &f)
                   {QT_TRANSLATE_NOOP("Figure", "Zwischenteil"), f.ed_tri_aRccZ, nullptr, f.ed_tri_aPccZ, nullptr},
                   {QT_TRANSLATE_NOOP("Figure", "Nähe"), f.ed_tri_aRccN, nullptr, f.ed_tri_aPccN, nullptr}};
     else if (f.ist_gleiter_gezeichnet)
-        ranges = {{QT_TRANSLATE_NOOP("Figure", "Didi-Gebiet"), nullptr, f.lab_unendlich_gleiter, f.ed_Gl_aPccN, nullptr}};
+        ranges = {{QT_TRANSLATE_NOOP("Figure", "Bereich deutlichen Sehens"), nullptr, f.lab_unendlich_gleiter, f.ed_Gl_aPccN, nullptr}};
     else if (f.ist_raum_gezeichnet)
-        ranges = {{QT_TRANSLATE_NOOP("Figure", "Didi-Gebiet"), f.ed_deg_max, nullptr, f.ed_deg_min, nullptr}};
+        ranges = {{QT_TRANSLATE_NOOP("Figure", "Bereich deutlichen Sehens"), f.ed_deg_max, nullptr, f.ed_deg_min, nullptr}};
     QStringList shown;
     for (const RangeShown &r : ranges)
         shown << QCoreApplication::translate("Figure", "%1: %2 bis %3")
@@ -242,14 +244,16 @@ QString rangesShown(const TFormDidi &f)
 
 QString figureCaption(const TFormDidi &form)
 {
-    const QString dpt = QStringLiteral(" dpt");
+    // The window's own symbols and units, in the language in use ("dpt" / "D", "A" / "ax").
+    const QString dpt = QLatin1Char(' ') + QCoreApplication::translate("Window", "dpt");
     QStringList parts;
     QString ranges;
     if (form.rb_Didi->Checked()) {
         parts << form.Label1->Caption().simplified() // "Verordnung"
-              << valueOf(QStringLiteral("sph"), form.ed_sph, dpt) << valueOf(QStringLiteral("cyl"), form.ed_cyl, dpt)
-              << valueOf(QStringLiteral("A"), form.ed_Achse, QStringLiteral("°"))
-              << valueOf(QStringLiteral("Add"), form.ed_add, dpt)
+              << valueOf(QStringLiteral("sph"), form.ed_sph, form.sph, dpt)
+              << valueOf(QStringLiteral("cyl"), form.ed_cyl, form.cyl, dpt)
+              << valueOf(QCoreApplication::translate("Window", "A"), form.ed_Achse, form.achse, QStringLiteral("°"))
+              << valueOf(QStringLiteral("Add"), form.ed_add, form.add, dpt)
               // The ΔAmax the ranges are computed with: a step of its slider.
               << QStringLiteral("\u0394Amax = ") + form.ed_DAmax->format(form.DAmax) + dpt;
         const TPageControl *pages = form.PageControl_akkogebiete;
@@ -261,10 +265,10 @@ QString figureCaption(const TFormDidi &form)
         for (const TRadioButton *rb : {form.rb_emm, form.rb_Myo, form.rb_Hyp})
             if (rb->Checked())
                 parts << rb->Caption();
-        parts << valueOf(QStringLiteral("AR"), form.ed_ar_dpt, dpt);
+        parts << valueOf(QStringLiteral("AR"), form.ed_ar_dpt, form.AR_dpt, dpt);
         if (form.ist_S_sichtbar)
-            parts << valueOf(QStringLiteral("e"), form.ed_e, QStringLiteral(" mm"))
-                  << valueOf(QStringLiteral("S'"), form.ed_S_, dpt);
+            parts << valueOf(QStringLiteral("e"), form.ed_e, form.eOfS_mm, QStringLiteral(" mm"))
+                  << QStringLiteral("S' = ") + form.ed_S_->Text() + dpt; // the lens drawn, or ∞
     }
     QString caption = parts.join(QStringLiteral("   "));
     if (!ranges.isEmpty())

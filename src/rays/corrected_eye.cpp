@@ -188,6 +188,7 @@ void TFormDidi::Berechne_S_()
         return;
     }
     S_ = *power; // the focal point of the lens falls on R
+    eOfS_mm = ed_e->Value();
     ed_S_->SetValue(S_);
 }
 

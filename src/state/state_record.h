@@ -99,6 +99,7 @@ struct TStateRecord {
     double D_Auge = 0;   // power of the eye, dpt
     double f_Auge = 0;   // image-side focal length, m
     double S_ = 0;       // power of the correcting spectacle lens, dpt
+    double eOfS_mm = 0;  // the vertex distance S_ was computed for, mm
 
     // Prescription and accommodation inputs.
     double DAmax = 0;
