@@ -1766,6 +1766,10 @@
         <source>Das ist der Wert der Formel S&apos; = AR / (1 + e · AR), die AR am Hornhautscheitel misst. Hier ist AR an der Hauptebene H gemessen, und das dünne Glas steht e + 1,5 mm vor H: S&apos; = 1 / (e + 1,5 mm + aR).</source>
         <translation>That is the value of the formula S&apos; = AR / (1 + e · AR), which takes AR at the corneal apex. Here AR is measured at the principal plane H, and the thin lens stands e + 1.5 mm in front of H: S&apos; = 1 / (e + 1.5 mm + aR).</translation>
     </message>
+    <message>
+        <source>Richtig – zählt aber nicht, weil die Lösung schon gezeigt wurde.</source>
+        <translation>Right – but it does not count, as the solution was shown first.</translation>
+    </message>
 </context>
 <context>
     <name>Figure</name>

@@ -548,7 +548,7 @@ private Q_SLOTS:
         click(ex->SolutionButton());
         QVERIFY(ex->SolutionText()->toPlainText().contains(QStringLiteral("aR = 1 / AR")));
         answerRight(*ex);
-        QCOMPARE(ex->FeedbackLabel()->text(), QStringLiteral("Richtig."));
+        QCOMPARE(ex->FeedbackLabel()->text(), QStringLiteral("Richtig – zählt aber nicht, weil die Lösung schon gezeigt wurde."));
         QCOMPARE(ex->CountLabel()->text(), QStringLiteral("Richtig gelöst: 1 von 10"));
 
         // A choice task, answered with the space bar on the boxes.
@@ -571,6 +571,70 @@ private Q_SLOTS:
         click(ex->findChildren<QPushButton *>().at(0));
         QCOMPARE(ex->TaskSetNumber(), 12);
         QCOMPARE(ex->CountLabel()->text(), QStringLiteral("Richtig gelöst: 0 von 10"));
+    }
+
+    // A right answer after "Lösung zeigen" says that it does not count, in a colour
+    // other than the green of a counted one, when it is typed and when the task comes
+    // back; the count and the overview stay as they were.
+    void rightAfterTheSolutionDoesNotCount_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("counted");
+        QTest::addColumn<QString>("notCounted");
+        QTest::addColumn<QString>("countAfter");
+        QTest::addColumn<QString>("overviewRow");
+        QTest::newRow("German") << false << QStringLiteral("Richtig.")
+                                << QStringLiteral("Richtig – zählt aber nicht, weil die Lösung schon gezeigt wurde.")
+                                << QStringLiteral("Richtig gelöst: 1 von 10")
+                                << QStringLiteral("Aufgabe 1: Brillenglas für einen Fernpunkt – Lösung gezeigt");
+        QTest::newRow("English") << true << QStringLiteral("Right.")
+                                 << QStringLiteral("Right – but it does not count, as the solution was shown first.")
+                                 << QStringLiteral("Solved: 1 of 10")
+                                 << QStringLiteral("Task 1: Spectacle lens for a far point – solution shown");
+    }
+    void rightAfterTheSolutionDoesNotCount()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, counted);
+        QFETCH(QString, notCounted);
+        QFETCH(QString, countAfter);
+        QFETCH(QString, overviewRow);
+        Window w;
+        if (english)
+            w->Classroom().SetLanguage(Language::English);
+        const auto german = qScopeGuard([&w] { w->Classroom().SetLanguage(Language::German); });
+        ExercisesWindow &ex = openExercises(*w, 4711);
+        QVERIFY(QTest::qWaitForWindowExposed(&ex));
+        const QChar separator = english ? u'.' : u',';
+        const QColor green(0x00, 0x64, 0x00);
+        const auto shownColour = [&ex] { return ex.FeedbackLabel()->palette().color(QPalette::WindowText); };
+
+        // Task 2 answered right first: counted, in green.
+        click(ex.NextButton());
+        answerRight(ex, separator);
+        QCOMPARE(ex.FeedbackLabel()->text(), counted);
+        QCOMPARE(shownColour(), green);
+        QCOMPARE(ex.CountLabel()->text(), countAfter);
+
+        // Task 1: the solution, then the right value typed and Enter.
+        click(ex.PreviousButton());
+        QCOMPARE(ex.CurrentTask(), 0);
+        click(ex.SolutionButton());
+        answerRight(ex, separator);
+        QVERIFY(ex.FeedbackLabel()->isVisible());
+        QCOMPARE(ex.FeedbackLabel()->text(), notCounted);
+        QVERIFY2(shownColour() != green, qPrintable(shownColour().name()));
+        QCOMPARE(ex.CountLabel()->text(), countAfter);
+        QCOMPARE(ex.RightAnswers(), 1);
+        // Left and come back to: it still says so.
+        click(ex.NextButton());
+        click(ex.PreviousButton());
+        QCOMPARE(ex.FeedbackLabel()->text(), notCounted);
+        QVERIFY(shownColour() != green);
+        // The overview names the solution shown, not in green.
+        click(ex.SummaryButton());
+        QCOMPARE(ex.SummaryList()->item(0)->text(), overviewRow);
+        QVERIFY(ex.SummaryList()->item(0)->foreground().color() != green);
     }
 
     // Keyboard alone: the answer box has the focus when the window opens, Tab

@@ -1152,8 +1152,15 @@ void ExercisesWindow::showFeedback()
     switch (states_[std::size_t(current_)].feedback) {
     case Feedback::None: break;
     case Feedback::Right:
-        text = QCoreApplication::translate("Exercises", "Richtig.");
-        colour = QColor(0x00, 0x64, 0x00);
+        // Right after the solution was shown: said so, and not in the green of a
+        // counted answer.
+        if (states_[std::size_t(current_)].solutionShown && !states_[std::size_t(current_)].right) {
+            text = QCoreApplication::translate("Exercises", "Richtig – zählt aber nicht, weil die Lösung schon gezeigt wurde.");
+            colour = QColor(0x55, 0x55, 0x77);
+        } else {
+            text = QCoreApplication::translate("Exercises", "Richtig.");
+            colour = QColor(0x00, 0x64, 0x00);
+        }
         break;
     case Feedback::Wrong: {
         const QString hint = hintText(tasks_[std::size_t(current_)], states_[std::size_t(current_)].hint);
@@ -1229,6 +1236,9 @@ void ExercisesWindow::sizeForSet(int maxHeight)
         question = std::max(question, question_->heightForWidth(width));
         for (const Feedback f : {Feedback::Right, Feedback::Wrong, Feedback::NotANumber, Feedback::NoChoice}) {
             states_[i].feedback = f;
+            // A right answer after the solution says that it does not count.
+            states_[i].right = false;
+            states_[i].solutionShown = f == Feedback::Right;
             // A wrong answer's feedback with each hint it may get.
             for (const Hint h : {Hint::None, Hint::Sign, Hint::Unit, Hint::Swapped, Hint::RoundedEarly,
                                  Hint::VertexDistance, Hint::AtTheCornea}) {
