@@ -1763,8 +1763,8 @@
         <translation>The magnitude is right, the sign is not: in myopia the far point lies in front of the eye, and aR and AR are negative; in hyperopia both are positive.</translation>
     </message>
     <message>
-        <source>Das ist der Wert der Formel S&apos; = AR / (1 + e · AR), die AR am Hornhautscheitel misst. Hier ist AR an der Hauptebene H gemessen, und das dünne Glas steht e + 1,5 mm vor H: S&apos; = 1 / (e + 1,5 mm + aR).</source>
-        <translation>That is the value of the formula S&apos; = AR / (1 + e · AR), which takes AR at the corneal apex. Here AR is measured at the principal plane H, and the thin lens stands e + 1.5 mm in front of H: S&apos; = 1 / (e + 1.5 mm + aR).</translation>
+        <source>Das ist S&apos; = AR / (1 + e · AR) mit AR am Hornhautscheitel. Hier gilt AR an H: S&apos; = 1 / (e + 1,5 mm + aR).</source>
+        <translation>That is S&apos; = AR / (1 + e · AR) with AR at the corneal apex. Here AR is at H: S&apos; = 1 / (e + 1.5 mm + aR).</translation>
     </message>
     <message>
         <source>Richtig – zählt aber nicht, weil die Lösung schon gezeigt wurde.</source>

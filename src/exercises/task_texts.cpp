@@ -157,8 +157,7 @@ QString hintSentence(const Task &task, Hint hint)
         return QCoreApplication::translate("Exercises", "Knapp daneben: Vermutlich wurde ein Zwischenwert zu früh gerundet. Rechnen Sie mit "
                   "allen Stellen weiter und runden Sie erst das Ergebnis.");
     case Hint::AtTheCornea:
-        return QCoreApplication::translate("Exercises", "Das ist der Wert der Formel S' = AR / (1 + e · AR), die AR am Hornhautscheitel "
-                  "misst. Hier ist AR an der Hauptebene H gemessen, und das dünne Glas steht e + 1,5 mm vor H: "
+        return QCoreApplication::translate("Exercises", "Das ist S' = AR / (1 + e · AR) mit AR am Hornhautscheitel. Hier gilt AR an H: "
                   "S' = 1 / (e + 1,5 mm + aR).");
     case Hint::VertexDistance:
         return QCoreApplication::translate("Exercises", "Der Abstand des Glases fehlt: Das Glas steht e + 1,5 mm vor der Hauptebene H, "
