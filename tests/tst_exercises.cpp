@@ -1345,6 +1345,7 @@ private Q_SLOTS:
         // Asked again: half the set proposed, everything allowed, the pass mark's box at the keyboard.
         pressAlt(ex, Qt::Key_K);
         QTRY_VERIFY(ex.PackagePanel()->isVisible());
+        QVERIFY(!ex.QuestionLabel()->isVisible()); // in the task's place
         QCOMPARE(ex.PassMarkBox()->value(), 5);
         QVERIFY(ex.PassMarkBox()->hasFocus());
         for (QCheckBox *box : {ex.AllowSolutionsBox(), ex.AllowAnswerKeysBox(), ex.AllowRetriesBox()})
@@ -1361,6 +1362,7 @@ private Q_SLOTS:
             tick(ex.AllowRetriesBox());
         pressAlt(ex, Qt::Key_E); // "Lernpaket &erstellen"
         QTRY_COMPARE(int(made.size()), 1);
+        QVERIFY(ex.QuestionLabel()->isVisible()); // the task again
         const SittingRules expected{passMark.isEmpty() ? 5 : passMark.toInt(), solutions, answerKeys, retries};
         QCOMPARE(made[0], expected);
         QVERIFY(!ex.PackagePanel()->isVisible());

@@ -208,6 +208,40 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     kindsPanel_->hide();
     layout->addWidget(kindsPanel_);
 
+    // "Als Lernpaket speichern …" asks here, in the window, as "Neu beginnen" does: the
+    // pass mark and what the package allows inside the platform (ticked: as outside). As
+    // the kinds do, the question takes the task's place: the window keeps its size and place.
+    packagePanel_ = new QWidget;
+    auto *packageGrid = new QGridLayout(packagePanel_);
+    packageGrid->setContentsMargins(0, 0, 0, 0);
+    packageTitle_ = new QLabel;
+    packageTitle_->setWordWrap(true);
+    packageTitle_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    passMarkLabel_ = new QLabel;
+    passMarkBox_ = new QSpinBox;
+    passMarkBox_->setRange(0, kTasksPerSet);
+    passMarkLabel_->setBuddy(passMarkBox_);
+    allowedLabel_ = new QLabel;
+    allowSolutions_ = new QCheckBox;
+    allowAnswerKeys_ = new QCheckBox;
+    allowRetries_ = new QCheckBox;
+    makePackage_ = new QPushButton;
+    cancelPackage_ = new QPushButton;
+    makePackage_->setAutoDefault(false);
+    cancelPackage_->setAutoDefault(false);
+    packageGrid->addWidget(packageTitle_, 0, 0, 1, 5);
+    packageGrid->addWidget(passMarkLabel_, 1, 0);
+    packageGrid->addWidget(passMarkBox_, 1, 1);
+    packageGrid->addWidget(allowedLabel_, 2, 0, 1, 4);
+    packageGrid->addWidget(allowSolutions_, 3, 0, 1, 4);
+    packageGrid->addWidget(allowAnswerKeys_, 4, 0, 1, 4);
+    packageGrid->addWidget(allowRetries_, 5, 0, 1, 4);
+    packageGrid->addWidget(makePackage_, 6, 2);
+    packageGrid->addWidget(cancelPackage_, 6, 3);
+    packageGrid->setColumnStretch(4, 1);
+    packagePanel_->hide();
+    layout->addWidget(packagePanel_);
+
     // "Neu beginnen" asks here, in the window: no box waits for an answer (the browser
     // could not wait in the handler), and the keyboard lands on "Abbrechen".
     confirm_ = new QWidget;
@@ -350,38 +384,6 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     close_->setAutoDefault(false);
     sheet->addWidget(close_);
     layout->addLayout(sheet);
-    // "Als Lernpaket speichern …" asks here, in the window, as "Neu beginnen" does: the
-    // pass mark and what the package allows inside the platform (ticked: as outside).
-    packagePanel_ = new QWidget;
-    auto *packageGrid = new QGridLayout(packagePanel_);
-    packageGrid->setContentsMargins(0, 0, 0, 0);
-    packageTitle_ = new QLabel;
-    packageTitle_->setWordWrap(true);
-    packageTitle_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    passMarkLabel_ = new QLabel;
-    passMarkBox_ = new QSpinBox;
-    passMarkBox_->setRange(0, kTasksPerSet);
-    passMarkLabel_->setBuddy(passMarkBox_);
-    allowedLabel_ = new QLabel;
-    allowSolutions_ = new QCheckBox;
-    allowAnswerKeys_ = new QCheckBox;
-    allowRetries_ = new QCheckBox;
-    makePackage_ = new QPushButton;
-    cancelPackage_ = new QPushButton;
-    makePackage_->setAutoDefault(false);
-    cancelPackage_->setAutoDefault(false);
-    packageGrid->addWidget(packageTitle_, 0, 0, 1, 4);
-    packageGrid->addWidget(passMarkLabel_, 1, 0);
-    packageGrid->addWidget(passMarkBox_, 1, 1);
-    packageGrid->addWidget(allowedLabel_, 2, 0, 1, 4);
-    packageGrid->addWidget(allowSolutions_, 3, 0, 1, 4);
-    packageGrid->addWidget(allowAnswerKeys_, 4, 0, 1, 4);
-    packageGrid->addWidget(allowRetries_, 5, 0, 1, 4);
-    packageGrid->addWidget(makePackage_, 6, 2);
-    packageGrid->addWidget(cancelPackage_, 6, 3);
-    packageGrid->setColumnStretch(1, 1);
-    packagePanel_->hide();
-    layout->addWidget(packagePanel_);
     // A quiet note in slate grey below them, shown only when results are not recorded.
     note_ = new QLabel;
     note_->setWordWrap(true);
@@ -403,6 +405,8 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     // While the kinds are chosen they take the task's place: the window keeps its size
     // and place, on a small screen too.
     connect(kindsButton_, &QPushButton::toggled, this, [this](bool shown) {
+        if (shown)
+            packagePanel_->hide();
         for (QWidget *taskRow : {static_cast<QWidget *>(progress_), static_cast<QWidget *>(question_), answerArea_,
                                  static_cast<QWidget *>(feedback_)})
             taskRow->setVisible(!shown);
@@ -454,13 +458,13 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     });
     connect(package_, &QPushButton::clicked, this, [this] { askForPackage(); });
     connect(cancelPackage_, &QPushButton::clicked, this, [this] {
-        packagePanel_->hide();
+        showPackageQuestion(false);
         package_->setFocus();
     });
     connect(makePackage_, &QPushButton::clicked, this, [this] {
         if (!savePackage_ || !package_->isEnabled() || !packagePanel_->isVisible())
             return;
-        packagePanel_->hide();
+        showPackageQuestion(false);
         packageRules_ = {passMarkBox_->value(), allowSolutions_->isChecked(), allowAnswerKeys_->isChecked(),
                          allowRetries_->isChecked()};
         // One package at a time; the line below says how it goes.
@@ -517,6 +521,8 @@ void ExercisesWindow::OpenTaskSet(int number, TaskKinds kinds)
     }
     showChosenKinds();
     kindsButton_->setChecked(false);
+    if (packagePanel_->isVisible())
+        showPackageQuestion(false);
     confirm_->hide();
     summaryShown_ = false;
     // At its first task, with what was given to it; "Übersicht" leads on.
@@ -1025,10 +1031,20 @@ void ExercisesWindow::askForPackage()
         box->setChecked(true);
     packageTitle_->setText(QCoreApplication::translate("Exercises", "Lernpaket von Aufgabenblatt %1")
                                .arg(taskSetName(number_, kinds_)));
-    packagePanel_->show();
+    showPackageQuestion(true);
     passMarkBox_->setFocus();
     passMarkBox_->selectAll();
     announce(packageTitle_);
+}
+
+void ExercisesWindow::showPackageQuestion(bool shown)
+{
+    if (shown)
+        kindsButton_->setChecked(false);
+    for (QWidget *taskRow : {static_cast<QWidget *>(progress_), static_cast<QWidget *>(question_), answerArea_,
+                             static_cast<QWidget *>(feedback_)})
+        taskRow->setVisible(!shown);
+    packagePanel_->setVisible(shown);
 }
 
 void ExercisesWindow::GradeSitting(const SittingRules &rules)
@@ -1046,7 +1062,7 @@ void ExercisesWindow::applyRules()
     solution_->setVisible(rules_->solutions);
     startAgain_->setVisible(rules_->retries);
     confirm_->hide();
-    packagePanel_->hide();
+    showPackageQuestion(false);
     package_->hide();
     // The set's number and what carries it (a worksheet, a saved set) open the set's
     // answer keys outside the platform.

@@ -222,6 +222,8 @@ private:
     // The rules of a graded sitting laid on the window's controls.
     void applyRules();
     void askForPackage();
+    // The package's question in the task's place, or the task again.
+    void showPackageQuestion(bool shown);
     // Tells assistive technology that `shown` has a new text to read.
     void announce(QWidget *shown);
     // The kinds ticked for the set to open, and the button that shows how many.
