@@ -134,12 +134,18 @@ void answerRight(ExercisesWindow &ex, QChar separator = u',')
 }
 
 // The window's push button with `caption` (its mnemonic left out), as a user finds it.
+// Of two with the same caption ("Abbrechen" of a question and of another), the one shown.
 QPushButton *buttonCalled(const ExercisesWindow &ex, const QString &caption)
 {
+    QPushButton *found = nullptr;
     for (QPushButton *b : ex.findChildren<QPushButton *>())
-        if (b->text().remove(u'&') == caption)
-            return b;
-    return nullptr;
+        if (b->text().remove(u'&') == caption) {
+            if (b->isVisible())
+                return b;
+            if (!found)
+                found = b;
+        }
+    return found;
 }
 
 // A key with Alt, where the keyboard is in the window, as a user presses it.
