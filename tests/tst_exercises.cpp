@@ -1368,7 +1368,8 @@ private Q_SLOTS:
             tick(ex.AllowRetriesBox());
         pressAlt(ex, Qt::Key_E); // "Lernpaket &erstellen"
         QTRY_COMPARE(int(made.size()), 1);
-        QVERIFY(ex.QuestionLabel()->isVisible()); // the task again
+        QVERIFY(ex.QuestionLabel()->isVisible()); // the task again, at the keyboard
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ex.AnswerBox(0)));
         const SittingRules expected{passMark.isEmpty() ? 5 : passMark.toInt(), solutions, answerKeys, retries};
         QCOMPARE(made[0], expected);
         QVERIFY(!ex.PackagePanel()->isVisible());

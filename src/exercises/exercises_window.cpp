@@ -467,9 +467,10 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
         showPackageQuestion(false);
         packageRules_ = {passMarkBox_->value(), allowSolutions_->isChecked(), allowAnswerKeys_->isChecked(),
                          allowRetries_->isChecked()};
-        // One package at a time; the line below says how it goes.
+        // One package at a time; the line below says how it goes. The keyboard goes back to
+        // the task (the button is disabled until the package is done).
         package_->setEnabled(false);
-        package_->setFocus();
+        focusAnswer();
         showNote(Note::PackageBusy);
         savePackage_(packageRules_, [window = QPointer<ExercisesWindow>(this)](bool delivered) {
             if (!window)
