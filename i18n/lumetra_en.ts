@@ -1770,6 +1770,85 @@
         <source>Richtig – zählt aber nicht, weil die Lösung schon gezeigt wurde.</source>
         <translation>Right – but it does not count, as the solution was shown first.</translation>
     </message>
+    <message>
+        <source>Lumetra: Test</source>
+        <translation>Lumetra: Test</translation>
+    </message>
+    <message>
+        <source>Lösungen zeigen</source>
+        <comment>in the list of what a package forbids</comment>
+        <translation>show solutions</translation>
+    </message>
+    <message>
+        <source>Lösungsblätter drucken</source>
+        <comment>in the list of what a package forbids</comment>
+        <translation>print answer keys</translation>
+    </message>
+    <message>
+        <source>erneut prüfen</source>
+        <comment>in the list of what a package forbids</comment>
+        <translation>check again</translation>
+    </message>
+    <message>
+        <source>In der Lernplattform ist alles erlaubt.</source>
+        <translation>Everything is allowed in the learning platform.</translation>
+    </message>
+    <message>
+        <source>In der Lernplattform nicht erlaubt: %1.</source>
+        <translation>Not allowed in the learning platform: %1.</translation>
+    </message>
+    <message>
+        <source>Lernpaket von Aufgabenblatt %1</source>
+        <translation>Learning package of task set %1</translation>
+    </message>
+    <message>
+        <source>der Lernplattform</source>
+        <translation>of the learning platform</translation>
+    </message>
+    <message>
+        <source>der Lernplattform (nur %1)</source>
+        <translation>of the learning platform (only %1)</translation>
+    </message>
+    <message>
+        <source>Nicht richtig. Rechnen Sie noch einmal nach.</source>
+        <translation>Not right. Work it out again.</translation>
+    </message>
+    <message>
+        <source>%1 (bestanden ab %2)</source>
+        <translation>%1 (passed with %2)</translation>
+    </message>
+    <message>
+        <source>%1 – bestanden</source>
+        <translation>%1 – passed</translation>
+    </message>
+    <message>
+        <source>%1 – nicht bestanden (bestanden ab %2)</source>
+        <translation>%1 – not passed (passed with %2)</translation>
+    </message>
+    <message>
+        <source>Bes&amp;tanden ab richtigen Antworten:</source>
+        <translation>Passed wi&amp;th right answers:</translation>
+    </message>
+    <message>
+        <source>In der Lernplattform erlaubt (für einen Test alles abwählen):</source>
+        <translation>Allowed in the learning platform (for a test, untick everything):</translation>
+    </message>
+    <message>
+        <source>Lösungen zeigen</source>
+        <translation>Show solutions</translation>
+    </message>
+    <message>
+        <source>Lösungsblätter drucken</source>
+        <translation>Print answer keys</translation>
+    </message>
+    <message>
+        <source>Aufgaben erneut prüfen und neu beginnen</source>
+        <translation>Check tasks again and start again</translation>
+    </message>
+    <message>
+        <source>Lernpaket &amp;erstellen</source>
+        <translation>Mak&amp;e learning package</translation>
+    </message>
 </context>
 <context>
     <name>Figure</name>

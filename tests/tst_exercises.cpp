@@ -9,6 +9,7 @@
 #include "cases/case_file.h"
 #include "cases/case_link.h"
 #include "cases/window_case.h"
+#include "exercises/package_launch.h"
 #include "exercises/tasks.h"
 #include "test_support.h"
 #include "toolkit/controls.h"
@@ -133,12 +134,27 @@ void answerRight(ExercisesWindow &ex, QChar separator = u',')
 }
 
 // The window's push button with `caption` (its mnemonic left out), as a user finds it.
+// Of two with the same caption ("Abbrechen" of a question and of another), the one shown.
 QPushButton *buttonCalled(const ExercisesWindow &ex, const QString &caption)
 {
+    QPushButton *found = nullptr;
     for (QPushButton *b : ex.findChildren<QPushButton *>())
-        if (b->text().remove(u'&') == caption)
-            return b;
-    return nullptr;
+        if (b->text().remove(u'&') == caption) {
+            if (b->isVisible())
+                return b;
+            if (!found)
+                found = b;
+        }
+    return found;
+}
+
+// A key with Alt, where the keyboard is in the window, as a user presses it.
+void pressAlt(ExercisesWindow &ex, Qt::Key key)
+{
+    // The keys go to the exercises window once it is the active one, as a user's do.
+    ex.activateWindow();
+    QVERIFY(QTest::qWaitFor([&ex] { return QApplication::activeWindow() == &ex; }, 2000));
+    QTest::keyClick(&ex, key, Qt::AltModifier);
 }
 
 // Types a wrong answer into the current task (or ticks a wrong choice) and checks it.
@@ -1278,7 +1294,7 @@ private Q_SLOTS:
     {
         Window w;
         ExercisesWindow &ex = openExercises(*w, 4711);
-        ex.OfferLearningPackage([](std::function<void(bool)>) {});
+        ex.OfferLearningPackage([](const SittingRules &, std::function<void(bool)>) {});
         QVERIFY(ex.PackageButton()->isVisibleTo(&ex));
         ex.KeepTaskSet();
         const QString tasks = givens(ex.Tasks());
@@ -1306,11 +1322,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("delivered");
         QTest::addColumn<QString>("said");
         QTest::newRow("German, saved") << false << true
-                                       << "Lernpaket gespeichert: Aufgabenblatt 4711, bestanden ab 5 von 10 richtigen Antworten.";
+                                       << "Lernpaket gespeichert: Aufgabenblatt 4711, bestanden ab 5 von 10 richtigen Antworten. "
+                                          "In der Lernplattform ist alles erlaubt.";
         QTest::newRow("German, failed") << false << false
                                         << "Das Lernpaket ließ sich nicht erstellen: Die Dateien der Seite waren nicht zu laden.";
         QTest::newRow("English, saved") << true << true
-                                        << "Learning package saved: task set 4711, passed with 5 of 10 right answers.";
+                                        << "Learning package saved: task set 4711, passed with 5 of 10 right answers. "
+                                           "Everything is allowed in the learning platform.";
         QTest::newRow("English, failed") << true << false
                                          << "The learning package could not be made: the page's files could not be loaded.";
     }
@@ -1326,13 +1344,16 @@ private Q_SLOTS:
             w->Classroom().SetLanguage(Language::English);
         int asked = 0;
         std::function<void(bool)> pending;
-        ex.OfferLearningPackage([&](std::function<void(bool)> done) {
+        ex.OfferLearningPackage([&](const SittingRules &, std::function<void(bool)> done) {
             ++asked;
             pending = std::move(done);
         });
         QCOMPARE(ex.PackageButton()->text().remove(u'&'),
                  english ? QStringLiteral("Save as learning package …") : QStringLiteral("Als Lernpaket speichern …"));
         click(ex.PackageButton());
+        QCOMPARE(asked, 0); // the window asks first
+        QVERIFY(ex.PackagePanel()->isVisible());
+        click(ex.MakePackageButton());
         QCOMPARE(asked, 1);
         QVERIFY(!ex.PackageButton()->isEnabled());
         QVERIFY(ex.NoteLabel()->isVisible());
@@ -1347,6 +1368,244 @@ private Q_SLOTS:
         w->Classroom().SetLanguage(english ? Language::German : Language::English);
         QVERIFY(ex.NoteLabel()->text() != said && !ex.NoteLabel()->text().isEmpty());
         w->Classroom().SetLanguage(Language::German);
+    }
+
+    // "Als Lernpaket speichern …" asks in the window for the pass mark and what the package
+    // allows inside the platform; what the teacher ticks and types there is what the
+    // package gets, and the line below the buttons repeats it. Escape asks nothing more.
+    void teacherChoosesWhatThePackageAllows_data()
+    {
+        QTest::addColumn<QString>("passMark"); // typed into its box; empty: as proposed
+        QTest::addColumn<bool>("solutions");
+        QTest::addColumn<bool>("answerKeys");
+        QTest::addColumn<bool>("retries");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("practice, as outside") << "" << true << true << true
+                                              << "bestanden ab 5 von 10 richtigen Antworten. In der Lernplattform ist alles erlaubt.";
+        QTest::newRow("a test") << "7" << false << false << false
+                                << "bestanden ab 7 von 10 richtigen Antworten. In der Lernplattform nicht erlaubt: "
+                                   "Lösungen zeigen, Lösungsblätter drucken, erneut prüfen.";
+        QTest::newRow("no solutions") << "10" << false << true << true
+                                      << "bestanden ab 10 von 10 richtigen Antworten. In der Lernplattform nicht erlaubt: Lösungen zeigen.";
+        QTest::newRow("one try, everything to read") << "0" << true << true << false
+                                                     << "bestanden ab 0 von 10 richtigen Antworten. In der Lernplattform nicht erlaubt: erneut prüfen.";
+    }
+    void teacherChoosesWhatThePackageAllows()
+    {
+        QFETCH(QString, passMark);
+        QFETCH(bool, solutions);
+        QFETCH(bool, answerKeys);
+        QFETCH(bool, retries);
+        QFETCH(QString, said);
+        Window w;
+        ExercisesWindow &ex = openExercises(*w, 4711);
+        QVERIFY(QTest::qWaitForWindowActive(&ex));
+        std::vector<SittingRules> made;
+        std::function<void(bool)> pending;
+        ex.OfferLearningPackage([&](const SittingRules &rules, std::function<void(bool)> done) {
+            made.push_back(rules);
+            pending = std::move(done);
+        });
+        // Escape takes the question back: no package.
+        pressAlt(ex, Qt::Key_K);
+        QTRY_VERIFY(ex.PackagePanel()->isVisible()); // the button shows itself pressed a moment first
+        QTest::keyClick(ex.PassMarkBox(), Qt::Key_Escape);
+        QVERIFY(!ex.PackagePanel()->isVisible() && ex.isVisible());
+        QVERIFY(made.empty());
+        // Asked again: half the set proposed, everything allowed, the pass mark's box at the keyboard.
+        pressAlt(ex, Qt::Key_K);
+        QTRY_VERIFY(ex.PackagePanel()->isVisible());
+        QVERIFY(!ex.QuestionLabel()->isVisible()); // in the task's place
+        QCOMPARE(ex.PassMarkBox()->value(), 5);
+        QVERIFY(ex.PassMarkBox()->hasFocus());
+        for (QCheckBox *box : {ex.AllowSolutionsBox(), ex.AllowAnswerKeysBox(), ex.AllowRetriesBox()})
+            QVERIFY(box->isVisible() && box->isChecked());
+        if (!passMark.isEmpty()) {
+            ex.PassMarkBox()->selectAll(); // as the window leaves it, typed over
+            QTest::keyClicks(ex.PassMarkBox(), passMark);
+        }
+        if (!solutions)
+            tick(ex.AllowSolutionsBox());
+        if (!answerKeys)
+            tick(ex.AllowAnswerKeysBox());
+        if (!retries)
+            tick(ex.AllowRetriesBox());
+        pressAlt(ex, Qt::Key_E); // "Lernpaket &erstellen"
+        QTRY_COMPARE(int(made.size()), 1);
+        QVERIFY(ex.QuestionLabel()->isVisible()); // the task again, at the keyboard
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ex.AnswerBox(0)));
+        const SittingRules expected{passMark.isEmpty() ? 5 : passMark.toInt(), solutions, answerKeys, retries};
+        QCOMPARE(made[0], expected);
+        QVERIFY(!ex.PackagePanel()->isVisible());
+        pending(true);
+        QCOMPARE(ex.NoteLabel()->text(), QStringLiteral("Lernpaket gespeichert: Aufgabenblatt 4711, ") + said);
+    }
+
+    // A graded sitting (a learning platform's): what its rules forbid is not in the window
+    // at all, a task without retries keeps its first answer, and the count gives the
+    // pass mark, then passed or failed once every task has its answer.
+    void gradedSittingOffersWhatItAllows_data()
+    {
+        QTest::addColumn<bool>("solutions");
+        QTest::addColumn<bool>("answerKeys");
+        QTest::addColumn<bool>("retries");
+        QTest::newRow("practice") << true << true << true;
+        QTest::newRow("test") << false << false << false;
+        QTest::newRow("no solutions") << false << true << true;
+        QTest::newRow("no keys") << true << false << true;
+        QTest::newRow("one try") << true << true << false;
+    }
+    void gradedSittingOffersWhatItAllows()
+    {
+        QFETCH(bool, solutions);
+        QFETCH(bool, answerKeys);
+        QFETCH(bool, retries);
+        Window w;
+        ExercisesWindow &ex = openExercises(*w, 4711);
+        QVERIFY(QTest::qWaitForWindowActive(&ex));
+        ex.KeepTaskSet();
+        ex.GradeSitting({6, solutions, answerKeys, retries});
+        QCOMPARE(ex.SolutionButton()->isVisible(), solutions);
+        QCOMPARE(ex.PrintButton()->isVisible(), answerKeys);
+        QCOMPARE(ex.SaveButton()->isVisible(), answerKeys);
+        QCOMPARE(ex.TaskSetBox()->isVisible(), answerKeys);
+        QCOMPARE(ex.StartAgainButton()->isVisible(), retries);
+        QVERIFY(!ex.PackageButton()->isVisible());
+        // Their keys do nothing where their buttons are not: Alt+L, then Alt+W, whose click
+        // comes after any the first one makes.
+        pressAlt(ex, Qt::Key_L);
+        pressAlt(ex, Qt::Key_W);
+        QTRY_COMPARE(ex.CurrentTask(), 1);
+        QCOMPARE(ex.Sitting().answered, solutions ? 1 : 0); // task 1's solution shown, or not
+        click(ex.PreviousButton());
+        // Nor does the print's handler.
+        w->Classroom().PrintWorksheet();
+        QCOMPARE(QApplication::activePopupWidget() != nullptr, answerKeys);
+        if (QWidget *menu = QApplication::activePopupWidget())
+            menu->close();
+        // A link or case of the main window names the set only where its keys may be had.
+        w->Classroom().PageAddress = [] { return QStringLiteral("https://schule.example/lumetra/lumetra.html"); };
+        w->Classroom().CopyLink();
+        const lumetra::cases::CaseReadResult fromLink = lumetra::cases::parseCaseLink(QGuiApplication::clipboard()->text());
+        QVERIFY2(fromLink.value, qPrintable(fromLink.error));
+        QCOMPARE(fromLink.value->taskSet == std::optional<int>(4711), answerKeys);
+        // The overview names the set, or not.
+        click(ex.SummaryButton());
+        QCOMPARE(ex.SummaryTitle()->text().contains(QStringLiteral("4711")), answerKeys);
+        click(ex.BackToTaskButton());
+        // Task 2: a wrong answer, then the right one.
+        click(ex.NextButton());
+        answerWrong(ex);
+        QCOMPARE(ex.FeedbackLabel()->text().startsWith(QStringLiteral("Nicht richtig.")), true);
+        QCOMPARE(ex.CheckButton()->isVisible(), retries);
+        if (!ex.Tasks()[1].answers.empty() && ex.Tasks()[1].kind != TaskKind::SpectacleChoice)
+            QCOMPARE(ex.AnswerBox(0)->isReadOnly(), !retries);
+        answerRight(ex);
+        QCOMPARE(ex.CountLabel()->text(), retries ? QStringLiteral("Richtig gelöst: 1 von 10 (bestanden ab 6)")
+                                                  : QStringLiteral("Richtig gelöst: 0 von 10 (bestanden ab 6)"));
+        QCOMPARE(ex.FeedbackLabel()->text() == QStringLiteral("Richtig."), retries);
+        QCOMPARE(ex.Sitting().passed.has_value(), false);
+    }
+
+    // The end of a graded sitting: the count and the overview say passed or failed, in the
+    // language in use, and the report to the platform carries the same verdict.
+    void gradedSittingEndsPassedOrFailed_data()
+    {
+        QTest::addColumn<int>("passMark");
+        QTest::addColumn<int>("right"); // the first tasks answered right, the others wrong
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("passed at the mark") << 3 << 3 << false << "Richtig gelöst: 3 von 10 – bestanden";
+        QTest::newRow("failed below it") << 4 << 3 << false << "Richtig gelöst: 3 von 10 – nicht bestanden (bestanden ab 4)";
+        QTest::newRow("passed, English") << 2 << 3 << true << "Solved: 3 of 10 – passed";
+        QTest::newRow("failed, English") << 10 << 9 << true << "Solved: 9 of 10 – not passed (passed with 10)";
+    }
+    void gradedSittingEndsPassedOrFailed()
+    {
+        QFETCH(int, passMark);
+        QFETCH(int, right);
+        QFETCH(bool, english);
+        QFETCH(QString, said);
+        Window w;
+        if (english)
+            w->Classroom().SetLanguage(Language::English);
+        const auto german = qScopeGuard([&w] { w->Classroom().SetLanguage(Language::German); });
+        ExercisesWindow &ex = openExercises(*w, 4711);
+        QVERIFY(QTest::qWaitForWindowActive(&ex));
+        std::vector<ExercisesWindow::SittingReport> reports;
+        ex.ReportSitting = [&](const ExercisesWindow::SittingReport &r) { reports.push_back(r); };
+        ex.KeepTaskSet();
+        ex.GradeSitting({passMark, false, false, false});
+        for (int task = 0; task < 10; ++task) {
+            if (task > 0)
+                ex.GoToTask(task);
+            if (task < right)
+                answerRight(ex, english ? u'.' : u',');
+            else
+                answerWrong(ex);
+            if (task < 9)
+                QVERIFY(!reports.back().passed.has_value());
+        }
+        QCOMPARE(ex.CountLabel()->text(), said);
+        QVERIFY(ex.SummaryShown());
+        QVERIFY2(ex.SummaryTitle()->text().endsWith(said), qPrintable(ex.SummaryTitle()->text()));
+        QCOMPARE(int(reports.size()), 10);
+        QCOMPARE(reports.back().right, right);
+        QCOMPARE(reports.back().passed, std::optional<bool>(right >= passMark));
+    }
+
+    // The launch data a package carries, read whole or refused whole.
+    void launchDataIsReadWhole_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<int>("set");
+        QTest::addColumn<unsigned>("kinds");
+        QTest::addColumn<int>("passMark");
+        QTest::addColumn<int>("allowed"); // 1 solutions, 2 answer keys, 4 retries
+        QTest::newRow("a test of some kinds")
+            << "lumetra=1&set=4711&kinds=lensPower,clearRange&pass=6&solutions=0&keys=0&retries=0" << true << false << 4711
+            << ((1u << 0) | (1u << 3)) << 6 << 0;
+        QTest::newRow("practice of every kind")
+            << "lumetra=1&set=1&kinds=&pass=5&solutions=1&keys=1&retries=1" << true << false << 1 << kAllTaskKinds << 5 << 7;
+        QTest::newRow("none: a package of before") << "" << false << false << 0 << 0u << 0 << 0;
+        QTest::newRow("an unknown kind") << "lumetra=1&set=1&kinds=lensPower,guess&pass=5&solutions=1&keys=1&retries=1"
+                                         << false << true << 0 << 0u << 0 << 0;
+        QTest::newRow("pass mark above the set") << "lumetra=1&set=1&kinds=&pass=11&solutions=1&keys=1&retries=1"
+                                                 << false << true << 0 << 0u << 0 << 0;
+        QTest::newRow("a flag not 0 or 1") << "lumetra=1&set=1&kinds=&pass=5&solutions=yes&keys=1&retries=1"
+                                           << false << true << 0 << 0u << 0 << 0;
+        QTest::newRow("a key twice") << "lumetra=1&set=1&kinds=&pass=5&solutions=1&solutions=1&retries=1"
+                                     << false << true << 0 << 0u << 0 << 0;
+        QTest::newRow("set out of range") << "lumetra=1&set=0&kinds=&pass=5&solutions=1&keys=1&retries=1"
+                                          << false << true << 0 << 0u << 0 << 0;
+        QTest::newRow("a sign") << "lumetra=1&set=+4&kinds=&pass=5&solutions=1&keys=1&retries=1"
+                                << false << true << 0 << 0u << 0 << 0;
+        QTest::newRow("something after") << "lumetra=1&set=4&kinds=&pass=5&solutions=1&keys=1&retries=1&more=1"
+                                         << false << true << 0 << 0u << 0 << 0;
+        QTest::newRow("another format") << "lumetra=2&set=4&kinds=&pass=5&solutions=1&keys=1&retries=1"
+                                        << false << true << 0 << 0u << 0 << 0;
+    }
+    void launchDataIsReadWhole()
+    {
+        QFETCH(QString, data);
+        QFETCH(bool, taken);
+        QFETCH(bool, refused);
+        bool wasRefused = !refused;
+        const auto launch = readPackageLaunch(data, &wasRefused);
+        QCOMPARE(launch.has_value(), taken);
+        QCOMPARE(wasRefused, refused);
+        if (!launch)
+            return;
+        QFETCH(int, set);
+        QFETCH(unsigned, kinds);
+        QFETCH(int, passMark);
+        QFETCH(int, allowed);
+        QCOMPARE(launch->set, set);
+        QCOMPARE(launch->kinds, kinds);
+        const SittingRules expected{passMark, bool(allowed & 1), bool(allowed & 2), bool(allowed & 4)};
+        QCOMPARE(launch->rules, expected);
     }
 
     // Escape does not throw work away: with progress in the set, or an answer typed,

@@ -1,16 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A SCORM 1.2 package of the page for a school's learning platform: the page's files and
 // an imsmanifest.xml with one SCO that launches the page at a task set, made of some kinds
-// of task, with a pass mark in right answers. One writer for both ways a package is made:
-// the page's "Als Lernpaket speichern …" (a download, lumetraPackage.save) and the build's
-// tools/scorm-package.sh (node scorm-package.js PAGE_DIR OUT.zip SET KINDS PASS VERSION [TITLE]).
+// of task, with a pass mark in right answers and what the student may use there. One writer
+// for both ways a package is made: the page's "Als Lernpaket speichern …" (a download,
+// lumetraPackage.save) and the build's tools/scorm-package.sh
+// (node scorm-package.js PAGE_DIR OUT.zip SET KINDS PASS VERSION [TITLE [ALLOWED]]).
+//
+// What the package decides travels in its launch data (adlcp:datafromlms, which the
+// platform hands the page as cmi.launch_data), never in the page's address:
+//   lumetra=1&set=4711&kinds=lensPower&pass=6&solutions=0&keys=0&retries=0
+// (the program reads it in src/exercises/package_launch.cpp). The manifest states no
+// mastery score: a platform that lets it decide the status would turn a sitting left
+// half done into "failed"; the page sets the status itself, "incomplete" until every task
+// has its answer, then "passed" or "failed".
+//
+// The program's two large files come also as gzip copies (lumetra.wasm.gz, lumetra.js.gz),
+// which the page unpacks inside a platform: a platform serves a package's files as they
+// are, uncompressed.
 (function (root) {
   "use strict";
 
   // The page's files, each of which the package holds.
   const FILES = ["lumetra.html", "lumetra.js", "lumetra.wasm", "qtloader.js", "scorm-package.js", "lumetra.svg",
                  "lumetra-256.png", "manifest.webmanifest", "service-worker.js", "third-party-notices.txt",
-                 "Apache-2.0.txt"];
+                 "Apache-2.0.txt", "lumetra.wasm.gz", "lumetra.js.gz"];
+  // The gzip copies, each of its file: the build's where the page has it, else made here.
+  const GZIPPED = { "lumetra.wasm.gz": "lumetra.wasm", "lumetra.js.gz": "lumetra.js" };
   const KIND = /^[A-Za-z]+$/;
 
   function xml(text) {
@@ -18,13 +33,22 @@
   }
 
   // What the package launches, checked before anything is written.
-  function checked({ set, kinds = [], passMark, version, title }) {
+  function checked({ set, kinds = [], passMark, version, title, solutions = true, answerKeys = true, retries = true }) {
     if (!Number.isInteger(set) || set < 0) throw new Error("the set must be a number: " + set);
     if (!Array.isArray(kinds) || !kinds.every((k) => KIND.test(k))) throw new Error("kinds are names: " + kinds);
     if (!Number.isInteger(passMark) || passMark < 0 || passMark > 10)
       throw new Error("the pass mark must be 0 to 10 right answers: " + passMark);
     if (!/^[0-9.]+$/.test(String(version))) throw new Error("a version is numbers and points: " + version);
-    return { set, kinds, passMark, version: String(version), title: title || "Lumetra: Aufgabenblatt " + set };
+    for (const [name, allowed] of Object.entries({ solutions, answerKeys, retries }))
+      if (typeof allowed !== "boolean") throw new Error(name + " is allowed or not: " + allowed);
+    return { set, kinds, passMark, version: String(version), title: title || "Lumetra: Aufgabenblatt " + set,
+             solutions, answerKeys, retries };
+  }
+
+  // The launch data: the set, its kinds, the pass mark, and what is allowed (1) or not (0).
+  function launchData({ set, kinds, passMark, solutions, answerKeys, retries }) {
+    return `lumetra=1&set=${set}&kinds=${kinds.join(",")}&pass=${passMark}&solutions=${+solutions}`
+           + `&keys=${+answerKeys}&retries=${+retries}`;
   }
 
   // The launch: the page with the set as a case in its fragment, as a link to a case has it.
@@ -35,7 +59,8 @@
   }
 
   function manifest(request) {
-    const { set, kinds, passMark, version, title } = checked(request);
+    const launch = checked(request);
+    const { set, kinds, version, title } = launch;
     return `<?xml version="1.0" encoding="UTF-8"?>
 <!-- SPDX-License-Identifier: GPL-3.0-or-later -->
 <manifest identifier="de.lumetra.Lumetra.set-${set}${kinds.length ? "-" + kinds.join("-") : ""}" version="${version}"
@@ -52,7 +77,7 @@
       <title>${xml(title)}</title>
       <item identifier="exercises" identifierref="page" isvisible="true" parameters="#case=${launchFragment(set, kinds)}">
         <title>${xml(title)}</title>
-        <adlcp:masteryscore>${passMark}</adlcp:masteryscore>
+        <adlcp:datafromlms>${xml(launchData(launch))}</adlcp:datafromlms>
       </item>
     </organization>
   </organizations>
@@ -136,26 +161,38 @@ ${FILES.map((f) => `      <file href="${f}"/>`).join("\n")}
   }
 
   // The package's bytes: the manifest first, then the page's files as `read(name)` gives them.
-  async function make(request, read, deflateRaw, when = new Date()) {
+  // `gzip(bytes)` makes a gzip copy where `read` has none.
+  async function make(request, read, deflateRaw, gzip, when = new Date()) {
     const text = manifest(request);
     const entries = [{ name: "imsmanifest.xml", bytes: new TextEncoder().encode(text) }];
-    for (const name of FILES) entries.push({ name, bytes: await read(name) });
+    for (const name of FILES) {
+      let bytes = await read(name, Boolean(GZIPPED[name]));
+      if (!bytes && GZIPPED[name]) bytes = await gzip(await read(GZIPPED[name]));
+      if (!bytes) throw new Error(name);
+      entries.push({ name, bytes });
+    }
     return zip(entries, deflateRaw, when);
   }
 
   // In the page: the package of the page's own files (from the server, or from what the
   // page keeps offline) as a download named `fileName`.
   async function save(request, fileName) {
-    const read = async (name) => {
-      const response = await fetch(new URL(name, document.baseURI));
+    // A file that may be missing (a gzip copy the page does not have, offline) gives null.
+    const read = async (name, mayBeMissing) => {
+      const response = await fetch(new URL(name, document.baseURI)).catch((e) => {
+        if (mayBeMissing) return null;
+        throw e;
+      });
+      if (mayBeMissing && (!response || !response.ok)) return null;
       if (!response.ok) throw new Error(name + ": " + response.status);
       return new Uint8Array(await response.arrayBuffer());
     };
-    const deflateRaw = typeof CompressionStream === "function"
+    const compress = (format) => typeof CompressionStream === "function"
       ? async (bytes) => new Uint8Array(await new Response(new Blob([bytes]).stream()
-          .pipeThrough(new CompressionStream("deflate-raw"))).arrayBuffer())
+          .pipeThrough(new CompressionStream(format))).arrayBuffer())
       : null;
-    const bytes = await make(request, read, deflateRaw);
+    const gzip = compress("gzip") || (async () => null);
+    const bytes = await make(request, read, compress("deflate-raw"), gzip);
     const link = document.createElement("a");
     link.href = URL.createObjectURL(new Blob([bytes], { type: "application/zip" }));
     link.download = fileName;
@@ -165,15 +202,27 @@ ${FILES.map((f) => `      <file href="${f}"/>`).join("\n")}
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }
 
-  const api = { FILES, manifest, make, save };
+  const api = { FILES, manifest, launchData: (request) => launchData(checked(request)), make, save };
   if (typeof module === "object" && module.exports) {
     module.exports = api;
     if (require.main === module) {
-      const [page, out, set, kinds, passMark, version, title] = process.argv.slice(2);
+      const [page, out, set, kinds, passMark, version, title, allowed] = process.argv.slice(2);
       const fs = require("fs"), path = require("path"), zlib = require("zlib");
-      const request = { set: Number(set), kinds: kinds ? kinds.split(",") : [], passMark: Number(passMark), version, title };
-      make(request, async (name) => fs.readFileSync(path.join(page, name)),
-           async (bytes) => zlib.deflateRawSync(bytes, { level: 9 }))
+      // ALLOWED: what the student may use inside the platform, of "solutions,keys,retries"
+      // (default all of them; "none" for a test).
+      const may = allowed === undefined || allowed === "" ? ["solutions", "keys", "retries"]
+                  : allowed === "none" ? [] : allowed.split(",");
+      if (may.some((m) => !["solutions", "keys", "retries"].includes(m))) {
+        console.error("scorm-package: allowed are solutions, keys and retries: " + allowed);
+        process.exit(1);
+      }
+      const request = { set: Number(set), kinds: kinds ? kinds.split(",") : [], passMark: Number(passMark), version,
+                        title: title || undefined, solutions: may.includes("solutions"), answerKeys: may.includes("keys"),
+                        retries: may.includes("retries") };
+      make(request, async (name, mayBeMissing) => {
+        const file = path.join(page, name);
+        return mayBeMissing && !fs.existsSync(file) ? null : fs.readFileSync(file);
+      }, async (bytes) => zlib.deflateRawSync(bytes, { level: 9 }), async (bytes) => zlib.gzipSync(bytes, { level: 9 }))
         .then((bytes) => fs.writeFileSync(out, bytes))
         .catch((e) => {
           console.error("scorm-package: " + e.message);

@@ -19,6 +19,8 @@
 #include <QRandomGenerator>
 #include <QRect>
 
+#include <cmath>
+
 void ClassroomTools::ShowExercises(std::optional<int> taskSet, unsigned taskKinds)
 {
     const bool first = !exercises_;
@@ -52,12 +54,17 @@ void ClassroomTools::ShowExercises(std::optional<int> taskSet, unsigned taskKind
         // In a school's learning platform each checked task goes to it at once.
         if (toolkit::platform::CurrentStatus() != toolkit::platform::Status::None)
             exercises_->ReportSitting = [this](const ExercisesWindow::SittingReport &r) {
-                if (!toolkit::platform::Report(r.right, r.tasks, r.answered == r.tasks, r.resume))
+                using toolkit::platform::SittingStatus;
+                const SittingStatus status = !r.passed ? SittingStatus::Incomplete
+                                             : *r.passed ? SittingStatus::Passed
+                                                         : SittingStatus::Failed;
+                if (!toolkit::platform::Report(r.right, r.tasks, status, r.resume))
                     exercises_->ShowNotRecorded();
             };
         // Outside a platform a teacher makes a package of the open set for the school's one.
         else if (toolkit::platform::CanSavePackage())
-            exercises_->OfferLearningPackage([this](std::function<void(bool)> done) {
+            exercises_->OfferLearningPackage([this](const lumetra::exercises::SittingRules &rules,
+                                                    std::function<void(bool)> done) {
                 const int set = exercises_->TaskSetNumber();
                 const unsigned kinds = exercises_->TaskKindsOfSet();
                 QStringList names;
@@ -70,8 +77,14 @@ void ClassroomTools::ShowExercises(std::optional<int> taskSet, unsigned taskKind
                 toolkit::platform::PackageRequest request;
                 request.set = set;
                 request.kinds = names.join(QLatin1Char(','));
-                request.passMark = exercises_->PassMark();
-                request.title = QStringLiteral("Lumetra: ") + title;
+                request.passMark = rules.passMark;
+                request.solutions = rules.solutions;
+                request.answerKeys = rules.answerKeys;
+                request.retries = rules.retries;
+                // The platform lists the activity to the students: without answer keys its
+                // title does not name the set, whose number opens the keys outside.
+                request.title = rules.answerKeys ? QStringLiteral("Lumetra: ") + title
+                                                 : QCoreApplication::translate("Exercises", "Lumetra: Test");
                 request.fileName = QStringLiteral("Lumetra-%1-scorm12.zip").arg(fileNameBase(title));
                 toolkit::platform::SavePackage(request, std::move(done));
             });
@@ -79,16 +92,45 @@ void ClassroomTools::ShowExercises(std::optional<int> taskSet, unsigned taskKind
     }
     // Opened the first time, the set last worked on comes back with its progress;
     // else a set drawn at random.
+#ifdef Q_OS_WASM
+    // A package launched by a learning platform names its set and rules in its launch
+    // data, which wins over the set of the page's address.
+    std::optional<lumetra::exercises::PackageLaunch> launch;
+    bool launchRefused = false;
+    const auto platformStatus = first ? toolkit::platform::CurrentStatus() : toolkit::platform::Status::None;
+    if (taskSet && platformStatus != toolkit::platform::Status::None) {
+        launch = lumetra::exercises::readPackageLaunch(toolkit::platform::LaunchData(), &launchRefused);
+        if (launch) {
+            taskSet = launch->set;
+            taskKinds = launch->kinds;
+        }
+    }
+#endif
     if (taskSet && !exercises_->TaskSetKept()) {
         exercises_->OpenTaskSet(*taskSet, taskKinds);
 #ifdef Q_OS_WASM
         // The set a learning platform launched goes on from where the student left it
         // there (and starts afresh without that), never from this computer's progress.
         if (first) {
-            const auto status = toolkit::platform::CurrentStatus();
+            const auto status = platformStatus;
             if (status != toolkit::platform::Status::None) {
                 // The platform grades the set it launched: that set stays.
                 exercises_->KeepTaskSet();
+                // Its rules: the package's; a package made before it carried them allows
+                // everything and passes at the platform's mastery score (else half the set);
+                // damaged launch data, or a platform that tells nothing, allows nothing.
+                const int tasks = int(exercises_->Tasks().size());
+                lumetra::exercises::SittingRules rules;
+                if (launch) {
+                    rules = launch->rules;
+                } else if (launchRefused || status == toolkit::platform::Status::Failing) {
+                    rules = lumetra::exercises::rulesWhenRefused(tasks);
+                } else {
+                    bool ok = false;
+                    const double mastery = toolkit::platform::MasteryScore().toDouble(&ok);
+                    rules.passMark = ok ? int(std::ceil(mastery)) : exercises_->PassMark();
+                }
+                exercises_->GradeSitting(rules);
                 exercises_->ResumeSitting(toolkit::platform::ResumeState());
             }
             if (status == toolkit::platform::Status::Failing)
@@ -123,7 +165,8 @@ void ClassroomTools::ShowExercises(std::optional<int> taskSet, unsigned taskKind
 
 std::optional<ClassroomTools::OpenTaskSet> ClassroomTools::openTaskSet() const
 {
-    if (!exercises_ || !exercises_->isVisible())
+    // A sitting without answer keys names its set nowhere (a saved case or link would).
+    if (!exercises_ || !exercises_->isVisible() || !exercises_->SetMayBeNamed())
         return std::nullopt;
     const unsigned kinds = exercises_->TaskKindsOfSet();
     return OpenTaskSet{exercises_->TaskSetNumber(), kinds == lumetra::exercises::kAllTaskKinds ? 0u : kinds};

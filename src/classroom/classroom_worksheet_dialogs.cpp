@@ -16,7 +16,8 @@
 
 void ClassroomTools::PrintWorksheet()
 {
-    if (!exercises_)
+    // A graded sitting without answer keys prints nothing: every sheet names its set.
+    if (!exercises_ || !exercises_->SetMayBeNamed())
         return;
     popUpWorksheetMenu(exercises_, [this](WorksheetDocument document) {
         if (!exercises_)

@@ -150,6 +150,19 @@ QString taskKey(int task, const char *what)
     return QStringLiteral("task%1/%2").arg(task + 1).arg(QLatin1String(what));
 }
 constexpr int kMaxTyped = 32; // an answer box takes no more
+
+// What `rules` forbid, named for the teacher: "Lösungen zeigen, Lösungsblätter drucken".
+QString forbiddenNames(const SittingRules &rules)
+{
+    QStringList names;
+    if (!rules.solutions)
+        names << QCoreApplication::translate("Exercises", "Lösungen zeigen", "in the list of what a package forbids");
+    if (!rules.answerKeys)
+        names << QCoreApplication::translate("Exercises", "Lösungsblätter drucken", "in the list of what a package forbids");
+    if (!rules.retries)
+        names << QCoreApplication::translate("Exercises", "erneut prüfen", "in the list of what a package forbids");
+    return names.join(QStringLiteral(", "));
+}
 } // namespace
 
 ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::Window), mainWindow_(mainWindow)
@@ -194,6 +207,40 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     }
     kindsPanel_->hide();
     layout->addWidget(kindsPanel_);
+
+    // "Als Lernpaket speichern …" asks here, in the window, as "Neu beginnen" does: the
+    // pass mark and what the package allows inside the platform (ticked: as outside). As
+    // the kinds do, the question takes the task's place: the window keeps its size and place.
+    packagePanel_ = new QWidget;
+    auto *packageGrid = new QGridLayout(packagePanel_);
+    packageGrid->setContentsMargins(0, 0, 0, 0);
+    packageTitle_ = new QLabel;
+    packageTitle_->setWordWrap(true);
+    packageTitle_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    passMarkLabel_ = new QLabel;
+    passMarkBox_ = new QSpinBox;
+    passMarkBox_->setRange(0, kTasksPerSet);
+    passMarkLabel_->setBuddy(passMarkBox_);
+    allowedLabel_ = new QLabel;
+    allowSolutions_ = new QCheckBox;
+    allowAnswerKeys_ = new QCheckBox;
+    allowRetries_ = new QCheckBox;
+    makePackage_ = new QPushButton;
+    cancelPackage_ = new QPushButton;
+    makePackage_->setAutoDefault(false);
+    cancelPackage_->setAutoDefault(false);
+    packageGrid->addWidget(packageTitle_, 0, 0, 1, 5);
+    packageGrid->addWidget(passMarkLabel_, 1, 0);
+    packageGrid->addWidget(passMarkBox_, 1, 1);
+    packageGrid->addWidget(allowedLabel_, 2, 0, 1, 4);
+    packageGrid->addWidget(allowSolutions_, 3, 0, 1, 4);
+    packageGrid->addWidget(allowAnswerKeys_, 4, 0, 1, 4);
+    packageGrid->addWidget(allowRetries_, 5, 0, 1, 4);
+    packageGrid->addWidget(makePackage_, 6, 2);
+    packageGrid->addWidget(cancelPackage_, 6, 3);
+    packageGrid->setColumnStretch(4, 1);
+    packagePanel_->hide();
+    layout->addWidget(packagePanel_);
 
     // "Neu beginnen" asks here, in the window: no box waits for an answer (the browser
     // could not wait in the handler), and the keyboard lands on "Abbrechen".
@@ -358,6 +405,8 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     // While the kinds are chosen they take the task's place: the window keeps its size
     // and place, on a small screen too.
     connect(kindsButton_, &QPushButton::toggled, this, [this](bool shown) {
+        if (shown)
+            packagePanel_->hide();
         for (QWidget *taskRow : {static_cast<QWidget *>(progress_), static_cast<QWidget *>(question_), answerArea_,
                                  static_cast<QWidget *>(feedback_)})
             taskRow->setVisible(!shown);
@@ -395,6 +444,8 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     });
     connect(confirmYes_, &QPushButton::clicked, this, [this] {
         confirm_->hide();
+        if (rules_ && !rules_->retries)
+            return;
         // The kept progress of this set goes, and the set starts at its first task.
         keepSet(setGroup(number_, kinds_), {}, false);
         startAtFirstTask();
@@ -405,13 +456,23 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
         if (SaveTaskSet)
             SaveTaskSet();
     });
-    connect(package_, &QPushButton::clicked, this, [this] {
-        if (!savePackage_ || !package_->isEnabled())
+    connect(package_, &QPushButton::clicked, this, [this] { askForPackage(); });
+    connect(cancelPackage_, &QPushButton::clicked, this, [this] {
+        showPackageQuestion(false);
+        package_->setFocus();
+    });
+    connect(makePackage_, &QPushButton::clicked, this, [this] {
+        if (!savePackage_ || !package_->isEnabled() || !packagePanel_->isVisible())
             return;
-        // One package at a time; the line below says how it goes.
+        showPackageQuestion(false);
+        packageRules_ = {passMarkBox_->value(), allowSolutions_->isChecked(), allowAnswerKeys_->isChecked(),
+                         allowRetries_->isChecked()};
+        // One package at a time; the line below says how it goes. The keyboard goes back to
+        // the task (the button is disabled until the package is done).
         package_->setEnabled(false);
+        focusAnswer();
         showNote(Note::PackageBusy);
-        savePackage_([window = QPointer<ExercisesWindow>(this)](bool delivered) {
+        savePackage_(packageRules_, [window = QPointer<ExercisesWindow>(this)](bool delivered) {
             if (!window)
                 return;
             window->package_->setEnabled(true);
@@ -438,7 +499,8 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
                                        choiceBoxes_[5], check_,          solution_,       previous_,
                                        next_,           summary_,        solutionText_,   summaryList_,
                                        backToTask_,     save_,           package_,        print_,
-                                       close_};
+                                       close_,          passMarkBox_,    allowSolutions_, allowAnswerKeys_,
+                                       allowRetries_,   makePackage_,    cancelPackage_};
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     Retranslate();
@@ -460,6 +522,8 @@ void ExercisesWindow::OpenTaskSet(int number, TaskKinds kinds)
     }
     showChosenKinds();
     kindsButton_->setChecked(false);
+    if (packagePanel_->isVisible())
+        showPackageQuestion(false);
     confirm_->hide();
     summaryShown_ = false;
     // At its first task, with what was given to it; "Übersicht" leads on.
@@ -693,6 +757,9 @@ void ExercisesWindow::CheckAnswer()
 {
     if (tasks_.empty())
         return;
+    // Without retries a task's first answer stands.
+    if (taskClosed())
+        return;
     const Task &t = tasks_[std::size_t(current_)];
     TaskState &state = states_[std::size_t(current_)];
     bool right = false;
@@ -749,7 +816,7 @@ void ExercisesWindow::CheckAnswer()
 
 void ExercisesWindow::ShowSolution()
 {
-    if (tasks_.empty())
+    if (tasks_.empty() || (rules_ && !rules_->solutions))
         return;
     const Task &t = tasks_[std::size_t(current_)];
     states_[std::size_t(current_)].solutionShown = true;
@@ -797,6 +864,8 @@ ExercisesWindow::SittingReport ExercisesWindow::Sitting() const
     r.tasks = int(tasks_.size());
     r.answered = int(std::count_if(states_.begin(), states_.end(),
                                    [](const TaskState &s) { return outcomeOf(s) != Outcome::NotAnswered; }));
+    if (rules_ && r.answered == r.tasks && r.tasks > 0)
+        r.passed = r.right >= rules_->passMark;
     QStringList tasks;
     for (const TaskState &s : states_) {
         QString entry = QString::number((s.right ? 1u : 0u) | (s.solutionShown ? 2u : 0u) | (s.choices << 2));
@@ -918,8 +987,13 @@ void ExercisesWindow::showNote(Note note)
     case Note::PackageSaved:
         note_->setText(QCoreApplication::translate("Exercises", "Lernpaket gespeichert: Aufgabenblatt %1, bestanden ab %2 von %3 richtigen Antworten.")
                            .arg(taskSetName(number_, kinds_))
-                           .arg(PassMark())
-                           .arg(tasks_.size()));
+                           .arg(packageRules_.passMark)
+                           .arg(tasks_.size())
+                       + QLatin1Char(' ')
+                       + (packageRules_.solutions && packageRules_.answerKeys && packageRules_.retries
+                              ? QCoreApplication::translate("Exercises", "In der Lernplattform ist alles erlaubt.")
+                              : QCoreApplication::translate("Exercises", "In der Lernplattform nicht erlaubt: %1.")
+                                    .arg(forbiddenNames(packageRules_))));
         break;
     case Note::PackageFailed:
         note_->setText(QCoreApplication::translate("Exercises", "Das Lernpaket ließ sich nicht erstellen: Die Dateien der Seite waren nicht zu laden."));
@@ -944,7 +1018,85 @@ void ExercisesWindow::KeepTaskSet()
 void ExercisesWindow::OfferLearningPackage(PackageMaker save)
 {
     savePackage_ = std::move(save);
-    package_->setVisible(savePackage_ && !setKept_);
+    package_->setVisible(savePackage_ && !setKept_ && !rules_);
+}
+
+void ExercisesWindow::askForPackage()
+{
+    if (!savePackage_ || !package_->isVisible() || !package_->isEnabled() || tasks_.empty())
+        return;
+    // Each time as outside a platform: everything allowed, half the set passes.
+    passMarkBox_->setMaximum(int(tasks_.size()));
+    passMarkBox_->setValue((int(tasks_.size()) + 1) / 2);
+    for (QCheckBox *box : {allowSolutions_, allowAnswerKeys_, allowRetries_})
+        box->setChecked(true);
+    packageTitle_->setText(QCoreApplication::translate("Exercises", "Lernpaket von Aufgabenblatt %1")
+                               .arg(taskSetName(number_, kinds_)));
+    showPackageQuestion(true);
+    passMarkBox_->setFocus();
+    passMarkBox_->selectAll();
+    announce(packageTitle_);
+}
+
+void ExercisesWindow::showPackageQuestion(bool shown)
+{
+    if (shown)
+        kindsButton_->setChecked(false);
+    for (QWidget *taskRow : {static_cast<QWidget *>(progress_), static_cast<QWidget *>(question_), answerArea_,
+                             static_cast<QWidget *>(feedback_)})
+        taskRow->setVisible(!shown);
+    packagePanel_->setVisible(shown);
+}
+
+void ExercisesWindow::GradeSitting(const SittingRules &rules)
+{
+    rules_ = rules;
+    rules_->passMark = std::clamp(rules_->passMark, 0, std::max(1, int(tasks_.size())));
+    applyRules();
+}
+
+void ExercisesWindow::applyRules()
+{
+    if (!rules_)
+        return;
+    // What the sitting forbids is not there at all: no button, no key, no menu entry.
+    solution_->setVisible(rules_->solutions);
+    startAgain_->setVisible(rules_->retries);
+    confirm_->hide();
+    showPackageQuestion(false);
+    package_->hide();
+    // The set's number and what carries it (a worksheet, a saved set) open the set's
+    // answer keys outside the platform.
+    for (QWidget *w : {static_cast<QWidget *>(print_), static_cast<QWidget *>(save_),
+                       static_cast<QWidget *>(setLabel_), static_cast<QWidget *>(setBox_),
+                       static_cast<QWidget *>(openSet_), static_cast<QWidget *>(kindsButton_)})
+        w->setVisible(rules_->answerKeys);
+    if (!rules_->answerKeys)
+        kindsButton_->setChecked(false);
+    if (!tasks_.empty()) {
+        showTask(false);
+        showCount();
+        if (summaryShown_)
+            fillSummary();
+    }
+}
+
+bool ExercisesWindow::taskClosed() const
+{
+    if (!rules_ || rules_->retries || tasks_.empty())
+        return false;
+    const TaskState &s = states_[std::size_t(current_)];
+    return s.verdict == Feedback::Right || s.verdict == Feedback::Wrong || s.solutionShown;
+}
+
+QString ExercisesWindow::shownSetName() const
+{
+    if (SetMayBeNamed())
+        return taskSetName(number_, kinds_);
+    const TaskKinds kinds = kinds_ & kAllTaskKinds;
+    return kinds == kAllTaskKinds || kinds == 0
+               ? QCoreApplication::translate("Exercises", "der Lernplattform")
+               : QCoreApplication::translate("Exercises", "der Lernplattform (nur %1)").arg(kindNames(kinds));
 }
 
 void ExercisesWindow::showTask(bool fresh)
@@ -989,6 +1141,13 @@ void ExercisesWindow::showTask(bool fresh)
     }
     if (fresh)
         state.feedback = state.verdict;
+    // Without retries an answered task shows its answer, which takes no further check.
+    const bool closed = taskClosed();
+    for (QLineEdit *box : answerBoxes_)
+        box->setReadOnly(closed);
+    for (QCheckBox *box : choiceBoxes_)
+        box->setEnabled(!closed);
+    check_->setVisible(!closed);
     previous_->setEnabled(current_ > 0);
     solutionText_->clear();
     showFeedback();
@@ -1029,7 +1188,7 @@ void ExercisesWindow::ShowSummary()
 void ExercisesWindow::fillSummary()
 {
     summaryTitle_->setText(QCoreApplication::translate("Exercises", "Übersicht über Aufgabenblatt %1. %2")
-                               .arg(taskSetName(number_, kinds_))
+                               .arg(shownSetName())
                                .arg(count_->text()));
     summaryList_->setAccessibleName(QCoreApplication::translate("Exercises", "Aufgaben des Blatts"));
     summaryList_->setAccessibleDescription(summaryTitle_->text());
@@ -1051,7 +1210,7 @@ void ExercisesWindow::fillSummary()
 
 void ExercisesWindow::AskToStartAgain()
 {
-    if (tasks_.empty())
+    if (tasks_.empty() || (rules_ && !rules_->retries))
         return;
     confirmText_->setText(
         QCoreApplication::translate("Exercises", "Den Fortschritt in Aufgabenblatt %1 verwerfen und neu beginnen?")
@@ -1068,6 +1227,10 @@ void ExercisesWindow::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         if (confirm_->isVisible()) {
             confirmNo_->click();
+            return;
+        }
+        if (packagePanel_->isVisible()) {
+            cancelPackage_->click();
             return;
         }
         if (kindsPanel_->isVisible()) {
@@ -1164,9 +1327,15 @@ void ExercisesWindow::showFeedback()
         break;
     case Feedback::Wrong: {
         const QString hint = hintText(tasks_[std::size_t(current_)], states_[std::size_t(current_)].hint);
-        text = hint.isEmpty()
-                   ? QCoreApplication::translate("Exercises", "Nicht richtig. Rechnen Sie noch einmal nach, oder lassen Sie sich die Lösung zeigen.")
-                   : QCoreApplication::translate("Exercises", "Nicht richtig.") + QLatin1Char(' ') + hint;
+        // Without retries the first answer stands: nothing to do again, no hint at it.
+        if (rules_ && !rules_->retries)
+            text = QCoreApplication::translate("Exercises", "Nicht richtig.");
+        else if (!hint.isEmpty())
+            text = QCoreApplication::translate("Exercises", "Nicht richtig.") + QLatin1Char(' ') + hint;
+        else if (rules_ && !rules_->solutions)
+            text = QCoreApplication::translate("Exercises", "Nicht richtig. Rechnen Sie noch einmal nach.");
+        else
+            text = QCoreApplication::translate("Exercises", "Nicht richtig. Rechnen Sie noch einmal nach, oder lassen Sie sich die Lösung zeigen.");
         colour = QColor(0xb0, 0x00, 0x00);
         break;
     }
@@ -1313,7 +1482,17 @@ void ExercisesWindow::showSolutionText()
 
 void ExercisesWindow::showCount()
 {
-    count_->setText(QCoreApplication::translate("Exercises", "Richtig gelöst: %1 von %2").arg(RightAnswers()).arg(tasks_.size()));
+    const QString count = QCoreApplication::translate("Exercises", "Richtig gelöst: %1 von %2").arg(RightAnswers()).arg(tasks_.size());
+    // A graded sitting: the pass mark while tasks remain, then passed or failed.
+    const SittingReport sitting = Sitting();
+    if (!rules_)
+        count_->setText(count);
+    else if (!sitting.passed)
+        count_->setText(QCoreApplication::translate("Exercises", "%1 (bestanden ab %2)").arg(count).arg(rules_->passMark));
+    else if (*sitting.passed)
+        count_->setText(QCoreApplication::translate("Exercises", "%1 – bestanden").arg(count));
+    else
+        count_->setText(QCoreApplication::translate("Exercises", "%1 – nicht bestanden (bestanden ab %2)").arg(count).arg(rules_->passMark));
 }
 
 void ExercisesWindow::announce(QWidget *shown)
@@ -1346,6 +1525,16 @@ void ExercisesWindow::Retranslate()
     close_->setText(QCoreApplication::translate("Exercises", "S&chließen"));
     solutionText_->setAccessibleName(QCoreApplication::translate("Exercises", "Lösung"));
     package_->setText(QCoreApplication::translate("Exercises", "Als Lernpa&ket speichern …"));
+    passMarkLabel_->setText(QCoreApplication::translate("Exercises", "Bes&tanden ab richtigen Antworten:"));
+    allowedLabel_->setText(QCoreApplication::translate("Exercises", "In der Lernplattform erlaubt (für einen Test alles abwählen):"));
+    allowSolutions_->setText(QCoreApplication::translate("Exercises", "Lösungen zeigen"));
+    allowAnswerKeys_->setText(QCoreApplication::translate("Exercises", "Lösungsblätter drucken"));
+    allowRetries_->setText(QCoreApplication::translate("Exercises", "Aufgaben erneut prüfen und neu beginnen"));
+    makePackage_->setText(QCoreApplication::translate("Exercises", "Lernpaket &erstellen"));
+    cancelPackage_->setText(QCoreApplication::translate("Exercises", "Abbrechen"));
+    if (packagePanel_->isVisible() && !tasks_.empty())
+        packageTitle_->setText(QCoreApplication::translate("Exercises", "Lernpaket von Aufgabenblatt %1")
+                                   .arg(taskSetName(number_, kinds_)));
     package_->setToolTip(QCoreApplication::translate("Exercises", "Dieses Blatt als SCORM-Paket für die Lernplattform der Schule (z. B. Moodle), die die Ergebnisse aufzeichnet"));
     if (setKept_)
         for (QWidget *w : {static_cast<QWidget *>(setBox_), static_cast<QWidget *>(kindsButton_)})

@@ -9,6 +9,7 @@
 // of the set with its state. Nothing leaves the computer but the report of the
 // sitting to a listener that records it (the page in a school's learning platform).
 
+#include "exercises/package_launch.h"
 #include "exercises/tasks.h"
 
 #include <QDialog>
@@ -55,6 +56,8 @@ public:
         int right = 0;    // counted as the window counts them
         int tasks = 0;    // in the set
         int answered = 0; // tasks answered or with their solution shown
+        // Once every task has its answer in a graded sitting (GradeSitting): whether it passed.
+        std::optional<bool> passed;
         QString resume;   // the sitting's state, for ResumeSitting (at most kMaxResumeLength)
     };
     std::function<void(const SittingReport &)> ReportSitting;
@@ -73,12 +76,30 @@ public:
     bool TaskSetKept() const { return setKept_; }
 
     // "Als Lernpaket speichern …", offered where a package for a school's learning platform
-    // can be made (the page): `save` makes one of the open set and calls `done` once,
-    // later, with whether it was delivered. The window says how it went.
-    using PackageMaker = std::function<void(std::function<void(bool delivered)> done)>;
+    // can be made (the page): the window asks in itself for the pass mark and what the
+    // package allows inside the platform; confirmed, `save` makes one of the open set with
+    // those rules and calls `done` once, later, with whether it was delivered. The window
+    // says how it went.
+    using PackageMaker = std::function<void(const lumetra::exercises::SittingRules &rules,
+                                            std::function<void(bool delivered)> done)>;
     void OfferLearningPackage(PackageMaker save);
-    // Right answers that pass the open set in a package: half of its tasks.
-    int PassMark() const { return (int(tasks_.size()) + 1) / 2; }
+    // Right answers that pass the open set: the graded sitting's pass mark, else half of its tasks.
+    int PassMark() const { return rules_ ? rules_->passMark : (int(tasks_.size()) + 1) / 2; }
+    // A sitting a learning platform grades by `rules`: what they forbid is not offered in
+    // the window at all, and once every task has its answer the count says passed or failed.
+    void GradeSitting(const lumetra::exercises::SittingRules &rules);
+    const std::optional<lumetra::exercises::SittingRules> &Rules() const { return rules_; }
+    // Whether the open set's number may be named where the student sees it (not in a
+    // sitting without answer keys: the number opens the set's keys outside the platform).
+    bool SetMayBeNamed() const { return !rules_ || rules_->answerKeys; }
+    // The package's choices, asked in the window.
+    QWidget *PackagePanel() const { return packagePanel_; }
+    QSpinBox *PassMarkBox() const { return passMarkBox_; }
+    QCheckBox *AllowSolutionsBox() const { return allowSolutions_; }
+    QCheckBox *AllowAnswerKeysBox() const { return allowAnswerKeys_; }
+    QCheckBox *AllowRetriesBox() const { return allowRetries_; }
+    QPushButton *MakePackageButton() const { return makePackage_; }
+    QPushButton *CancelPackageButton() const { return cancelPackage_; }
     QPushButton *PackageButton() const { return package_; }
 
     // Opens task set `number` made of the task kinds `kinds` (none: every kind) at its
@@ -122,6 +143,7 @@ public:
     QPushButton *NextButton() const { return next_; }
     QPushButton *PreviousButton() const { return previous_; }
     QPushButton *SaveButton() const { return save_; }
+    QPushButton *PrintButton() const { return print_; }
     QSpinBox *TaskSetBox() const { return setBox_; }
     QPushButton *OpenSetButton() const { return openSet_; }
     // "Aufgabenarten": shows the kinds to choose for the set "Blatt öffnen" opens.
@@ -193,6 +215,15 @@ private:
     // The quiet line below the buttons, in the language in use.
     enum class Note { None, NotRecorded, PackageBusy, PackageSaved, PackageFailed };
     void showNote(Note note);
+    // The set as the student may see it named.
+    QString shownSetName() const;
+    // Whether the current task takes no further check (answered in a sitting without retries).
+    bool taskClosed() const;
+    // The rules of a graded sitting laid on the window's controls.
+    void applyRules();
+    void askForPackage();
+    // The package's question in the task's place, or the task again.
+    void showPackageQuestion(bool shown);
     // Tells assistive technology that `shown` has a new text to read.
     void announce(QWidget *shown);
     // The kinds ticked for the set to open, and the button that shows how many.
@@ -203,6 +234,8 @@ private:
     int number_ = 0;
     bool setKept_ = false;
     PackageMaker savePackage_;
+    std::optional<lumetra::exercises::SittingRules> rules_;
+    lumetra::exercises::SittingRules packageRules_; // as the panel was confirmed
     Note note_shown_ = Note::None;
     QFont textFont_;
     lumetra::exercises::TaskKinds kinds_ = lumetra::exercises::kAllTaskKinds;
@@ -251,5 +284,10 @@ private:
     QLabel *summaryTitle_;
     QListWidget *summaryList_;
     QPushButton *backToTask_;
+    QWidget *packagePanel_;
+    QLabel *packageTitle_, *passMarkLabel_, *allowedLabel_;
+    QSpinBox *passMarkBox_;
+    QCheckBox *allowSolutions_, *allowAnswerKeys_, *allowRetries_;
+    QPushButton *makePackage_, *cancelPackage_;
     QPushButton *check_, *solution_, *previous_, *next_, *summary_, *save_, *package_, *print_, *close_;
 };

@@ -20,10 +20,16 @@ enum class Status {
 Status CurrentStatus();
 // The state the platform kept from an earlier sitting (empty: none, or no platform).
 QString ResumeState();
-// A sitting's results: `right` of `tasks` right, `finished` when every task has its
-// answer (the platform then gets its verdict and the sitting ends there). Returns
-// whether the platform took them (true also once the sitting has ended there).
-bool Report(int right, int tasks, bool finished, const QString &resume);
+// What the package gave the page to launch with (cmi.launch_data; empty: nothing, or no
+// platform), and the mastery score the platform states (empty: none).
+QString LaunchData();
+QString MasteryScore();
+// What happened in the sitting, as the platform records it.
+enum class SittingStatus { Incomplete, Passed, Failed };
+// A sitting's results: `right` of `tasks` right, with its status; each is committed at
+// once, a correction after the end too (the sitting ends there when the page closes).
+// Returns whether the platform took them.
+bool Report(int right, int tasks, SittingStatus status, const QString &resume);
 
 // A package of the page for a learning platform (SCORM 1.2), launching a task set: made
 // by the page's script from the page's own files and handed to the browser as a download.
@@ -31,6 +37,8 @@ struct PackageRequest {
     int set = 0;
     QString kinds;    // the kinds' names as a case names them, with commas; empty: every kind
     int passMark = 5; // right answers that pass
+    // What the student may use inside the platform.
+    bool solutions = true, answerKeys = true, retries = true;
     QString title;    // as the platform lists the activity
     QString fileName; // of the download
 };

@@ -39,11 +39,26 @@ QString ResumeState()
     return QString::fromStdString(bridge().call<std::string>("resumeState"));
 }
 
-bool Report(int right, int tasks, bool finished, const QString &resume)
+QString LaunchData()
+{
+    if (CurrentStatus() == Status::None)
+        return {};
+    return QString::fromStdString(bridge().call<std::string>("launchData"));
+}
+
+QString MasteryScore()
+{
+    if (CurrentStatus() == Status::None)
+        return {};
+    return QString::fromStdString(bridge().call<std::string>("masteryScore"));
+}
+
+bool Report(int right, int tasks, SittingStatus status, const QString &resume)
 {
     if (CurrentStatus() == Status::None)
         return false;
-    return bridge().call<bool>("report", right, tasks, finished, resume.toStdString());
+    const char *shown = status == SittingStatus::Passed ? "passed" : status == SittingStatus::Failed ? "failed" : "incomplete";
+    return bridge().call<bool>("report", right, tasks, std::string(shown), resume.toStdString());
 }
 
 bool CanSavePackage()
@@ -59,7 +74,8 @@ void SavePackage(const PackageRequest &request, std::function<void(bool delivere
     }
     const emscripten::val job = emscripten::val::global("lumetraSavePackage")(
         request.set, request.kinds.toStdString(), request.passMark, std::string(LUMETRA_VERSION),
-        request.title.toStdString(), request.fileName.toStdString());
+        request.title.toStdString(), request.fileName.toStdString(), request.solutions, request.answerKeys,
+        request.retries);
     // The page writes the package while the program goes on; its job says when it is done.
     // Reading the page's files and packing them takes a second or two; a minute is the most.
     auto *watch = new QTimer;

@@ -54,9 +54,11 @@ const hostPage = `<!doctype html><html><head><meta charset="utf-8"><title>Kurs</
 <iframe id="lumetra" src="lumetra.html" title="Lumetra" width="1024" height="600" style="border:0;margin:0 8px"></iframe>
 </body></html>`;
 // A learning platform's page: the SCORM 1.2 runtime of scorm-again as its API (?api=scorm12,
-// with ?resume=… as the state kept from an earlier sitting and ?mastery=… as the package's
-// pass mark), or an API that refuses every call (?api=refusing), or none; Lumetra in a
-// frame (?launch=… its address); every call the page makes is recorded in `recorded`
+// with ?resume=… as the state kept from an earlier sitting), which takes the launch data and
+// mastery score from the package's manifest as a platform does, and lets the mastery score
+// decide the status at the end (scorm-again's mastery_override, Moodle's "mastery score
+// overrides status"); or an API that refuses every call (?api=refusing), or none; Lumetra
+// in a frame (?launch=… its address); every call the page makes is recorded in `recorded`
 // and shown beside the frame.
 const scormRuntime = path.join(here, "node_modules", "scorm-again", "dist", "scorm12.min.js");
 let packageDir = null; // the package unpacked, served under package/
@@ -71,9 +73,15 @@ const platformPage = `<!doctype html><html><head><meta charset="utf-8"><title>Le
     if (shown) shown.textContent = recorded.map((e) => e.join(" ")).join("\\n");
   };
   if (params.get("api") === "scorm12") {
-    const api = new Scorm12API({ logLevel: 5, autocommit: false });
+    const api = new Scorm12API({ logLevel: 5, autocommit: false, mastery_override: true });
     if (params.get("resume")) { api.cmi.suspend_data = params.get("resume"); api.cmi.core.entry = "resume"; }
-    if (params.get("mastery")) api.cmi.student_data.mastery_score = params.get("mastery");
+    const request = new XMLHttpRequest();
+    request.open("GET", "package/imsmanifest.xml", false);
+    request.send();
+    const manifest = new DOMParser().parseFromString(request.responseText, "application/xml");
+    const adlcp = (name) => manifest.getElementsByTagNameNS("http://www.adlnet.org/xsd/adlcp_rootv1p2", name)[0];
+    if (adlcp("datafromlms")) api.cmi.launch_data = adlcp("datafromlms").textContent;
+    if (adlcp("masteryscore")) api.cmi.student_data.mastery_score = adlcp("masteryscore").textContent;
     api.on("LMSInitialize", () => note("LMSInitialize"));
     api.on("LMSSetValue.cmi.*", (element, value) => note("LMSSetValue", element, value));
     api.on("LMSCommit", () => note("LMSCommit"));
@@ -127,7 +135,8 @@ function serve(fault) {
     // As a server set up as the README says: the compressed copy the build made beside a
     // file, where the browser takes its compression (nginx's brotli_static and gzip_static).
     const accepted = String(req.headers["accept-encoding"] || "");
-    const encoding = [["br", ".br"], ["gzip", ".gz"]].find(([e, suffix]) =>
+    // A learning platform serves a package's files as they are, compressed by nobody.
+    const encoding = !inPackage && [["br", ".br"], ["gzip", ".gz"]].find(([e, suffix]) =>
       new RegExp(`\\b${e}\\b`).test(accepted) && fs.existsSync(file + suffix));
     if (encoding) {
       res.writeHead(200, { "Content-Type": type, "Content-Encoding": encoding[0], "Cache-Control": "no-cache",
@@ -1046,10 +1055,11 @@ const platformAnswers = ["0,98", "1,96", "-6,09", "-10,14", "-4,16"];
 const slate = [0x55, 0x55, 0x77]; // the note that results are not recorded
 
 // A SCORM package of the set: its manifest valid against the SCORM 1.2 schemas (the XSDs
-// of ADL and IMS, from npm), one SCO launching the page at the set with the pass mark
-// `mastery`, naming every file the package holds, each file that of the page. Unpacked
-// into `unpacked`; returns the manifest and the launch address in the package's folder.
-function scormPackage(zip, unpacked, mastery, what) {
+// of ADL and IMS, from npm), one SCO launching the page at the set with the launch data
+// `launchData` and no mastery score, naming every file the package holds (the program's
+// gzip copies among them), each file that of the page. Unpacked into `unpacked`; returns
+// the manifest and the launch address in the package's folder.
+function scormPackage(zip, unpacked, launchData, what) {
   fs.rmSync(unpacked, { recursive: true, force: true });
   fs.mkdirSync(unpacked, { recursive: true });
   execFileSync("unzip", ["-q", "-o", zip, "-d", unpacked]);
@@ -1077,38 +1087,62 @@ function scormPackage(zip, unpacked, mastery, what) {
                                   && fs.readFileSync(path.join(pageDir, f)).equals(fs.readFileSync(path.join(unpacked, f))));
   const href = (/<resource [^>]*adlcp:scormtype="sco"[^>]*href="([^"]+)"/.exec(manifest) || [])[1];
   const parameters = (/<item [^>]*parameters="([^"]+)"/.exec(manifest) || [])[1] || "";
-  const found = (/<adlcp:masteryscore>(\d+)</.exec(manifest) || [])[1];
+  const found = (/<adlcp:datafromlms>([^<]*)</.exec(manifest) || [])[1];
+  const launch = found && found.replace(/&amp;/g, "&");
   check(valid === "valid" && /<schemaversion>1\.2<\/schemaversion>/.test(manifest)
         && (manifest.match(/adlcp:scormtype="sco"/g) || []).length === 1 && href === "lumetra.html"
         && JSON.stringify(listed.sort()) === JSON.stringify(held.sort()) && same.length === held.length
-        && found === String(mastery)
+        && ["lumetra.wasm.gz", "lumetra.js.gz"].every((f) => held.includes(f))
+        && launch === launchData && !manifest.includes("masteryscore")
         && JSON.stringify(caseOfLink(parameters)) === JSON.stringify({ format: "lumetra-case", version: 1, ...platformSet }),
-        `${what}: a manifest valid against the SCORM 1.2 schemas, one SCO launching the page at its set, with its pass mark and every file of the page`,
-        `${valid}; ${href}${parameters.slice(0, 40)}…; mastery ${found}; files ${listed.length} listed, ${held.length} held, ${same.length} the page's`);
+        `${what}: a manifest valid against the SCORM 1.2 schemas, one SCO launching the page at its set, its choices in the launch data, no mastery score, and every file of the page`,
+        `${valid}; ${href}${parameters.slice(0, 40)}…; launch data ${launch}; files ${listed.length} listed, ${held.length} held, ${same.length} the page's`);
   return { manifest, launch: `${href}${parameters}` };
 }
 
-// "Als Lernpaket speichern …" in the exercises window of a set of lens-power tasks: a
-// download of the set's package, with the window's pass mark (half the set), equal but
-// for its title to the package tools/scorm-package.sh writes of the set.
-async function packageFromTheWindow(browser, url) {
+// "Als Lernpaket speichern …" in the exercises window of a set of lens-power tasks: the
+// window asks for the pass mark and what the package allows inside the platform; the
+// download of the set's package carries them, equal but for its title to the package
+// tools/scorm-package.sh writes of the set with the same choices. `exam`: a test, passed
+// with `passMark` right, with no solutions, answer keys or retries (the three boxes
+// unticked with Tab and Space); else practice as outside, half the set to pass.
+async function packageFromTheWindow(browser, url, { exam = false, passMark = 5, unpacked = "package" } = {}) {
   const { context, page, errors } = await openAt(browser, linkTo(url, platformSet));
   await page.keyboard.press("F9");
   await page.waitForTimeout(1000);
-  const saved = await download(page, () => page.keyboard.press("Alt+k"), 90000);
+  await page.keyboard.press("Alt+k");
+  await page.waitForTimeout(700);
+  if (exam) {
+    await page.keyboard.press("Control+a");
+    await page.keyboard.type(String(passMark));
+    for (let box = 0; box < 3; box++) {
+      await page.keyboard.press("Tab");
+      await page.keyboard.press("Space");
+    }
+    await page.waitForTimeout(700);
+  }
+  await page.screenshot({ path: path.join(shotDir, exam ? "exam-asked.png" : "package-asked.png") });
+  const saved = await download(page, () => page.keyboard.press("Alt+e"), 90000);
   await page.waitForTimeout(1000);
-  await page.screenshot({ path: path.join(shotDir, "package-saved.png") });
+  await page.screenshot({ path: path.join(shotDir, exam ? "exam-saved.png" : "package-saved.png") });
   const zip = path.join(outDir, saved.name);
-  const fromWindow = scormPackage(zip, path.join(outDir, "package"), 5, "the package saved from the exercises window");
+  const allowed = exam ? 0 : 1;
+  const launchData = `lumetra=1&set=4711&kinds=lensPower&pass=${passMark}&solutions=${allowed}&keys=${allowed}&retries=${allowed}`;
+  const what = exam ? "the test saved from the exercises window" : "the package saved from the exercises window";
+  const fromWindow = scormPackage(zip, path.join(outDir, unpacked), launchData, what);
   const title = (/<title>([^<]*)</.exec(fromWindow.manifest) || [])[1];
-  check(/^Lumetra-Aufgabenblatt-4711-.*scorm12\.zip$/.test(saved.name) && /^Lumetra: Aufgabenblatt 4711 \(nur .+\)$/.test(title),
-        "the package is named after its set, with its kinds", `${saved.name}; ${title}`);
-  const built = path.join(outDir, "set-4711-scorm12.zip");
-  execFileSync("bash", [path.join(here, "..", "..", "tools", "scorm-package.sh"), pageDir, built, "4711", "lensPower", "5"]);
-  const fromBuild = scormPackage(built, path.join(outDir, "package-built"), 5, "the package tools/scorm-package.sh writes");
+  check(/^Lumetra-Aufgabenblatt-4711-.*scorm12\.zip$/.test(saved.name)
+        && (exam ? title === "Lumetra: Test" : /^Lumetra: Aufgabenblatt 4711 \(nur .+\)$/.test(title)),
+        exam ? "the test's file is named after its set; the title the students see in the platform does not name it"
+             : "the package is named after its set, with its kinds", `${saved.name}; ${title}`);
+  const built = path.join(outDir, `set-4711-${unpacked}-scorm12.zip`);
+  execFileSync("bash", [path.join(here, "..", "..", "tools", "scorm-package.sh"), pageDir, built, "4711", "lensPower",
+                        String(passMark), exam ? "none" : ""]);
+  const fromBuild = scormPackage(built, path.join(outDir, `${unpacked}-built`), launchData,
+                                 exam ? "the test tools/scorm-package.sh writes" : "the package tools/scorm-package.sh writes");
   const untitled = (m) => m.replace(/<title>[^<]*<\/title>/g, "<title/>");
   check(untitled(fromWindow.manifest) === untitled(fromBuild.manifest),
-        "the window's package and the build's have the same manifest but for its title");
+        `${exam ? "the test" : "the package"} of the window and the build's have the same manifest but for its title`);
   check(errors.length === 0, "no uncaught error saving a package", errors.join(" | "));
   await context.close();
   return `package/${fromWindow.launch}`;
@@ -1220,9 +1254,11 @@ async function platform(browser, url) {
   await first.context.close();
 
   // The next sitting goes on at task 5 with three right; tasks 6 to 10 have their
-  // solutions shown: finished with four right of ten, at the package's pass mark of four.
+  // solutions shown: finished with four right of ten, below the package's pass mark of
+  // five: failed, committed, and the sitting stays open. Task 3 corrected from the
+  // overview makes five: passed, reported in the same sitting; it ends when the page closes.
   const resume = (commits(sitting).pop() || {})["cmi.suspend_data"] || "";
-  const second = await onPlatform(browser, url, `api=scorm12&mastery=4&resume=${encodeURIComponent(resume)}`);
+  const second = await onPlatform(browser, url, `api=scorm12&resume=${encodeURIComponent(resume)}`);
   await second.type(platformAnswers[4]);
   for (let task = 6; task <= 10; task++) {
     await second.key("Alt+w");
@@ -1231,13 +1267,24 @@ async function platform(browser, url) {
   await second.page.screenshot({ path: path.join(shotDir, "resumed.png") });
   const resumed = await second.recorded();
   const again = commits(resumed);
-  const ends = resumed.findIndex(([call]) => call === "LMSFinish");
   check(again.length === 6 && again[0]["cmi.core.score.raw"] === "4"
         && again.slice(0, 5).every((c) => c["cmi.core.lesson_status"] === "incomplete")
-        && again[5]["cmi.core.lesson_status"] === "passed" && again[5]["cmi.core.score.raw"] === "4"
-        && ends === resumed.length - 1 && resumed.filter(([call]) => call === "LMSFinish").length === 1,
-        "a resumed sitting goes on from the kept state and ends with its verdict against the pass mark",
-        JSON.stringify(again.map((c) => [c["cmi.core.score.raw"], c["cmi.core.lesson_status"]])) + ` finish at ${ends} of ${resumed.length}`);
+        && again[5]["cmi.core.lesson_status"] === "failed" && again[5]["cmi.core.score.raw"] === "4"
+        && again[5]["cmi.core.exit"] === "" && !resumed.some(([call]) => call === "LMSFinish"),
+        "a resumed sitting goes on from the kept state and, finished, commits its verdict against the pass mark and stays open",
+        JSON.stringify(again.map((c) => [c["cmi.core.score.raw"], c["cmi.core.lesson_status"]])));
+  await second.key("Alt+b"); // the overview, at task 10
+  for (const k of ["Home", "ArrowDown", "ArrowDown", "Enter"]) await second.key(k);
+  await second.type(platformAnswers[2]);
+  const corrected = commits(await second.recorded()).slice(again.length);
+  check(corrected.length === 1 && corrected[0]["cmi.core.score.raw"] === "5"
+        && corrected[0]["cmi.core.lesson_status"] === "passed",
+        "a correction after the end is reported in the same sitting: five right, passed", JSON.stringify(corrected));
+  await second.page.evaluate(() => { document.getElementById("lumetra").src = "about:blank"; });
+  await second.page.waitForFunction(() => window.recorded.some(([call]) => call === "LMSFinish"), null, { timeout: 20000 });
+  const kept = await second.page.evaluate(() => [window.API.cmi.core.lesson_status, window.API.cmi.core.score.raw]);
+  check(kept[0] === "passed" && kept[1] === "5", "the platform keeps what the window said once the page closes",
+        JSON.stringify(kept));
   check(second.errors.length === 0, "no uncaught error in a resumed sitting", second.errors.join(" | "));
   await second.context.close();
 
@@ -1252,6 +1299,127 @@ async function platform(browser, url) {
         `${pixelsNear(refused, green, 40)} green, ${pixelsNear(refused, slate, 16)} slate pixels`);
   check(refusing.errors.length === 0, "no uncaught error with a refusing platform", refusing.errors.join(" | "));
   await refusing.context.close();
+}
+
+// What the exercises window shows inside the platform's frame, as a screen reader reads it
+// (the page's mirror of the window's controls): the names of its buttons and its texts.
+async function shownInFrame(page) {
+  const frame = await (await page.$("#lumetra")).contentFrame();
+  return frame.evaluate(() => {
+    const root = document.getElementById("lumetra-mirror");
+    const all = root ? [...root.querySelectorAll("[data-id]")] : [];
+    return {
+      buttons: all.filter((e) => e.getAttribute("role") === "button").map((e) => e.getAttribute("aria-label") || ""),
+      texts: all.map((e) => (e.getAttribute("aria-label") || "") + " " + (e.getAttribute("role") ? "" : e.textContent)),
+    };
+  });
+}
+
+// A test in the platform: a package saved as a test (pass mark 4; no solutions, answer keys
+// or retries), sat on scorm-again's runtime, which lets a mastery score decide the status.
+// Inside the platform the window offers no solution, no worksheet, no saved set, no fresh
+// start and names no set number; a task's first answer stands. A student who leaves after
+// three tasks stays "incomplete" at LMSFinish; the next sitting finishes the set and shows
+// the result with passed, as the platform records it. The program's files come as their
+// gzip copies, unpacked in the page: at most 3.5 MB over a platform that serves them as they
+// are; a browser without DecompressionStream takes the plain files and starts as well.
+async function exam(browser, url) {
+  fs.mkdirSync(shotDir, { recursive: true });
+  const launch = await packageFromTheWindow(browser, url, { exam: true, passMark: 4, unpacked: "exam-package" });
+  packageDir = path.join(outDir, "exam-package");
+  platformLaunch = launch;
+  const first = await onPlatform(browser, url, "api=scorm12");
+  const program = first.requests.filter((r) => /\/package\/lumetra\.(wasm|js)(\.gz)?$/.test(r));
+  const sizes = await first.page.evaluate(() => {
+    const frame = document.getElementById("lumetra").contentWindow;
+    return frame.performance.getEntriesByType("resource").filter((e) => /\/lumetra\.(wasm|js)(\.gz)?$/.test(e.name))
+      .map((e) => ({ name: e.name.replace(/.*\//, ""), transfer: e.transferSize, body: e.encodedBodySize }));
+  });
+  const total = sizes.reduce((n, e) => n + e.transfer, 0);
+  check(total > 1000000 && total <= 3500000 && sizes.every((e) => e.name.endsWith(".gz"))
+        && !program.some((r) => /lumetra\.wasm$/.test(r)),
+        "inside a platform that serves files as they are the program comes as its gzip copies, at most 3.5 MB",
+        `${total} bytes: ${sizes.map((e) => `${e.name} ${e.transfer}`).join(", ")}`);
+  const shown = await shownInFrame(first.page);
+  const offered = (name) => shown.buttons.some((b) => b.replace(/&/g, "").startsWith(name));
+  check(offered("Prüfen") && offered("Weiter") && !offered("Lösung zeigen") && !offered("Arbeitsblatt drucken")
+        && !offered("Aufgabenblatt speichern") && !offered("Neu beginnen") && !offered("Als Lernpaket")
+        && !shown.texts.some((t) => t.includes("4711")),
+        "inside the platform a test offers no solution, no worksheet, no saved set, no fresh start, and names no set number",
+        shown.buttons.join(" | "));
+  await first.page.screenshot({ path: path.join(shotDir, "exam-start.png") });
+  // Task 1: a wrong answer stands; the right one typed after it is not checked.
+  await first.type("9,99");
+  await first.type(platformAnswers[0]);
+  await first.key("Alt+l"); // no solution comes
+  await first.key("Alt+d"); // no worksheet menu
+  await first.key("Escape");
+  await first.key("Alt+w");
+  await first.type(platformAnswers[1]);
+  await first.key("Alt+w");
+  await first.key("Alt+l");
+  await first.type(platformAnswers[2]);
+  const sent = commits(await first.recorded());
+  check(sent.length === 3 && JSON.stringify(sent.map((c) => c["cmi.core.score.raw"])) === JSON.stringify(["0", "1", "2"])
+        && sent.every((c) => c["cmi.core.lesson_status"] === "incomplete"),
+        "a test takes a task's first answer only, and a solution asked for with its key is not shown (task 3 still counts)",
+        JSON.stringify(sent.map((c) => [c["cmi.core.score.raw"], c["cmi.core.lesson_status"]])));
+  // Leaving after three tasks: incomplete, whatever the platform's mastery score does.
+  await first.page.evaluate(() => { document.getElementById("lumetra").src = "about:blank"; });
+  await first.page.waitForFunction(() => window.recorded.some(([call]) => call === "LMSFinish"), null, { timeout: 20000 });
+  // cmi.core.exit is write-only: the value the page set last.
+  const exitSet = (recorded) => (recorded.filter(([call, element]) => call === "LMSSetValue" && element === "cmi.core.exit")
+                                         .pop() || [])[2];
+  const left = [...await first.page.evaluate(() => [window.API.cmi.core.lesson_status, window.API.settings.mastery_override])];
+  left.splice(1, 0, exitSet(await first.recorded()));
+  check(left[0] === "incomplete" && left[1] === "suspend" && left[2] === true,
+        "a student who leaves a test after three tasks stays incomplete at LMSFinish, with the mastery score deciding there",
+        JSON.stringify(left));
+  check(first.errors.length === 0, "no uncaught error in a test", first.errors.join(" | "));
+  await first.context.close();
+
+  // The next sitting: tasks 4 and 5 right, 6 to 10 wrong: 4 of 10 with the pass mark 4.
+  const resume = (sent.pop() || {})["cmi.suspend_data"] || "";
+  const second = await onPlatform(browser, url, `api=scorm12&resume=${encodeURIComponent(resume)}`);
+  await second.type(platformAnswers[3]);
+  await second.key("Alt+w");
+  await second.type(platformAnswers[4]);
+  for (let task = 6; task <= 10; task++) {
+    await second.key("Alt+w");
+    await second.type("0");
+  }
+  await second.page.waitForFunction(() => window.recorded.some(([call, element, value]) =>
+    call === "LMSSetValue" && element === "cmi.core.lesson_status" && value !== "incomplete"), null, { timeout: 20000 });
+  await second.page.waitForTimeout(1000); // the window draws its overview
+  const end = await second.page.screenshot({ path: path.join(shotDir, "exam-end.png") });
+  const ended = commits(await second.recorded());
+  const last = ended[ended.length - 1] || {};
+  const atEnd = await shownInFrame(second.page);
+  check(ended.length === 7 && last["cmi.core.score.raw"] === "4" && last["cmi.core.lesson_status"] === "passed"
+        && atEnd.texts.some((t) => t.includes("Richtig gelöst: 4 von 10 – bestanden")),
+        "the test's end: the student sees the result with passed, and the platform records the same",
+        `${JSON.stringify(ended.map((c) => [c["cmi.core.score.raw"], c["cmi.core.lesson_status"]]))}; `
+        + atEnd.texts.filter((t) => t.includes("bestanden")).join(" | "));
+  await second.page.evaluate(() => { document.getElementById("lumetra").src = "about:blank"; });
+  await second.page.waitForFunction(() => window.recorded.some(([call]) => call === "LMSFinish"), null, { timeout: 20000 });
+  const finished = [await second.page.evaluate(() => window.API.cmi.core.lesson_status), exitSet(await second.recorded())];
+  check(finished[0] === "passed" && finished[1] === "", "the platform keeps passed once the page closes",
+        JSON.stringify(finished));
+  check(second.errors.length === 0, "no uncaught error at a test's end", second.errors.join(" | "));
+  await second.context.close();
+
+  // A browser without DecompressionStream: the plain files, and the window starts.
+  const context = await browser.newContext({ viewport: { width: 1680, height: 760 }, locale: "de-DE" });
+  await context.addInitScript(() => { delete window.DecompressionStream; });
+  const page = await context.newPage();
+  const requests = [];
+  context.on("request", (r) => requests.push(r.url()));
+  await page.goto(`${new URL(url).origin}/platform.html?api=scorm12&launch=${encodeURIComponent(platformLaunch)}`);
+  await page.frameLocator("#lumetra").locator("body[data-lumetra=running]").waitFor({ state: "attached", timeout: 180000 });
+  const plain = requests.filter((r) => /\/package\/lumetra\.(wasm|js)(\.gz)?$/.test(r)).map((r) => r.replace(/.*\//, ""));
+  check(JSON.stringify(plain.sort()) === JSON.stringify(["lumetra.js", "lumetra.wasm"]),
+        "a browser without DecompressionStream takes the plain files and starts", plain.join(" "));
+  await context.close();
 }
 
 // The page offline: once loaded, it starts again with the server unreachable; a newer
@@ -1537,16 +1705,20 @@ async function main() {
     server.close();
     return;
   }
-  // LUMETRA_WEB_ONLY=touch (or =screen-reader, =links, =failures, =outside-words) runs only that part, for work on it.
+  // LUMETRA_WEB_ONLY=touch (or =screen-reader, =links, =failures, =outside-words, =platform) runs only that
+  // part, for work on it.
   if (process.env.LUMETRA_WEB_ONLY === "failures") {
     await programFailure(url);
     server.close();
     await serverFaults();
     return;
   }
-  if (["touch", "screen-reader", "links", "outside-words"].includes(process.env.LUMETRA_WEB_ONLY)) {
+  if (["touch", "screen-reader", "links", "outside-words", "platform"].includes(process.env.LUMETRA_WEB_ONLY)) {
     const browser = await launch();
-    if (process.env.LUMETRA_WEB_ONLY === "touch")
+    if (process.env.LUMETRA_WEB_ONLY === "platform") {
+      await platform(browser, url);
+      await exam(browser, url);
+    } else if (process.env.LUMETRA_WEB_ONLY === "touch")
       await touch(browser, url, decode(fs.readFileSync(path.join(referenceDir, "start.png"))));
     else if (process.env.LUMETRA_WEB_ONLY === "links")
       await linksInEveryMode(browser, url);
@@ -1692,6 +1864,7 @@ async function main() {
   await exercises(browser, url);
   await exercisesOfSomeKinds(browser, url);
   await platform(browser, url);
+  await exam(browser, url);
   await offline(browser, url, startReference);
   await framed(browser, url);
   await browser.close();
