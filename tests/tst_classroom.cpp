@@ -1104,7 +1104,11 @@ void TestClassroom::zoom()
         QCOMPARE(QRect(c->Left(), c->Top(), c->Width(), c->Height()), bounds.value(c));
         if (dynamic_cast<TLabel *>(c) || dynamic_cast<TTabSheet *>(c))
             continue; // a label sizes itself to its text; a page is placed by its page control
-        QVERIFY2(qAbs(c->widget()->width() - c->Width() * factor) <= 1, qPrintable(c->Name));
+        // A radio button or a check box grows to its caption, as set in the font of the factor.
+        const bool toCaption = dynamic_cast<TRadioButton *>(c) || dynamic_cast<TCheckBox *>(c);
+        const double width = toCaption ? std::max(c->Width() * factor, double(c->widget()->sizeHint().width()))
+                                       : c->Width() * factor;
+        QVERIFY2(qAbs(c->widget()->width() - width) <= (toCaption ? 2 : 1), qPrintable(c->Name));
         QVERIFY2(qAbs(c->widget()->x() - c->Left() * factor) <= 1, qPrintable(c->Name));
     }
     QCOMPARE(w->ed_D->widget()->font().pixelSize(), qRound(w->ed_D->Font().Height * factor));

@@ -30,14 +30,14 @@ int main(int argc, char *argv[])
     UseLanguage(CurrentLanguage());
 
     // The window is laid out for 1608 x 850 of the program's pixels; on a smaller
-    // screen everything is shown smaller by one factor.
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect avail = screen->availableGeometry();
-        const double fit = std::min({1.0, avail.width() / 1620.0, avail.height() / 890.0});
-        toolkit::SetScale(fit);
-    }
+    // screen everything is shown smaller by one factor, made at that factor and
+    // fitted again whenever the screen's size changes (in the browser: the page's).
+    const QSize room(1620, 890);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        toolkit::SetScale(toolkit::TForm::FittingZoom(room, screen->availableGeometry()));
 
     TFormDidi form;
+    form.FitToScreen(room);
     form.Show();
     // A case named on the command line (a file, or a link to the page with a case)
     // opens in the shown window, as by its menu; in the browser, a case in the

@@ -61,6 +61,10 @@ void TCheckBox::fitToText()
 void TCheckBox::applyScale()
 {
     TControl::applyScale();
+    // The caption measured again in the font of the new factor, as one set at that factor
+    // is: text does not grow in proportion to its font.
+    if (!static_cast<QCheckBox *>(widget_)->text().isEmpty())
+        fitWidth_ = int(std::ceil(widget_->sizeHint().width() / Scale()));
     fitToText();
 }
 

@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #ifdef Q_OS_WASM
@@ -44,12 +45,14 @@ protected:
     {
         QWidget::resizeEvent(e);
         owner_->followWidth();
+        owner_->keepFitted();
     }
     // The window manager's frame becomes known only once the window is mapped.
     void moveEvent(QMoveEvent *e) override
     {
         QWidget::moveEvent(e);
         owner_->applyOuterHeight();
+        owner_->keepFitted();
     }
     void showEvent(QShowEvent *e) override
     {
@@ -184,10 +187,13 @@ void TForm::applyOuterHeight()
 
 void TForm::followWidth()
 {
-    const int w = int(std::lround(widget_->width() / Scale()));
-    width_ = w;
+    // A width the window was given from outside (by the user, the window manager, the
+    // browser) in the program's pixels; one it took itself stays as it was, unrounded,
+    // however often the factor changes.
+    if (widget_->width() != toScreen(width_))
+        width_ = int(std::lround(widget_->width() / Scale()));
     for (TControl *c : alignedTop_)
-        c->SetWidth(w);
+        c->SetWidth(width_);
 }
 
 namespace {
@@ -230,6 +236,7 @@ void TForm::Show()
         widget_->move(std::max(avail.left(), g.left()), std::max(avail.top(), g.top()));
     }
     widget_->show();
+    watchScreen();
 }
 
 double TForm::Zoom() const
@@ -271,6 +278,141 @@ void TForm::applyScale()
     }
 }
 
+double TForm::FittingZoom(QSize room, const QRect &available)
+{
+    if (room.isEmpty() || available.isEmpty())
+        return 1.0;
+    return std::min({1.0, available.width() / double(room.width()), available.height() / double(room.height())});
+}
+
+void TForm::FitToScreen(QSize room)
+{
+    fitRoom_ = room;
+    watchScreen();
+    refit();
+}
+
+void TForm::watchScreen()
+{
+    if (fitRoom_.isEmpty())
+        return;
+    // The native window exists once the window is made (at the latest when it is
+    // shown); it tells when the window goes over to another screen. Dragged there, the
+    // window is fitted once it stands still: fitted while the hand still moves it, it
+    // could shrink back over the edge to the screen it came from, and grow again there.
+    if (QWindow *window = widget_->windowHandle(); window && !screenChange_) {
+        screenSettle_ = new QTimer(widget_);
+        screenSettle_->setSingleShot(true);
+        screenSettle_->setInterval(300);
+        QObject::connect(screenSettle_, &QTimer::timeout, widget_, [this] { refitLater(); });
+        screenChange_ = QObject::connect(window, &QWindow::screenChanged, widget_, [this](QScreen *) {
+            watchScreen();
+            screenSettle_->start();
+        });
+    }
+    QScreen *screen = widget_->screen();
+    if (screen == watchedScreen_)
+        return;
+    QObject::disconnect(screenArea_);
+    watchedScreen_ = screen;
+    if (screen)
+        screenArea_ = QObject::connect(screen, &QScreen::availableGeometryChanged, widget_,
+                                       [this](const QRect &area) { refitLater(area); });
+}
+
+void TForm::keepFitted()
+{
+    if (fitRoom_.isEmpty())
+        return;
+    // Still moving on the screen it went over to.
+    if (screenSettle_ && screenSettle_->isActive())
+        screenSettle_->start();
+    // The browser gives the page's window the whole page whenever the page changes
+    // its size, after the screen has announced it; the window's height is its own.
+    if (fillsScreen() && widget_->height() != toScreen(height_))
+        refitLater();
+}
+
+void TForm::refitLater(std::optional<QRect> available)
+{
+    if (available)
+        announcedArea_ = available;
+    if (refitPending_)
+        return;
+    // Once the events of the change have all arrived (a browser sends the screen's
+    // new size and the window's in turn, and often more than one of each): one refit.
+    refitPending_ = true;
+    QTimer::singleShot(0, widget_, [this] {
+        refitPending_ = false;
+        refit();
+    });
+}
+
+namespace {
+// Moves the window `w` so that it lies whole within `area` where it is larger than
+// that, with its top-left corner inside.
+void keepWhole(QWidget *w, const QRect &area)
+{
+    const QRect g = w->frameGeometry();
+    const QPoint at(std::clamp(g.left(), area.left(), std::max(area.left(), area.left() + area.width() - g.width())),
+                    std::clamp(g.top(), area.top(), std::max(area.top(), area.top() + area.height() - g.height())));
+    if (at != g.topLeft())
+        w->move(at);
+}
+} // namespace
+
+void TForm::refit()
+{
+    QScreen *screen = widget_->screen();
+    if (fitRoom_.isEmpty() || !screen)
+        return;
+    const QRect area = announcedArea_.value_or(screen->availableGeometry());
+    announcedArea_.reset();
+    const double fit = FittingZoom(fitRoom_, area);
+    // A window that fills its screen (in the browser: the page) spans the screen's
+    // width at the new factor, as at the start.
+    const bool fills = fillsScreen();
+    if (std::abs(fit - fittedZoom_) > 1e-9) {
+        fittedZoom_ = fit;
+        if (fills) // laid out at once for the width it takes
+            width_ = int(std::lround(screen->geometry().width() / fit));
+        SetZoom(fit);
+    }
+    // Kept whole on the screen, a window that went over to it stays there.
+    if (fills)
+        spanScreen();
+    else if (widget_->isVisible())
+        keepWhole(widget_, area);
+    // The program's other windows (a message, the help, the exercises) stay open,
+    // and on the screen.
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = w->windowType();
+        if (w != widget_ && w->isVisible() && !w->isFullScreen() && w->screen() == screen && type != Qt::Popup
+            && type != Qt::ToolTip)
+            keepWhole(w, area);
+    }
+}
+
+bool TForm::fillsScreen() const
+{
+    // The widget forgets its full-screen state once it is resized; its native window,
+    // which the browser resizes, keeps it.
+    const QWindow *window = widget_->windowHandle();
+    return window && window->isVisible() && (window->windowStates() & Qt::WindowFullScreen);
+}
+
+void TForm::spanScreen()
+{
+    const QScreen *screen = widget_->screen();
+    if (!screen)
+        return;
+    const int whole = screen->geometry().width();
+    width_ = int(std::lround(whole / Scale()));
+    for (TControl *c : alignedTop_)
+        c->SetWidth(width_);
+    widget_->resize(whole, toScreen(height_));
+}
+
 void TForm::SetDecimalSeparator(QChar separator)
 {
     const QChar previous = DecimalSeparator();
@@ -305,6 +447,9 @@ void TForm::ZoomOut()
 void TForm::ZoomReset()
 {
     SetZoom(fittedZoom_);
+    // Back at the fit, a window that fills its screen spans it again, as at the start.
+    if (!fitRoom_.isEmpty() && fillsScreen())
+        spanScreen();
 }
 
 namespace {

@@ -6,8 +6,15 @@
 #include "toolkit/controls.h"
 
 #include <QFont>
+#include <QMetaObject>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <functional>
+#include <optional>
+
+class QScreen;
+class QTimer;
 
 namespace toolkit {
 
@@ -48,14 +55,52 @@ public:
     void ZoomReset();
     void applyScale() override;
 
+    // The factor that shows `room` (the program's pixels the window takes on a screen,
+    // its frame and a margin included) whole within `available` (a screen's area in
+    // Qt's logical pixels): at most 1, smaller by one factor where the area is smaller.
+    static double FittingZoom(QSize room, const QRect &available);
+    // From now on the window fits its screen as it does at the start, whenever the
+    // screen's area changes: a browser window (or a learning platform's frame) enlarged,
+    // shrunk or turned, a screen's resolution changed, the window moved to another
+    // screen. The fitted factor (FittingZoom of `room` and the screen's available area)
+    // becomes the one ZoomReset returns to; where it changed, the window takes it,
+    // whatever zoom it had, and keeps everything else: the controls' values, the
+    // picture (drawn in the program's pixels, it never sees the factor), the open
+    // windows. A window that fills its screen (the page in a browser) spans the new
+    // width and keeps its height of program pixels, as at the start; the window and
+    // the program's other windows are kept whole on the screen.
+    void FitToScreen(QSize room);
+    // Called as the window moves or its size changes: a browser resizes the page's
+    // window to the whole page, so its height is given back; a window going over to
+    // another screen is fitted to it once it stands still there.
+    void keepFitted();
+
     // Sets the decimal separator of the numbers shown and shows every number box
     // of the window with it; values stay and no handler runs.
     void SetDecimalSeparator(QChar separator);
 
 private:
+    void watchScreen();
+    void refitLater(std::optional<QRect> available = std::nullopt);
+    void refit();
+    // Whether the window fills its screen: the page's window in a browser, which the
+    // browser shows full-screen and gives the whole page at every change of its size.
+    bool fillsScreen() const;
+    // Spans the screen's width at the factor in use, and keeps the window's height.
+    void spanScreen();
+
     std::vector<TControl *> alignedTop_;
     int outerHeight_ = 0;
     double fittedZoom_ = 1.0;
+    // What FitToScreen fits; empty while the window keeps the factor it was made with.
+    QSize fitRoom_;
+    bool refitPending_ = false;
+    // The area a screen announced, for the refit that follows; none: the screen's own.
+    std::optional<QRect> announcedArea_;
+    const QScreen *watchedScreen_ = nullptr;
+    QMetaObject::Connection screenArea_, screenChange_;
+    // Runs while the window, gone over to another screen, is still being moved there.
+    QTimer *screenSettle_ = nullptr;
 };
 
 // Modal message box with OK, centred; returns when it is closed (in a browser at once:

@@ -143,6 +143,10 @@ void TRadioButton::SetChecked(bool value)
 void TRadioButton::applyScale()
 {
     TControl::applyScale();
+    // The caption measured again in the font of the new factor, as one set at that factor
+    // is: text does not grow in proportion to its font.
+    if (!static_cast<QRadioButton *>(widget_)->text().isEmpty())
+        fitWidth_ = int(std::ceil(widget_->sizeHint().width() / Scale()));
     fitToText();
 }
 

@@ -10,7 +10,8 @@
 // suggested name; the picture's menu, help (F1), printing as a PDF download and the
 // clipboard; a tap and a finger on a touch screen; cases (links, saving, opening, the
 // examples); the page offline and its update; the page in a frame of a learning
-// platform; a page served with a wrong type for the .wasm or without it says so.
+// platform; the window following the browser window (enlarged, shrunk, a tablet turned,
+// the frame resized); a page served with a wrong type for the .wasm or without it says so.
 // With --bench N it instead loads the page N times, each in a new browser, and prints
 // the median time from opening the page (the start of its navigation) to the start
 // message on the screen, and the median time of each step on the way (download, compiling,
@@ -1521,6 +1522,335 @@ async function framed(browser, url) {
   await context.close();
 }
 
+// ---- The window follows the browser window: enlarged, shrunk, turned, in a frame resized.
+// Fitted, the window lies at the page's top left, spans the page's width and is 850 of the
+// program's pixels high, at the factor min(1, width / 1620, height / 890), as at a start.
+const fitOf = (width, height) => Math.min(1, width / 1620, height / 890);
+
+// The steps of actions.json up to and with the shot `from` (or from the one after it up to
+// `to`).
+function stepsUpTo(shot, after = null) {
+  const at = (name) => actions.steps.findIndex((s) => s.shot === name);
+  return actions.steps.slice(after ? at(after) + 1 : 0, at(shot) + 1);
+}
+
+// Drives the steps on the window fitted at `scale` (its top left at the page's, or at
+// `origin`), by mouse or (`tap`) by touch; each shot's picture, saved through "Bild
+// speichern", is compared with the Linux one. Gives the shots whose pictures differ.
+async function driveScaled(page, steps, scale, { tap = null, origin = { x: 0, y: 0 } } = {}) {
+  const wrong = [];
+  for (const step of steps) {
+    if (step.click) {
+      const x = origin.x + step.click[0] * scale, y = origin.y + step.click[1] * scale;
+      if (tap) await tapAt(tap, page, x, y);
+      else await click(page, { x: 0, y: 0 }, x, y);
+    } else if (step.keys) {
+      for (const key of step.keys) { await page.keyboard.press(keyName(key), { delay: 60 }); await page.waitForTimeout(60); }
+    } else if (step.type) {
+      await page.keyboard.type(step.type, { delay: 60 });
+    } else if (step.shot) {
+      const differing = await pictureDiffers(page, step.shot);
+      if (differing) wrong.push(`${step.shot}: ${differing}`);
+    }
+  }
+  return wrong;
+}
+
+// How far the picture saved now differs from the Linux picture `shot` (0: not at all).
+async function pictureDiffers(page, shot) {
+  await page.waitForTimeout(300);
+  const saved = await download(page, () => page.keyboard.press("Control+s"));
+  const differing = differingPixels(decode(saved.data), decode(fs.readFileSync(path.join(referenceDir, shot + ".png"))));
+  return differing === 0 ? 0 : `${differing} pixels`;
+}
+
+// Where the window lies in a screenshot of the page (or of a frame): its height (the rows
+// down to the page's dark ground below it, at the left, the middle and the right edge; a
+// window zoomed out is narrower than the page, and its height shows at the left), whether
+// it reaches the right edge, and the rightmost pixel of the right ∞ on the axis.
+function windowIn(shot) {
+  const at = (x, y) => { const i = (y * shot.width + x) * 4; return [shot.data[i], shot.data[i + 1], shot.data[i + 2]]; };
+  const ground = (p) => p[0] === 51 && p[1] === 51 && p[2] === 51;
+  const heights = [2, shot.width >> 1, shot.width - 3].map((x) => {
+    let y = 0;
+    while (y < shot.height && !ground(at(x, y))) y++;
+    return y;
+  });
+  const height = Math.min(...heights);
+  let rightInfinity = -1;
+  for (let y = 0; y < height; y++)
+    for (let x = shot.width - 1; x > rightInfinity; x--) {
+      const p = at(x, y);
+      if (p[0] < 40 && p[1] < 40 && p[2] < 40) { rightInfinity = x; break; }
+    }
+  return { height, atLeft: heights[0], level: heights.every((h) => h === height), toTheRight: !ground(at(shot.width - 1, 5)),
+           rightInfinity };
+}
+
+// The window fills a page (or frame) of width × height as at a start there.
+function checkFitted(shot, width, height, what) {
+  const scale = fitOf(width, height);
+  const w = windowIn(shot);
+  const expected = { height: Math.round(850 * scale), rightInfinity: Math.round(1596 * scale) };
+  check(shot.width === width && w.level && w.toTheRight && Math.abs(w.height - expected.height) <= 1
+        && Math.abs(w.rightInfinity - expected.rightInfinity) <= 2 && w.rightInfinity < width,
+        `${what}: the whole window shows, fitted to ${width} × ${height} (${Math.round(scale * 100)} %)`,
+        `window ${shot.width} × ${w.height} (expected ${width} × ${expected.height}${w.level ? "" : ", not level"}), `
+        + `right ∞ to x = ${w.rightInfinity} (expected ${expected.rightInfinity})`);
+}
+
+// The mouse away from every control, so that nothing shows its hover.
+async function mouseAway(page, width, height) {
+  await page.mouse.move(width - 2, height - 2);
+  await page.waitForTimeout(200);
+}
+
+// The page's window after a resize of the browser window to width × height, still.
+async function resizeTo(page, width, height) {
+  await page.setViewportSize({ width, height });
+  await page.waitForTimeout(800);
+  await mouseAway(page, width, height);
+  return settled(page);
+}
+
+// A fresh page of width × height with its start message closed and `steps` done: the
+// page as it shows then (the mouse away from the controls).
+async function freshAt(browser, url, width, height, steps, touch = false) {
+  const context = await browser.newContext({ viewport: { width, height }, locale: "de-DE", acceptDownloads: true,
+                                             ...(touch ? { hasTouch: true, isMobile: true } : {}) });
+  const page = await context.newPage();
+  await page.goto(url);
+  await startMessage(page);
+  await page.keyboard.press("Enter");
+  await page.waitForTimeout(500);
+  const tap = touch ? await context.newCDPSession(page) : null;
+  await driveScaled(page, steps, fitOf(width, height), { tap });
+  await mouseAway(page, width, height);
+  const shot = await settled(page);
+  await context.close();
+  return shot;
+}
+
+// Waits until the start message shows (its title bar, anywhere on the page), and the page is still.
+async function startMessage(page) {
+  await page.waitForSelector("body[data-lumetra=running]", { state: "attached", timeout: 180000 });
+  const until = Date.now() + 180000;
+  while (titleBarPixels(decode(await page.screenshot())) < 1000) {
+    if (Date.now() > until) throw new Error("no start message");
+    await page.waitForTimeout(100);
+  }
+  return settled(page);
+}
+
+// Where the page's message lies: the box around its title bar's pixels.
+function titleBarBox(img) {
+  let left = img.width, right = -1, top = img.height, bottom = -1;
+  for (let y = 0; y < img.height; y++)
+    for (let x = 0; x < img.width; x++) {
+      const i = (y * img.width + x) * 4;
+      if (img.data[i] === 48 && img.data[i + 1] === 140 && img.data[i + 2] === 198) {
+        left = Math.min(left, x); right = Math.max(right, x); top = Math.min(top, y); bottom = Math.max(bottom, y);
+      }
+    }
+  return right < 0 ? null : { left, right, top, bottom };
+}
+
+// Pixels in which two screenshots of the window differ by more than a smoothing's rounding
+// (8 in a channel), other than a slider's ticks in or out of its focus look. The page draws
+// the parts of the window that change; its smoothed decorations (the axis, the ∞ signs) and
+// the focus look come out slightly otherwise when drawn in parts than when drawn whole, as
+// at a resize. A few pixels more (`kLaidOutAnew`) are a caption's edge: a caption the program
+// moves ("R" over the far point) keeps its box and may lose a pixel column of its text until
+// the window is laid out anew, which a refit does.
+const kLaidOutAnew = 16;
+function differingBeyondRounding(a, b) {
+  if (a.width !== b.width || a.height !== b.height) return Infinity;
+  const tick = (d, i) => (d[i] === 171 && d[i + 1] === 171 && d[i + 2] === 171) || (d[i] === 34 && d[i + 1] === 100 && d[i + 2] === 141);
+  let n = 0;
+  for (let i = 0; i < a.data.length; i += 4) {
+    const d = Math.max(Math.abs(a.data[i] - b.data[i]), Math.abs(a.data[i + 1] - b.data[i + 1]), Math.abs(a.data[i + 2] - b.data[i + 2]));
+    if (d > 8 && !(tick(a.data, i) && tick(b.data, i))) n++;
+  }
+  return n;
+}
+
+// Checks that two screenshots show the same window, as above.
+function checkSameWindow(a, b, what) {
+  const beyond = differingBeyondRounding(a, b);
+  check(beyond <= kLaidOutAnew, what, `${beyond} pixels differ beyond rounding, ${differingPixels(a, b)} at all`);
+}
+
+// Loaded at 1366 × 768 and put in a situation (myopia on the slider, the far-point rays),
+// enlarged to 1920 × 1080 (a projector), shrunk back, put on the ranges of a trifocal
+// prescription on their page and enlarged again: each time the window fills the page as at a
+// start of that size (as a fresh page of that size in the same situation shows it), the
+// picture is the Linux one, a zoom chosen before gives way to the new fit, and the zoom keys
+// work on top of it, "Ursprüngliche Größe" (Ctrl+0) back to the new fit.
+async function resizedWindow(browser, url) {
+  const situation = stepsUpTo("far-point-rays");
+  const small = { width: 1366, height: 768 }, large = { width: 1920, height: 1080 };
+  const freshLarge = await freshAt(browser, url, large.width, large.height, situation);
+  fs.writeFileSync(path.join(outDir, "resize-1920-fresh.png"), PNG.sync.write(freshLarge));
+  checkFitted(freshLarge, large.width, large.height, "a fresh page at 1920 × 1080");
+
+  const context = await browser.newContext({ viewport: small, locale: "de-DE", acceptDownloads: true });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(String(e)));
+  await page.goto(url);
+  await startMessage(page);
+  await page.keyboard.press("Enter");
+  await page.waitForTimeout(500);
+  let wrong = await driveScaled(page, situation, fitOf(small.width, small.height));
+  check(wrong.length === 0, "at 1366 × 768 (84 %) every step's picture equals the Linux picture", wrong.join("; "));
+  await mouseAway(page, small.width, small.height);
+  const freshSmall = await settled(page);
+  fs.writeFileSync(path.join(outDir, "resize-1366-fresh.png"), PNG.sync.write(freshSmall));
+  checkFitted(freshSmall, small.width, small.height, "a fresh page at 1366 × 768");
+  const zoomKeys = async (keys, size) => {
+    for (const key of keys) {
+      await page.keyboard.press(key);
+      await page.waitForTimeout(500);
+    }
+    await mouseAway(page, size.width, size.height);
+    return settled(page);
+  };
+
+  // A zoom of the user's (80 %), then the projector's size.
+  const zoomed = await zoomKeys(["Control+-"], small);
+  check(Math.abs(windowIn(zoomed).atLeft - 680) <= 1, "Ctrl+- makes the window smaller (80 %)", `${windowIn(zoomed).atLeft} px high`);
+  const enlarged = await resizeTo(page, large.width, large.height);
+  fs.writeFileSync(path.join(outDir, "resize-1920.png"), PNG.sync.write(enlarged));
+  checkFitted(enlarged, large.width, large.height, "enlarged from 1366 × 768 to 1920 × 1080");
+  checkSameWindow(enlarged, freshLarge, "enlarged, the page shows what a fresh page at 1920 × 1080 shows");
+  let differing = await pictureDiffers(page, "far-point-rays");
+  check(!differing, "enlarged, the picture is the Linux picture", differing || "");
+  // The zoom keys on top of the new fit, and back to it.
+  const smaller = await zoomKeys(["Control+-"], large);
+  check(Math.abs(windowIn(smaller).atLeft - 765) <= 1, "after the resize Ctrl+- zooms out from the new fit (90 %)",
+        `${windowIn(smaller).atLeft} px high`);
+  checkSameWindow(await zoomKeys(["Control+0"], large), enlarged, "after the resize Ctrl+0 returns to the new fit (100 %)");
+
+  const shrunk = await resizeTo(page, small.width, small.height);
+  fs.writeFileSync(path.join(outDir, "resize-1366-back.png"), PNG.sync.write(shrunk));
+  checkFitted(shrunk, small.width, small.height, "shrunk back to 1366 × 768");
+  checkSameWindow(shrunk, freshSmall, "shrunk back, the page shows what it showed fresh at 1366 × 768");
+  const larger = await zoomKeys(["Control+="], small);
+  check(Math.abs(windowIn(larger).atLeft - 765) <= 1, "after the resize Ctrl+= zooms in from the new fit (90 %)",
+        `${windowIn(larger).atLeft} px high`);
+  checkSameWindow(await zoomKeys(["Control+0"], small), shrunk, "after the resize Ctrl+0 returns to the new fit (84 %)");
+
+  // On to a range page at this size, and to the projector's size with it.
+  wrong = await driveScaled(page, stepsUpTo("trifocal-ranges", "far-point-rays"), fitOf(small.width, small.height));
+  check(wrong.length === 0, "shrunk back, the next steps give the Linux pictures", wrong.join("; "));
+  const again = await resizeTo(page, large.width, large.height);
+  fs.writeFileSync(path.join(outDir, "resize-1920-ranges.png"), PNG.sync.write(again));
+  checkFitted(again, large.width, large.height, "with the range page open, enlarged to 1920 × 1080");
+  differing = await pictureDiffers(page, "trifocal-ranges");
+  check(!differing, "enlarged with the range page open, the picture is the Linux picture", differing || "");
+  wrong = await driveScaled(page, stepsUpTo("trifocal-ranges-objects", "trifocal-ranges"), fitOf(large.width, large.height));
+  check(wrong.length === 0, "enlarged again, the next steps on the range page give the Linux pictures", wrong.join("; "));
+  check(errors.length === 0, "no uncaught error while the page is resized", errors.join(" | "));
+  await context.close();
+}
+
+// A tablet turned: loaded upright (768 × 1024) with its start message open, turned to
+// 1024 × 768 and back. The message stays open and on the page; the window refits each
+// time and shows what a tablet started that way shows; the picture is the Linux one.
+async function turnedTablet(browser, url) {
+  const upright = { width: 768, height: 1024 }, across = { width: 1024, height: 768 };
+  const situation = stepsUpTo("far-point-rays");
+  const freshAcross = await freshAt(browser, url, across.width, across.height, situation, true);
+  fs.writeFileSync(path.join(outDir, "resize-tablet-fresh.png"), PNG.sync.write(freshAcross));
+  checkFitted(freshAcross, across.width, across.height, "a fresh tablet at 1024 × 768");
+
+  const context = await browser.newContext({ viewport: upright, hasTouch: true, isMobile: true, locale: "de-DE",
+                                             acceptDownloads: true });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(String(e)));
+  await page.goto(url);
+  const withMessage = await startMessage(page);
+  const before = titleBarBox(withMessage);
+  checkFitted(withMessage, upright.width, upright.height, "a tablet upright with its start message");
+  const turned = await resizeTo(page, across.width, across.height);
+  fs.writeFileSync(path.join(outDir, "resize-tablet-turned.png"), PNG.sync.write(turned));
+  const after = titleBarBox(turned);
+  check(before !== null && after !== null && after.left >= 0 && after.right < across.width && after.bottom < across.height,
+        "turned, the start message stays open and on the page", JSON.stringify({ before, after }));
+  checkFitted(turned, across.width, across.height, "the tablet turned to 1024 × 768");
+  await page.keyboard.press("Enter");
+  await page.waitForTimeout(500);
+  const tap = await context.newCDPSession(page);
+  const wrong = await driveScaled(page, situation, fitOf(across.width, across.height), { tap });
+  check(wrong.length === 0, "turned, taps on the refitted window give the Linux pictures", wrong.join("; "));
+  await mouseAway(page, across.width, across.height);
+  const done = await settled(page);
+  checkSameWindow(done, freshAcross, "turned, the tablet shows what a tablet started across shows");
+  const back = await resizeTo(page, upright.width, upright.height);
+  fs.writeFileSync(path.join(outDir, "resize-tablet-upright.png"), PNG.sync.write(back));
+  checkFitted(back, upright.width, upright.height, "the tablet turned back upright");
+  const differing = await pictureDiffers(page, "far-point-rays");
+  check(!differing, "turned back, the picture is the Linux picture", differing || "");
+  check(errors.length === 0, "no uncaught error while the tablet turns", errors.join(" | "));
+  await context.close();
+}
+
+// A learning platform's frame resized (its page's layout changes, the frame with it): the
+// window refits to 1280 × 720 and back to 1024 × 600, where it shows what it showed before.
+async function resizedFrame(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1400, height: 900 }, locale: "de-DE" });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(String(e)));
+  await page.goto(new URL("host.html", url).href);
+  await page.frameLocator("#lumetra").locator("body[data-lumetra=running]").waitFor({ state: "attached", timeout: 180000 });
+  const frame = page.locator("#lumetra");
+  const shotOfFrame = async () => {
+    await page.waitForTimeout(800);
+    const box = await frame.boundingBox();
+    await page.mouse.move(box.x + box.width - 2, box.y + box.height - 2);
+    let shot = decode(await page.screenshot({ clip: box }));
+    for (let i = 0; i < 30; i++) {
+      await page.waitForTimeout(100);
+      const now = decode(await page.screenshot({ clip: box }));
+      if (differingPixels(shot, now) === 0) break;
+      shot = now;
+    }
+    return { shot, box };
+  };
+  let { box } = await shotOfFrame();
+  await page.mouse.click(box.x + 5, box.y + box.height - 5); // into the frame, below the window
+  await page.keyboard.press("Enter"); // the start message
+  await page.waitForTimeout(500);
+  const scale = fitOf(1024, 600);
+  await page.mouse.click(box.x + 526 * scale, box.y + 145 * scale); // "Myopie"
+  const first = (await shotOfFrame()).shot;
+  checkFitted(first, 1024, 600, "in a frame of 1024 × 600");
+  const resizeFrame = (width, height) => page.evaluate(([w, h]) => {
+    const f = document.getElementById("lumetra");
+    f.width = w;
+    f.height = h;
+  }, [width, height]);
+  await resizeFrame(1280, 720);
+  const enlarged = await shotOfFrame();
+  fs.writeFileSync(path.join(outDir, "resize-frame-1280.png"), PNG.sync.write(enlarged.shot));
+  checkFitted(enlarged.shot, 1280, 720, "the frame enlarged to 1280 × 720");
+  await resizeFrame(1024, 600);
+  const back = (await shotOfFrame()).shot;
+  checkFitted(back, 1024, 600, "the frame back at 1024 × 600");
+  checkSameWindow(back, first, "back at 1024 × 600 the frame shows what it showed before");
+  check(errors.length === 0, "no uncaught error while the frame is resized", errors.join(" | "));
+  await context.close();
+}
+
+// The window following the browser window, the tablet turned and the frame resized.
+async function resized(browser, url) {
+  await resizedWindow(browser, url);
+  await turnedTablet(browser, url);
+  await resizedFrame(browser, url);
+}
+
 // What the bench records inside the page, in the page's clock (ms after opening it): when the
 // module was compiled and instantiated (main() begins at once), each WebGL context
 // asked for and how long that took, and every frame the window drew.
@@ -1705,6 +2035,14 @@ async function main() {
     server.close();
     return;
   }
+  // LUMETRA_WEB_ONLY=resize runs only the resizes, for work on them.
+  if (process.env.LUMETRA_WEB_ONLY === "resize") {
+    const browser = await launch();
+    await resized(browser, url);
+    await browser.close();
+    server.close();
+    return;
+  }
   // LUMETRA_WEB_ONLY=touch (or =screen-reader, =links, =failures, =outside-words, =platform) runs only that
   // part, for work on it.
   if (process.env.LUMETRA_WEB_ONLY === "failures") {
@@ -1867,6 +2205,7 @@ async function main() {
   await exam(browser, url);
   await offline(browser, url, startReference);
   await framed(browser, url);
+  await resized(browser, url);
   await browser.close();
   await programFailure(url);
   server.close();
