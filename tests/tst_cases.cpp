@@ -1602,10 +1602,10 @@ private Q_SLOTS:
     }
     void savingOntoAFullDisk()
     {
-        QFETCH(int, leftFree);
 #ifndef Q_OS_LINUX
         QSKIP("a small file system is mounted on Linux only");
 #else
+        QFETCH(int, leftFree);
         QTemporaryDir dir;
         const ScratchMount mount(dir.path(), QStringLiteral("size=64k"));
         if (!mount.ok)

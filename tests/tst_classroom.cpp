@@ -447,6 +447,9 @@ void TestClassroom::printLeavesEveryCaptionUncovered_data()
 
 void TestClassroom::printLeavesEveryCaptionUncovered()
 {
+#ifdef Q_OS_WIN
+    QSKIP("The printed PDF is read by poppler's tools of the build machine");
+#endif
     QFETCH(bool, asThePage);
     QFETCH(int, page);
     QFETCH(QString, caption);

@@ -11,7 +11,7 @@
 #include <QJsonParseError>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 #include <QStorageInfo>
 #include <QStringDecoder>
 
@@ -839,13 +839,24 @@ QString writeCaseFile(const QString &path, const Case &c)
     const QFileInfo target(given.isSymLink() ? given.symLinkTarget() : given.absoluteFilePath());
     removeLeftCopies(target);
     const QByteArray bytes = serializeCase(c);
-    QTemporaryFile copy(target.absolutePath() + QLatin1Char('/') + copyPrefix(target) + QStringLiteral("XXXXXX"));
+    // A copy of a new name (six letters and digits), made only where none stands.
+    QFile copy;
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 16 && !copy.isOpen(); ++attempt) {
+        QString name = target.absolutePath() + QLatin1Char('/') + copyPrefix(target);
+        for (int i = 0; i < 6; ++i)
+            name += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)]);
+        copy.setFileName(name);
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly) && QFileInfo::exists(name))
+            continue; // taken: another name
+        break;
+    }
     QString reason;
     qint64 failedSize = bytes.size();
     QFileDevice::FileError error = QFileDevice::NoError;
     // A full disk shows only as an error of the file: it is flushed (and on Unix
     // synced to the disk) and asked before the copy takes the name.
-    bool written = copy.open() && copy.write(bytes) == bytes.size() && copy.flush();
+    bool written = copy.isOpen() && copy.write(bytes) == bytes.size() && copy.flush();
 #ifdef Q_OS_UNIX
     written = written && ::fsync(copy.handle()) == 0;
 #endif
@@ -865,17 +876,18 @@ QString writeCaseFile(const QString &path, const Case &c)
         // One step that replaces the old file (rename() on Unix, MoveFileEx on Windows).
         std::error_code renamed;
         std::filesystem::rename(native(copy.fileName()), native(target.absoluteFilePath()), renamed);
-        if (!renamed) {
-            copy.setAutoRemove(false); // it is the case now, under its name
+        if (!renamed)
             return {};
-        }
         reason = QString::fromLocal8Bit(renamed.message());
         failedSize = 0; // the copy was whole: the disk had room
     } else {
         reason = copy.errorString();
         error = copy.error();
     }
-    // The copy goes with `copy`; the target is left as it was.
+    copy.close();
+    if (!copy.fileName().isEmpty() && copy.exists())
+        copy.remove();
+    // The copy is gone; the target is left as it was.
     if (failedSize && diskTooFullFor(path, failedSize, error))
         reason = notEnoughSpace();
     return QCoreApplication::translate("Case", "Der Fall konnte nicht gespeichert werden:\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason);
