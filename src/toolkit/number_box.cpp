@@ -66,7 +66,22 @@ public:
         setPalette(pal);
         timer_.setSingleShot(true);
         QObject::connect(&timer_, &QTimer::timeout, this, &QWidget::hide);
+        // A window that changes its size (a new scale, a refit to its screen) leaves the
+        // note beside no box: it goes.
+        window->installEventFilter(this);
     }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) {
+            timer_.stop();
+            hide();
+        }
+        return QLabel::eventFilter(watched, event);
+    }
+
+public:
 
     void showFor(TNumberBox &box, const QString &hint)
     {

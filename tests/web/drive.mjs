@@ -1605,12 +1605,21 @@ async function mouseAway(page, width, height) {
   await page.waitForTimeout(200);
 }
 
+// The page once a box's passing note (light yellow, gone after six seconds) has gone,
+// still: what a fresh page and a resized one are compared by. At most 10 s.
+async function settledWithoutNotes(page) {
+  const until = Date.now() + 10000;
+  while (pixelsOf(decode(await page.screenshot()), 255, 255, 225) > 0 && Date.now() < until)
+    await page.waitForTimeout(250);
+  return settled(page);
+}
+
 // The page's window after a resize of the browser window to width × height, still.
 async function resizeTo(page, width, height) {
   await page.setViewportSize({ width, height });
   await page.waitForTimeout(800);
   await mouseAway(page, width, height);
-  return settled(page);
+  return settledWithoutNotes(page);
 }
 
 // A fresh page of width × height with its start message closed and `steps` done: the
@@ -1626,7 +1635,7 @@ async function freshAt(browser, url, width, height, steps, touch = false) {
   const tap = touch ? await context.newCDPSession(page) : null;
   await driveScaled(page, steps, fitOf(width, height), { tap });
   await mouseAway(page, width, height);
-  const shot = await settled(page);
+  const shot = await settledWithoutNotes(page);
   await context.close();
   return shot;
 }
@@ -1704,7 +1713,7 @@ async function resizedWindow(browser, url) {
   let wrong = await driveScaled(page, situation, fitOf(small.width, small.height));
   check(wrong.length === 0, "at 1366 × 768 (84 %) every step's picture equals the Linux picture", wrong.join("; "));
   await mouseAway(page, small.width, small.height);
-  const freshSmall = await settled(page);
+  const freshSmall = await settledWithoutNotes(page);
   fs.writeFileSync(path.join(outDir, "resize-1366-fresh.png"), PNG.sync.write(freshSmall));
   checkFitted(freshSmall, small.width, small.height, "a fresh page at 1366 × 768");
   const zoomKeys = async (keys, size) => {
@@ -1713,7 +1722,7 @@ async function resizedWindow(browser, url) {
       await page.waitForTimeout(500);
     }
     await mouseAway(page, size.width, size.height);
-    return settled(page);
+    return settledWithoutNotes(page);
   };
 
   // A zoom of the user's (80 %), then the projector's size.
@@ -1785,7 +1794,7 @@ async function turnedTablet(browser, url) {
   const wrong = await driveScaled(page, situation, fitOf(across.width, across.height), { tap });
   check(wrong.length === 0, "turned, taps on the refitted window give the Linux pictures", wrong.join("; "));
   await mouseAway(page, across.width, across.height);
-  const done = await settled(page);
+  const done = await settledWithoutNotes(page);
   checkSameWindow(done, freshAcross, "turned, the tablet shows what a tablet started across shows");
   const back = await resizeTo(page, upright.width, upright.height);
   fs.writeFileSync(path.join(outDir, "resize-tablet-upright.png"), PNG.sync.write(back));
