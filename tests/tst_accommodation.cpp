@@ -8,6 +8,8 @@
 #include "app/language.h"
 #include "classroom/classroom.h"
 
+#include <QMap>
+
 using namespace toolkit;
 
 namespace {
@@ -190,6 +192,9 @@ private Q_SLOTS:
     void barsKeepTheirPlacesOverTheScale();
     void objectMarksAtTheirDistances_data();
     void objectMarksAtTheirDistances();
+    void objectMarksAgreeWithTheBars_data();
+    void objectMarksAgreeWithTheBars();
+    void farPointOnTheTickOfItsDistance();
     void objectLabelsApartAtEveryZoom_data();
     void objectLabelsApartAtEveryZoom();
     void ownObjectDistanceAsTheBoxTakesIt_data();
@@ -884,14 +889,14 @@ constexpr int kLabelTop[2] = {216, 236};
 constexpr int kScaleLabelRows = 14;
 const ScaleLabel kScaleLabels[] = {
     {0, 0, "−∞", "−∞"},
-    {-0.2, 0, "5 m", "5 m"},             {-0.5, 0, "2 m", "2 m"},          {-1, 0, "1 m", "1 m"},
+    {-0.25, 0, "4 m", "4 m"},            {-0.5, 0, "2 m", "2 m"},          {-1, 0, "1 m", "1 m"},
     {-1.5, 0, "67 cm", "67 cm"},         {-2, 1, "50 cm", "50 cm"},        {-2.5, 0, "40 cm", "40 cm"},
     {-3, 1, "33 cm", "33 cm", true},     {-4, 0, "25 cm", "25 cm"},        {-5, 1, "20 cm", "20 cm", true},
     {-10, 0, "10 cm", "10 cm"},          {-15, 1, "6,7 cm", "6.7 cm", true},
     {15, 0, "+6,7 cm", "+6.7 cm"},       {10, 1, "+10 cm", "+10 cm"},      {5, 0, "+20 cm", "+20 cm"},
     {4, 1, "+25 cm", "+25 cm", true},    {3, 0, "+33 cm", "+33 cm"},       {2.5, 1, "+40 cm", "+40 cm"},
     {2, 0, "+50 cm", "+50 cm"},          {1.5, 1, "+67 cm", "+67 cm", true}, {1, 0, "+1 m", "+1 m"},
-    {0.5, 0, "+2 m", "+2 m"},            {0.2, 0, "+5 m", "+5 m"},
+    {0.5, 0, "+2 m", "+2 m"},            {0.25, 0, "+4 m", "+4 m"},
 };
 
 // The tick of a label where the dioptric scale puts its refraction: in front
@@ -1191,8 +1196,8 @@ QRect labelBox(QPoint digitsTopLeft, const QString &text)
 
 } // namespace
 
-// Each mark points at the place of its distance on the dioptric scale, the
-// place a bar limit and a scale tick at that distance have; its label (object
+// Each mark points at the place where its distance lies on the dioptric scale
+// (between its steps, and on a step where the distance is that step's); its label (object
 // and distance, in the language in use) stands whole above it, clear of every
 // other label and of the bars, below the prescription row that covers the top
 // of the picture. Unticking takes marks and labels off without a trace.
@@ -1224,12 +1229,17 @@ void TestAccommodation::objectMarksAtTheirDistances()
     QVERIFY(w->cb_objects->Checked());
     const QImage shown = picture(*w);
 
-    // By hand: the board at 0,2 dpt, 10 % of the scale (86 + 56); the screen
-    // at 1,67 dpt, 45 % (86 + 254); the book at 2,86 dpt, 62 % (86 + 350).
-    const auto xOf = [&](int cm) { return tickOf(*w, -100.0 / cm); };
-    QCOMPARE(xOf(500), 142);
-    QCOMPARE(xOf(60), 340);
-    QCOMPARE(xOf(35), 436);
+    // By hand, where each distance lies between the scale's steps (564 pixels
+    // from x 86): the board at 0,2 dpt, 8 of the 10 % of the step of 0,25 dpt
+    // (86 + 45); the screen at 1,67 dpt, two thirds of the way from 40 % at 1,5
+    // to 45 % at 1,75 (86 + 244); the book at 2,86 dpt, from 58 % at 2,75 to 62 %
+    // at 3 (86 + 337). Own objects: 45 cm 52,7 %, 80 cm on the step of 1,25 dpt
+    // (35 %), 1,5 m 22,9 %, 10 cm on the step of 10 dpt (90 %), 10 m 4 %. Each
+    // lies in the range whose bar it points at (far part up to 1 m, intermediate
+    // part 1 m to 50 cm, near part 50 to 33 cm), or, at 10 cm, in none.
+    const QMap<int, int> placeOf{{500, 131}, {60, 330}, {35, 423}, {45, 383},
+                                 {80, 283},  {150, 215}, {10, 594}, {1000, 109}};
+    const auto xOf = [&](int cm) { return placeOf.value(cm); };
     const QRect panel(w->Panel_Verordnung->Left() - w->Image_Auge->Left(), w->Panel_Verordnung->Top() - w->Image_Auge->Top(),
                       w->Panel_Verordnung->Width(), w->Panel_Verordnung->Height());
     QList<QRect> boxes;
@@ -1268,6 +1278,122 @@ void TestAccommodation::objectMarksAtTheirDistances()
     QVERIFY(w->objectMarksDrawn);
 }
 
+// A range whose limits lie between the scale's steps: its bar ends on the steps,
+// and an object's mark points at the bar exactly when the object's distance is in
+// the range, also where the object shares a step with a limit. The ranges by
+// hand, in dpt before the eye: reading glasses 1,75 to 2,75 dpt (57 to 36 cm);
+// the near-comfort lens from its far limit to Add + ΔAmax = 3 dpt.
+void TestAccommodation::objectMarksAgreeWithTheBars_data()
+{
+    QTest::addColumn<QString>("add");
+    QTest::addColumn<QString>("farLimit");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("own_cm");
+    QTest::addColumn<double>("nearest_dpt"); // the range's near limit ...
+    QTest::addColumn<double>("farthest_dpt"); // ... and its far limit
+    // The screen at 60 cm (1,67 dpt) shares the step of 1,75 dpt with the far
+    // limit, the book at 35 cm (2,86 dpt) the step of 3 dpt with the near limit.
+    QTest::newRow("reading glasses: screen and book beside the bar") << "1,75" << "" << int(lesebrille) << 0 << 2.75 << 1.75;
+    QTest::newRow("reading glasses: an object at 40 cm on it") << "1,75" << "" << int(lesebrille) << 40 << 2.75 << 1.75;
+    // A far limit of 1,3 m is 0,77 dpt, drawn on the step of 1 dpt: an object at
+    // 1,2 m (0,83 dpt) lies in the range, one at 1,32 m (0,76 dpt) on the same
+    // step does not.
+    QTest::newRow("near-comfort lens: an object at 1,2 m on it") << "2" << "-1,3" << int(raum) << 120 << 3.0 << 1.0 / 1.3;
+    QTest::newRow("near-comfort lens: one at 1,32 m beside it") << "2" << "-1,3" << int(raum) << 132 << 3.0 << 1.0 / 1.3;
+}
+
+void TestAccommodation::objectMarksAgreeWithTheBars()
+{
+    QFETCH(QString, add);
+    QFETCH(QString, farLimit);
+    QFETCH(int, page);
+    QFETCH(int, own_cm);
+    QFETCH(double, nearest_dpt);
+    QFETCH(double, farthest_dpt);
+    Window w;
+    clickRadio(w->rb_Didi);
+    const QImage withoutBars = picture(*w);
+    typeInto(w->ed_add, add);
+    pressEnter(w->ed_add);
+    if (!farLimit.isEmpty()) {
+        typeInto(w->ed_aEmax_deg, farLimit);
+        pressEnter(w->ed_aEmax_deg);
+    }
+    clickTab(w->PageControl_akkogebiete, page);
+    const QImage withBars = picture(*w);
+    if (own_cm)
+        enterOwnObject(*w, QString::number(own_cm));
+    clickObjects(*w);
+    const QImage shown = picture(*w);
+
+    // The bar's columns, from its pixels between the arrows and the scale.
+    int first = shown.width(), last = -1;
+    for (int x = 0; x < shown.width(); ++x)
+        for (int y = kArrowTip + 1; y < kTickTop; ++y)
+            if (withBars.pixel(x, y) != withoutBars.pixel(x, y)) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    QVERIFY(first < last);
+    // The arrows' tips, from the left: the farthest object first.
+    QList<int> tips;
+    for (int x = 0; x < shown.width(); ++x)
+        if (shown.pixel(x, kArrowTip) != withBars.pixel(x, kArrowTip))
+            tips << x;
+    QList<int> distances_cm{500, 60, 35};
+    if (own_cm)
+        distances_cm << own_cm;
+    std::sort(distances_cm.begin(), distances_cm.end(), std::greater<>());
+    QCOMPARE(tips.size(), distances_cm.size());
+    for (qsizetype i = 0; i < tips.size(); ++i) {
+        const double dpt = 100.0 / distances_cm[i];
+        const bool inRange = dpt >= farthest_dpt && dpt <= nearest_dpt;
+        const bool onBar = tips[i] >= first && tips[i] <= last;
+        QVERIFY2(inRange == onBar, qPrintable(QStringLiteral("%1 cm: tip at x %2, bar from %3 to %4")
+                                                  .arg(distances_cm[i]).arg(tips[i]).arg(first).arg(last)));
+    }
+    // Taken off, the bars are as they were.
+    clickObjects(*w);
+    QCOMPARE(picture(*w), withBars);
+}
+
+// Without correction, sph −0,25 dpt: the box says aR = −4 m, and the bar of the
+// far point starts at the scale's tick labelled "4 m" (the scale's 10 %), not
+// beside a tick of another distance. The book at 35 cm and an object typed as
+// 33 cm point at different places, the object next to the tick "33 cm".
+void TestAccommodation::farPointOnTheTickOfItsDistance()
+{
+    Window w;
+    clickRadio(w->rb_Didi);
+    const QImage withoutBars = picture(*w);
+    typeInto(w->ed_sph, QStringLiteral("-0,25"));
+    pressEnter(w->ed_sph);
+    clickTab(w->PageControl_akkogebiete, sc);
+    QCOMPARE(w->ed_arHS1->Text(), QStringLiteral("-4,000"));
+    const QImage withBars = picture(*w);
+    int first = withBars.width();
+    for (int x = 0; x < withBars.width() && first == withBars.width(); ++x)
+        if (withBars.pixel(x, kRow1) != withoutBars.pixel(x, kRow1))
+            first = x;
+    const ScaleLabel *fourMetres = std::find_if(std::begin(kScaleLabels), std::end(kScaleLabels),
+                                                [](const ScaleLabel &l) { return l.german == std::string_view("4 m"); });
+    QVERIFY(fourMetres != std::end(kScaleLabels));
+    QCOMPARE(first, tickOf(*w, fourMetres->dpt));
+    QVERIFY(withoutBars.pixel(first, kTickTop) != withoutBars.pixel(first - 1, kTickTop)); // the tick is drawn there
+
+    enterOwnObject(*w, QStringLiteral("33"));
+    clickObjects(*w);
+    const QImage shown = picture(*w);
+    QList<int> tips;
+    for (int x = 0; x < shown.width(); ++x)
+        if (shown.pixel(x, kArrowTip) != withBars.pixel(x, kArrowTip))
+            tips << x;
+    QCOMPARE(tips.size(), 4); // board, screen, book at 35 cm, the object at 33 cm
+    const int thirtyThree = tickOf(*w, -3);
+    QVERIFY2(tips[3] - tips[2] >= 10, qPrintable(QStringLiteral("35 cm at %1, 33 cm at %2").arg(tips[2]).arg(tips[3])));
+    QVERIFY2(std::abs(tips[3] - thirtyThree) <= 2, qPrintable(QStringLiteral("33 cm at %1, its tick at %2").arg(tips[3]).arg(thirtyThree)));
+}
+
 // On screen, at 50 %, 100 % and 200 %, in both languages, with an own object
 // that crowds the others (45 cm, between the screen and the book): each label
 // is to be seen, and between two labels beside each other there is background.
@@ -1290,7 +1416,7 @@ void TestAccommodation::objectLabelsApartAtEveryZoom()
     for (const auto &[text, cm] : objectLabels(45, english)) {
         const std::optional<QPoint> at = findText(picture(*w), withoutMarks, text);
         QVERIFY2(at, qPrintable(text));
-        labels.append({labelBox(*at, text), tickOf(*w, -100.0 / cm)});
+        labels.append({labelBox(*at, text), w->Pt_u_links.X + w->placeBetweenSteps(-100.0 / cm)});
     }
     w->SetZoom(zoom);
     QCoreApplication::processEvents();

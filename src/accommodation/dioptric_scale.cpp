@@ -8,6 +8,7 @@
 
 #include "app/form_didi.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -54,6 +55,27 @@ int TFormDidi::Pt_aus_dpt(double dpt) const
     }
     // Nearest pixel, a half to the even neighbour (the default rounding mode).
     return int(std::nearbyint(double(dx) * p / 100.0));
+}
+
+// The place of a refraction where its value lies: between two steps of the scale
+// in proportion to its dioptres, on a step exactly where the step is. The limits
+// of the bars keep their steps; an object's mark stands where its distance lies.
+int TFormDidi::placeBetweenSteps(double dpt) const
+{
+    const double betrag = std::fabs(dpt);
+    double share = kBeyondScale;
+    double lowerBound = 0;
+    int lowerPercent = 0;
+    for (const ScaleStep &step : kScale) {
+        if (betrag <= step.bound + kResidue) {
+            const double within = std::clamp((betrag - lowerBound) / (step.bound - lowerBound), 0.0, 1.0);
+            share = lowerPercent + (step.percent - lowerPercent) * within;
+            break;
+        }
+        lowerBound = step.bound;
+        lowerPercent = step.percent;
+    }
+    return int(std::nearbyint(double(dx) * share / 100.0));
 }
 
 void TFormDidi::grenzpunkte_bestimmen()

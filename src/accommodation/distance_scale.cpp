@@ -26,10 +26,14 @@
 
 namespace {
 
-// The distances a student reads off, as refractions (dpt): the board at 5 m, a
-// room's 2 m and 1 m, the intermediate distances, reading distances, and the
-// near points of young eyes. 0 is the mark at infinity itself.
-constexpr double kLabelled_dpt[] = {0, 0.2, 0.5, 1, 1.5, 2, 2.5, 3, 4, 5, 10, 15};
+// The distances a student reads off, as refractions (dpt): a room's 4 m, 2 m
+// and 1 m, the intermediate distances, reading distances, and the near points of
+// young eyes. 0 is the mark at infinity itself. Each is a step of the dioptric
+// scale, where a bar's limit stands for every refraction down to the step below:
+// a bar ending between two ticks then ends between their distances, and one
+// ending at a tick stands for that tick's distance or a little farther. (The
+// board's 5 m lies within the step of 4 m; its object mark shows it.)
+constexpr double kLabelled_dpt[] = {0, 0.25, 0.5, 1, 1.5, 2, 2.5, 3, 4, 5, 10, 15};
 
 // Below the lowest row of bars (the near part of trifocals, 16 pixels wide
 // around PtRccN.Y + 8), three pixels clear of it.

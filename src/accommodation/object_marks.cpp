@@ -3,9 +3,16 @@
 // Objects at their distances: above the range bars, a mark for the board at
 // 5 m, the screen at 60 cm, the book at 35 cm and, where the teacher typed one,
 // an object at a distance of its own. Each mark is a small arrow down to the
-// bars at the place the dioptric scale gives the vergence of its distance, the
-// same place a bar limit and a tick of the distance scale at that distance
-// have, with a label above it: the object and its distance.
+// bars at the place of its distance on the dioptric scale, with a label above
+// it: the object and its distance.
+//
+// The bars' limits stand on the scale's steps (a limit between two steps on the
+// nearer one). A mark stands where its distance lies, between the steps in
+// proportion to its dioptres (on a step exactly where a limit or tick at that
+// distance is), and agrees with the bars in front of the eye on the picture: an
+// object whose distance lies in a range points at that range's bar, and one
+// whose distance lies outside it points beside the bar, on the side where it
+// lies, even where the steps put the bar's end on its place.
 //
 // The labels stand on up to three rows, apart from each other, and a mark's
 // line runs down from its label to its arrow past no other label. Lines and
@@ -81,16 +88,13 @@ struct ObjectMark {
 // that labels of a row keep apart and no label stands across the line of a mark
 // whose label is higher (marks at one place: one label beside the other's line): of all such placings the one with the lowest rows and
 // the fewest labels to the side.
-std::vector<ObjectMark> placeMarks(const TFormDidi &f, const QStringList &texts, int own_cm)
+std::vector<ObjectMark> placeMarks(const QStringList &texts, const QList<int> &places)
 {
     std::vector<ObjectMark> marks;
-    for (qsizetype i = 0; i < texts.size(); ++i) {
+    for (qsizetype i = 0; i < texts.size() && i < places.size(); ++i) {
         if (texts[i].isEmpty())
             continue;
-        const int cm = i < qsizetype(std::size(kEverydayObjects)) ? kEverydayObjects[i].distance_cm : own_cm;
-        const double vergence = optics::vergenceOfDistance_dpt(-cm / 100.0).value_or(0);
-        const int x = f.Pt_u_links.X + f.Pt_aus_dpt(vergence);
-        marks.push_back({x, texts[i], 0, 0, TCanvas::TextWidth(texts[i])});
+        marks.push_back({places[i], texts[i], 0, 0, TCanvas::TextWidth(texts[i])});
     }
     // Centred over the arrow, or beside its line, to the right or to the left.
     const auto leftOf = [](const ObjectMark &m, int side) {
@@ -137,6 +141,105 @@ std::vector<ObjectMark> placeMarks(const TFormDidi &f, const QStringList &texts,
     return best;
 }
 
+// A bar in front of the eye as it stands on the picture: the vergences of the
+// objects it stands for (its far limit the nearer to 0) and its ends.
+struct FrontBar {
+    optics::ClearRange range;
+    int xFrom, xTo;
+};
+
+void addMeridian(std::vector<FrontBar> &bars, const TFormDidi &f, double AR, double DAmax, int xR, int xP)
+{
+    const optics::ClearRange range = optics::uncorrectedRange(AR, DAmax);
+    switch (optics::uncorrectedRangeShape(AR, DAmax)) {
+    case optics::UncorrectedRangeShape::InFront:
+        bars.push_back({range, xR, xP});
+        break;
+    case optics::UncorrectedRangeShape::FarPointAtInfinity:
+    case optics::UncorrectedRangeShape::ThroughInfinity: // its part in front of the eye
+        bars.push_back({{optics::RangeLimit{}, range.nearLimit}, f.Pt_u_links.X, xP});
+        break;
+    case optics::UncorrectedRangeShape::BehindTheEye: // virtual points only, on the other scale
+    case optics::UncorrectedRangeShape::NearPointAtInfinity:
+        break;
+    }
+}
+
+// The bars of the kind of spectacles on the picture, with the ends they were drawn with.
+std::vector<FrontBar> frontBars(const TFormDidi &f)
+{
+    std::vector<FrontBar> bars;
+    if (f.ist_sc_gezeichnet) {
+        addMeridian(bars, f, f.AR1alt, f.DAmaxAlt, f.PtR1alt.X, f.PtP1alt.X);
+        addMeridian(bars, f, f.AR2alt, f.DAmaxAlt, f.PtR2alt.X, f.PtP2alt.X);
+    }
+    if (f.ist_cc_gezeichnet)
+        bars.push_back({optics::distanceCorrectionRange(f.DAmax), f.Pt_u_links.X + 10, f.PtPccalt.X});
+    if (f.ist_lesebrille_gezeichnet)
+        bars.push_back({optics::readingGlassesRange(f.add, f.DAmax), f.PtRccNalt.X, f.PtPccNalt.X});
+    if (f.ist_bifo_gezeichnet) {
+        const optics::BifocalRanges r = optics::bifocalRanges(f.add, f.DAmax);
+        bars.push_back({r.distancePart, f.Pt_u_links.X, f.farPartEndAlt});
+        bars.push_back({r.nearPart, f.PtRccNalt.X, f.PtPccNalt.X});
+    }
+    if (f.ist_trifo_gezeichnet) {
+        const optics::TrifocalRanges r = optics::trifocalRanges(f.add, f.DAmax);
+        bars.push_back({r.distancePart, f.Pt_u_links.X, f.farPartEndAlt});
+        bars.push_back({r.intermediatePart, f.PtRccZalt.X, f.intermediatePartEndAlt});
+        bars.push_back({r.nearPart, f.PtRccNalt.X, f.PtPccNalt.X});
+    }
+    if (f.ist_gleiter_gezeichnet)
+        bars.push_back({optics::progressiveRange(f.add, f.DAmax), f.Pt_u_links.X, f.PtPccNalt.X});
+    if (f.ist_raum_gezeichnet)
+        bars.push_back({optics::nearComfortRange(f.add, f.DAmax, f.aEmax), f.PtRccEalt.X, f.PtPccNalt.X});
+    return bars;
+}
+
+// A bar's pen runs from its first x up to its last; a mark beside a bar keeps
+// this far from its end, so that its tip is seen to miss it.
+constexpr int kBesideBar = 2;
+// A distance equal to a limit, as decimal dioptres give it, lies on the limit.
+constexpr double kOnLimit = 1e-9;
+
+// The place of a mark for an object of vergence `vergence` (negative, in front).
+int markPlace(const TFormDidi &f, double vergence, const std::vector<FrontBar> &bars)
+{
+    int x = f.Pt_u_links.X + f.placeBetweenSteps(vergence);
+    const auto inRange = [&](const FrontBar &b) {
+        return vergence <= b.range.farLimit.vergence_dpt + kOnLimit
+               && vergence >= b.range.nearLimit.vergence_dpt - kOnLimit;
+    };
+    // On the bar of every range it lies in ...
+    for (const FrontBar &b : bars)
+        if (inRange(b)) {
+            const int first = std::min(b.xFrom, b.xTo), last = std::max(first, std::max(b.xFrom, b.xTo) - 1);
+            x = std::clamp(x, first, last);
+        }
+    // ... and beside the bar of every range it lies outside, on its own side.
+    for (const FrontBar &b : bars) {
+        const int first = std::min(b.xFrom, b.xTo), last = std::max(b.xFrom, b.xTo) - 1;
+        if (inRange(b) || x < first - kBesideBar + 1 || x > last + kBesideBar - 1)
+            continue;
+        x = vergence > b.range.farLimit.vergence_dpt ? first - kBesideBar : last + kBesideBar;
+    }
+    return x;
+}
+
+// The places of the marks of the everyday objects and of the own object `own_cm`
+// (0: none, place -1) for the bars now on the picture.
+QList<int> markPlaces(const TFormDidi &f, int own_cm)
+{
+    const std::vector<FrontBar> bars = frontBars(f);
+    QList<int> places;
+    const auto place = [&](int cm) {
+        places << (cm > 0 ? markPlace(f, optics::vergenceOfDistance_dpt(-cm / 100.0).value_or(0), bars) : -1);
+    };
+    for (const EverydayObject &o : kEverydayObjects)
+        place(o.distance_cm);
+    place(own_cm);
+    return places;
+}
+
 // The pixels of the arrows and of the lines from the labels down to them.
 std::set<std::pair<int, int>> markPixels(const TFormDidi &f, const std::vector<ObjectMark> &marks)
 {
@@ -160,14 +263,14 @@ std::set<std::pair<int, int>> markPixels(const TFormDidi &f, const std::vector<O
     return pixels;
 }
 
-void drawMarks(TFormDidi &f, const QStringList &texts, int own_cm)
+void drawMarks(TFormDidi &f, const QStringList &texts, const QList<int> &places)
 {
     TCanvas &cv = f.Image_Auge->Canvas();
     cv.Pen.Mode = TPenMode::pmNotXor;
     cv.Pen.Width = 1;
     cv.Pen.Color = clBlack;
     cv.Pen.Style = TPenStyle::psSolid;
-    const std::vector<ObjectMark> marks = placeMarks(f, texts, own_cm);
+    const std::vector<ObjectMark> marks = placeMarks(texts, places);
     const std::set<std::pair<int, int>> pixels = markPixels(f, marks);
     // Each run of pixels along a row once: a line's end pixel is not drawn.
     for (auto it = pixels.begin(); it != pixels.end();) {
@@ -196,9 +299,10 @@ void TFormDidi::drawObjectMarks()
     texts << (ownObject_cm > 0 ? QCoreApplication::translate("ObjectMarks", "Gegenstand") + QLatin1Char(' ')
                                      + distanceText(ownObject_cm, separator)
                                : QString());
-    drawMarks(*this, texts, ownObject_cm);
+    const QList<int> places = markPlaces(*this, ownObject_cm);
+    drawMarks(*this, texts, places);
     objectMarkTextsAlt = texts;
-    ownObjectAlt_cm = ownObject_cm;
+    objectMarkPlacesAlt = places;
     objectMarksDrawn = true;
 }
 
@@ -206,8 +310,17 @@ void TFormDidi::eraseObjectMarks()
 {
     if (!objectMarksDrawn)
         return;
-    drawMarks(*this, objectMarkTextsAlt, ownObjectAlt_cm);
+    drawMarks(*this, objectMarkTextsAlt, objectMarkPlacesAlt);
     objectMarksDrawn = false;
+}
+
+// The bars have changed: marks whose place the new bars move go there.
+void TFormDidi::objectMarksFollowBars()
+{
+    if (objectMarksDrawn && markPlaces(*this, ownObject_cm) != objectMarkPlacesAlt) {
+        eraseObjectMarks();
+        drawObjectMarks();
+    }
 }
 
 void TFormDidi::cb_objectsClick()

@@ -104,6 +104,9 @@ void TFormDidi::zeichne_akkogebiete()
     case 7: if (hasAddition) zeichne_raum(); break;
     default: break;
     }
+
+    // The objects' marks agree with the bars now on the picture.
+    objectMarksFollowBars();
 }
 
 void TFormDidi::PageControl_akkogebieteChange()

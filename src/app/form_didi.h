@@ -115,6 +115,7 @@ public:
     void deg_verordnung_berechnen();
     void btn_nahkomfortglasClick();
     int Pt_aus_dpt(double dpt) const;
+    int placeBetweenSteps(double dpt) const;
     void grenzpunkte_bestimmen();
     void zeichne_akkogebiete();
     void PageControl_akkogebieteChange();
@@ -142,6 +143,7 @@ public:
     // its distance, with a label (object_marks.cpp); switched by cb_objects.
     void drawObjectMarks();
     void eraseObjectMarks();
+    void objectMarksFollowBars();
     void cb_objectsClick();
     void ed_ownObject_cmClick();
     void ed_ownObject_cmKeyPress(char &Key);

@@ -87,11 +87,11 @@ struct TStateRecord {
 
     // The marks of everyday objects above the bars (board, screen, book and an
     // object of the teacher's own), the distance of that object in cm (0: none),
-    // and the label texts they were drawn with, for taking them off.
+    // and the label texts and places they were drawn with, for taking them off.
     bool objectMarksDrawn = false;
     int ownObject_cm = 0;
-    int ownObjectAlt_cm = 0;
     QStringList objectMarkTextsAlt;
+    QList<int> objectMarkPlacesAlt;
 
     // Eye values.
     double AR_dpt = 0;   // far-point refraction, dpt (negative: myopia)
