@@ -5,6 +5,9 @@
 
 #include "test_support.h"
 
+#include <QLabel>
+#include <QPainter>
+
 using namespace toolkit;
 
 namespace {
@@ -45,6 +48,8 @@ private Q_SLOTS:
     void emmetropiaFromMyopia();
     void myopiaWithAxisParallelThenHyperopia();
     void overviewExampleSliderStepWithFarPointRays();
+    void focalPointLettersClearOfTheOutline_data();
+    void focalPointLettersClearOfTheOutline();
     void myopiaSlider_data();
     void myopiaSlider();
     void hyperopiaSlider_data();
@@ -225,6 +230,69 @@ void TestRefraction::overviewExampleSliderStepWithFarPointRays()
     fresh->lab_Pkt_R_Myo->SetLeft(fresh->tb_R_Myo->Left() + 80);
     fresh->FPStrahl_Myo_an();
     QCOMPARE(picture(*w), picture(*fresh));
+}
+
+// Near the retina, F' stands on the eye's outline: its letters keep a rim of the
+// window's background, so that the outline runs into neither the F nor the prime.
+// In the window as a user sees it: every pixel next to a letter's ink is light.
+void TestRefraction::focalPointLettersClearOfTheOutline_data()
+{
+    QTest::addColumn<bool>("hyperopia");
+    QTest::addColumn<int>("position");
+    for (int p : {1, 3, 5, 8})
+        QTest::addRow("myopia, slider at %d", p) << false << p;
+    QTest::newRow("hyperopia, F' just behind the retina") << true << 22;
+}
+
+void TestRefraction::focalPointLettersClearOfTheOutline()
+{
+    QFETCH(bool, hyperopia);
+    QFETCH(int, position);
+    Window w;
+    clickRadio(hyperopia ? w->rb_Hyp : w->rb_Myo);
+    slideTo(hyperopia ? w->tb_R_Hyp : w->tb_R_Myo, position);
+    QWidget *label = w->lab_F_->widget();
+    QWidget *client = label->parentWidget();
+    const QRect at = label->geometry();
+
+    // The outline does cross the letters' place: the picture there has black.
+    const QPoint canvasCorner = at.topLeft() - w->Image_Auge->widget()->geometry().topLeft();
+    const QImage under = picture(*w).copy(QRect(canvasCorner, at.size()));
+    bool crossed = false;
+    for (int y = 0; y < under.height(); ++y)
+        for (int x = 0; x < under.width(); ++x)
+            crossed = crossed || qGray(under.pixel(x, y)) < 64;
+    QVERIFY(crossed);
+
+    // The letters' ink, alone, in the label's font and place.
+    QImage ink(at.size(), QImage::Format_RGB32);
+    ink.fill(Qt::white);
+    {
+        QPainter p(&ink);
+        p.setFont(label->font());
+        p.setPen(Qt::black);
+        p.drawText(QRect(QPoint(0, 0), at.size()), int(static_cast<QLabel *>(label)->alignment()), w->lab_F_->Caption());
+    }
+    const auto inked = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < ink.width() && y < ink.height() && ink.pixel(x, y) != qRgb(255, 255, 255);
+    };
+    const QImage shown = client->grab(at).toImage().convertToFormat(QImage::Format_RGB32);
+    int ringPixels = 0;
+    for (int y = 0; y < ink.height(); ++y)
+        for (int x = 0; x < ink.width(); ++x) {
+            if (inked(x, y))
+                continue;
+            bool next = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    next = next || inked(x + dx, y + dy);
+            if (!next)
+                continue;
+            ++ringPixels;
+            QVERIFY2(qGray(shown.pixel(x, y)) >= 160,
+                     qPrintable(QStringLiteral("dark at (%1, %2) beside the letters").arg(x).arg(y)));
+        }
+    QVERIFY(ringPixels > 20);
 }
 
 void TestRefraction::myopiaSlider_data()

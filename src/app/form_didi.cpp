@@ -18,6 +18,9 @@ TFormDidi::TFormDidi()
     SetCaption(QString());
     createControls();
     bindControls();
+    // The focal point's letters stand on the eye's outline wherever F' lies near
+    // the retina: they keep a rim of their own so that the prime stays readable.
+    lab_F_->SetRimmed(true);
     setTabOrder();
     AlignTop(Panel1);
     AlignTop(Panel3);

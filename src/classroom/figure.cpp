@@ -301,6 +301,7 @@ QImage figureImage(const TFormDidi &form, bool withCaption)
         QPainter painter(&drawing);
         painter.translate(-bounds.topLeft());
         painter.drawImage(surface->Left(), surface->Top(), canvasOnWhite(canvasWithoutScale(form)));
+        painter.setBackground(Qt::white); // labels that keep a rim keep it in the paper's white
         // In the order the window stacks them: the later ones lie on top.
         TControl *const parts[] = {form.img_u_links,    form.img_u_rechts,  form.img_OA1,     form.lab_R_M, form.lab_R_H,
                                    form.lab_Pkt_R_Myo, form.lab_Pkt_R_Hyp, form.lab_pkt_F_, form.lab_F_};

@@ -131,6 +131,11 @@ public:
     // window measures its captions when it appears, not while it is being built.
     void fitToTextWhenShown();
     bool FitPending() const { return fitPending_; }
+    // A label that stands on lines of the picture: its letters keep a rim of the
+    // background (of the window, or of the painter that paints it for a figure),
+    // so that no line runs into them.
+    void SetRimmed(bool rimmed);
+    bool Rimmed() const { return rimmed_; }
 
     // A caption that leaves a run of spaces for a number box ("S' =      dpt")
     // is drawn in pieces: a piece after such a run starts right of any box of
@@ -152,6 +157,7 @@ private:
     bool wordWrap_ = false;
     bool leavesGap_ = false; // the caption has a run of spaces for a box (known when it is set)
     bool fitPending_ = false;
+    bool rimmed_ = false;
 };
 
 class TPanel : public TControl {

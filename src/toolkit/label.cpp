@@ -14,6 +14,13 @@ namespace toolkit {
 // ---------------------------------------------------------------- TLabel
 
 namespace {
+// The rim of background a rimmed label's letters keep: about a tenth of its
+// characters' height, at least a pixel.
+int rimWidth(const QFont &f)
+{
+    return std::max(1, QFontMetrics(f).height() / 12);
+}
+
 class CaptionLabel : public QLabel {
 public:
     explicit CaptionLabel(TLabel *owner) : owner_(owner) {}
@@ -22,6 +29,20 @@ protected:
     void paintEvent(QPaintEvent *e) override
     {
         const auto pieces = owner_->pieces();
+        if (owner_->Rimmed() && pieces.size() <= 1) {
+            QPainter p(this);
+            p.setFont(font());
+            const int r = rimWidth(font());
+            const QRect box = contentsRect();
+            p.setPen(palette().color(QPalette::Window));
+            for (int dy = -r; dy <= r; ++dy)
+                for (int dx = -r; dx <= r; ++dx)
+                    if (dx || dy)
+                        p.drawText(box.translated(dx, dy), int(alignment()), text());
+            p.setPen(palette().color(QPalette::WindowText));
+            p.drawText(box, int(alignment()), text());
+            return;
+        }
         if (pieces.size() <= 1) {
             QLabel::paintEvent(e);
             return;
@@ -164,6 +185,12 @@ void TLabel::SetWordWrap(bool wrap)
     label_->setWordWrap(wrap);
 }
 
+void TLabel::SetRimmed(bool rimmed)
+{
+    rimmed_ = rimmed;
+    label_->update();
+}
+
 void TLabel::fitToTextWhenShown()
 {
     if (label_->window()->isVisible())
@@ -219,6 +246,24 @@ void TLabel::paintInProgramPixels(QPainter &painter)
     }
     twin.setFont(f);
     twin.resize(box.size());
+    if (rimmed_) {
+        // The rim in the colour the picture is drawn on, the letters on it.
+        const int r = rimWidth(f);
+        QPalette rim = twin.palette();
+        rim.setColor(QPalette::WindowText, painter.background().color());
+        twin.setPalette(rim);
+        // Within the label's box, as the window's label keeps it.
+        painter.save();
+        painter.setClipRect(box, Qt::IntersectClip);
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx)
+                if (dx || dy)
+                    twin.render(&painter, box.topLeft() + QPoint(dx, dy), QRegion(), QWidget::RenderFlags());
+        painter.restore();
+        twin.setPalette(label_->palette());
+        twin.render(&painter, box.topLeft(), QRegion(), QWidget::RenderFlags());
+        return;
+    }
     twin.render(&painter, box.topLeft(), QRegion(), QWidget::RenderFlags());
 }
 
