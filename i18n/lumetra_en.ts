@@ -2171,82 +2171,6 @@ shows aR = 1 / sph = −0.125 m, that is 12.5 cm.&lt;/li&gt;
 </translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Die Balken der Bereiche deutlichen Sehens&lt;/h3&gt;
-&lt;p&gt;Jeder Balken reicht vom Fernpunkt bis zum Nahpunkt eines Gebiets. Abgetragen wird die Vergenz eines
-Punkts, sein dioptrischer Abstand 1 / a in dpt von H aus. Das linke Unendlich-Zeichen steht für 0 dpt
-vor dem Auge; je weiter ein Punkt davon entfernt ist, desto größer ist der Betrag seiner Vergenz. Punkte
-hinter dem Auge (positive Vergenz) werden vom rechten Unendlich-Zeichen aus nach links abgetragen. Die
-Gebiete sind als Refraktionen in H gerechnet, ohne den Hornhautscheitelabstand e (siehe Grenzen des
-Modells).&lt;/p&gt;
-&lt;p&gt;Unter den Balken steht eine Entfernungsskala: Jeder Strich steht genau dort, wo die Skala die
-Vergenz seiner Entfernung abträgt, und trägt diese Entfernung (−∞, 5 m, 2 m, 1 m, 67 cm, 50 cm … vor dem
-Auge; +5 m, +2 m … hinter dem Auge, für virtuelle Punkte, vom rechten Unendlich-Zeichen aus). Ein Balken,
-der an einem Strich endet, endet bei dieser Entfernung. Stünden zwei Beschriftungen zu eng, steht die
-zweite eine Zeile tiefer. Die Skala trägt in Stufen ab: Entfernungen einer Stufe teilen sich einen
-Strich, so liegen 4 m und 5 m beide auf der Stufe bis 0,25 dpt.&lt;/p&gt;
-&lt;p&gt;Mit &lt;b&gt;Gegenstände&lt;/b&gt; (links unter HS1 und HS2) stehen über den Balken Marken für Dinge des Alltags:
-die Tafel in 5 m, der Bildschirm in 60 cm und das Buch in 35 cm. Jede Marke zeigt mit einem kleinen Pfeil
-auf die Stelle, an der die Skala die Vergenz ihrer Entfernung abträgt, dieselbe Stelle wie ein Balkenende
-bei dieser Entfernung; darüber stehen der Gegenstand und seine Entfernung. Unter &lt;b&gt;eigener Gegenstand&lt;/b&gt;
-kommt eine Entfernung von 10 bis 1000 cm hinzu (Enter; 0: keiner). Stünden zwei Beschriftungen zu eng,
-steht die spätere eine Zeile höher. So liest man ab, durch welchen Teil einer Brille ein Gegenstand
-scharf erscheint: Er liegt über dem Balken dieses Teils.&lt;/p&gt;
-&lt;p&gt;Stoßen zwei Gebiete einer Bifokal- oder Trifokalbrille aneinander (Add = ΔAmax bzw. Add / 2 = ΔAmax),
-stoßen auch ihre Balken aneinander; eine Lücke zwischen den Balken ist eine Entfernung, in der das Auge
-durch keinen Teil scharf sieht. Liegen die Grenzen einer schmalen Lücke auf derselben Stufe der Skala,
-bleibt zwischen den Balken ein Abstand von 8 Pixeln.&lt;/p&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;span style=&quot;color:#ff0000&quot;&gt;&lt;b&gt;rot&lt;/b&gt;&lt;/span&gt; – Hauptschnitt 1 ohne Korrektion;
-&lt;span style=&quot;color:#008000&quot;&gt;&lt;b&gt;grün&lt;/b&gt;&lt;/span&gt; – Hauptschnitt 2 ohne Korrektion&lt;/li&gt;
-&lt;li&gt;&lt;span style=&quot;color:#0000ff&quot;&gt;&lt;b&gt;blau&lt;/b&gt;&lt;/span&gt; – mit Fernkorrektion, und das Fernteil der Bifokal- und
-der Trifokalbrille&lt;/li&gt;
-&lt;li&gt;&lt;span style=&quot;color:#800000&quot;&gt;&lt;b&gt;kastanienbraun&lt;/b&gt;&lt;/span&gt; – Lesebrille, und das Nahteil der Bifokal- und
-der Trifokalbrille&lt;/li&gt;
-&lt;li&gt;&lt;span style=&quot;color:#808000&quot;&gt;&lt;b&gt;oliv&lt;/b&gt;&lt;/span&gt; – Zwischenteil der Trifokalbrille&lt;/li&gt;
-&lt;li&gt;&lt;span style=&quot;color:#008080&quot;&gt;&lt;b&gt;petrol&lt;/b&gt;&lt;/span&gt; – Gleitsichtbrille&lt;/li&gt;
-&lt;li&gt;&lt;span style=&quot;color:#800080&quot;&gt;&lt;b&gt;violett&lt;/b&gt;&lt;/span&gt; – Nahkomfortglas&lt;/li&gt;
-&lt;/ul&gt;
-&lt;p&gt;Balken und Strahlen werden mit einem invertierenden Stift gezeichnet: Wo sie andere Linien kreuzen,
-entstehen Mischfarben.&lt;/p&gt;
-
-</source>
-        <translation>&lt;h3&gt;The bars of the ranges of clear vision&lt;/h3&gt;
-&lt;p&gt;Each bar reaches from the far point to the near point of a range. The scale shows the vergence of a
-point, its dioptric distance 1 / a in D from H. The left infinity sign stands for 0 D in front of the eye;
-the farther a point is from it, the larger the magnitude of its vergence. Points behind the eye (positive
-vergence) are plotted to the left from the right infinity sign. The ranges are computed as refractions
-at H, leaving out the vertex distance e (see Limits of the model).&lt;/p&gt;
-&lt;p&gt;Under the bars stands a distance scale: each tick stands exactly where the scale plots the vergence of
-its distance, and carries that distance (−∞, 5 m, 2 m, 1 m, 67 cm, 50 cm … in front of the eye; +5 m, +2 m …
-behind the eye, for virtual points, from the right infinity sign). A bar that ends at a tick ends at that
-distance. Where two labels would stand too close, the second stands a line lower. The scale plots in steps:
-distances within one step share a tick, so 4 m and 5 m both lie on the step up to 0.25 D.&lt;/p&gt;
-&lt;p&gt;With &lt;b&gt;Objects&lt;/b&gt; (on the left under HS1 and HS2) marks for things of daily life stand over the bars:
-the board at 5 m, the screen at 60 cm and the book at 35 cm. Each mark points with a small arrow at the
-place where the scale plots the vergence of its distance, the same place as a bar end at that distance;
-above it stand the object and its distance. Under &lt;b&gt;own object&lt;/b&gt; a distance of 10 to 1000 cm is added
-(Enter; 0: none). Where two labels would stand too close, the later one stands a line higher. So one reads
-through which portion of a pair of spectacles an object appears sharp: it lies over that portion&apos;s bar.&lt;/p&gt;
-&lt;p&gt;Where two ranges of bifocals or trifocals meet (Add = ΔAmax, or Add / 2 = ΔAmax), their bars meet too;
-a gap between the bars is a distance at which the eye sees sharply through no portion. Where the limits of a
-narrow gap lie on the same step of the scale, the bars stay 8 pixels apart.&lt;/p&gt;
-&lt;ul&gt;
-&lt;li&gt;&lt;span style=&quot;color:#ff0000&quot;&gt;&lt;b&gt;red&lt;/b&gt;&lt;/span&gt; – principal meridian 1 uncorrected;
-&lt;span style=&quot;color:#008000&quot;&gt;&lt;b&gt;green&lt;/b&gt;&lt;/span&gt; – principal meridian 2 uncorrected&lt;/li&gt;
-&lt;li&gt;&lt;span style=&quot;color:#0000ff&quot;&gt;&lt;b&gt;blue&lt;/b&gt;&lt;/span&gt; – with distance correction, and the distance portion of
-bifocals and trifocals&lt;/li&gt;
-&lt;li&gt;&lt;span style=&quot;color:#800000&quot;&gt;&lt;b&gt;maroon&lt;/b&gt;&lt;/span&gt; – reading glasses, and the near portion of bifocals
-and trifocals&lt;/li&gt;
-&lt;li&gt;&lt;span style=&quot;color:#808000&quot;&gt;&lt;b&gt;olive&lt;/b&gt;&lt;/span&gt; – intermediate portion of trifocals&lt;/li&gt;
-&lt;li&gt;&lt;span style=&quot;color:#008080&quot;&gt;&lt;b&gt;teal&lt;/b&gt;&lt;/span&gt; – progressive lenses&lt;/li&gt;
-&lt;li&gt;&lt;span style=&quot;color:#800080&quot;&gt;&lt;b&gt;purple&lt;/b&gt;&lt;/span&gt; – degressive lens&lt;/li&gt;
-&lt;/ul&gt;
-&lt;p&gt;Bars and rays are drawn with an inverting pen: where they cross other lines, mixed colours
-appear.&lt;/p&gt;
-
-</translation>
-    </message>
-    <message>
         <source>&lt;h3&gt;Übungen&lt;/h3&gt;
 &lt;p&gt;&lt;b&gt;Übungen …&lt;/b&gt; im Menü der Zeichnung (oder &lt;b&gt;F9&lt;/b&gt;) öffnet neben dem Fenster Aufgaben mit
 Zufallswerten: das Brillenglas S&apos; für einen Fernpunkt und e, Fernpunkt und Fernpunktrefraktion, Nahpunkt
@@ -2401,6 +2325,88 @@ drawing with the values of the situation: for the ranges of clear vision the pre
 ΔAmax and the spectacles shown, and on a second line the ranges of the bars shown as the spectacles&apos; page
 shows them; otherwise the refraction with AR and, where they are shown, e and S&apos;.&lt;/li&gt;
 &lt;/ul&gt;
+
+</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Die Balken der Bereiche deutlichen Sehens&lt;/h3&gt;
+&lt;p&gt;Jeder Balken reicht vom Fernpunkt bis zum Nahpunkt eines Gebiets. Abgetragen wird die Vergenz eines
+Punkts, sein dioptrischer Abstand 1 / a in dpt von H aus. Das linke Unendlich-Zeichen steht für 0 dpt
+vor dem Auge; je weiter ein Punkt davon entfernt ist, desto größer ist der Betrag seiner Vergenz. Punkte
+hinter dem Auge (positive Vergenz) werden vom rechten Unendlich-Zeichen aus nach links abgetragen. Die
+Gebiete sind als Refraktionen in H gerechnet, ohne den Hornhautscheitelabstand e (siehe Grenzen des
+Modells).&lt;/p&gt;
+&lt;p&gt;Unter den Balken steht eine Entfernungsskala (−∞, 4 m, 2 m, 1 m, 67 cm, 50 cm … vor dem Auge; +4 m,
++2 m … hinter dem Auge, für virtuelle Punkte, vom rechten Unendlich-Zeichen aus). Die Skala trägt in
+Stufen ab: Ein Balkenende steht auf der Stufe seiner Vergenz und damit für alle Entfernungen dieser Stufe
+(4 m und 5 m liegen beide auf der Stufe bis 0,25 dpt). Jeder Strich steht auf einer Stufe: Ein Balken,
+der zwischen zwei Strichen endet, endet zwischen ihren Entfernungen, einer, der an einem Strich endet, bei
+dieser Entfernung oder wenig weiter. Stünden zwei Beschriftungen zu eng, steht die zweite eine Zeile
+tiefer.&lt;/p&gt;
+&lt;p&gt;Mit &lt;b&gt;Gegenstände&lt;/b&gt; (links unter HS1 und HS2) stehen über den Balken Marken für Dinge des Alltags:
+die Tafel in 5 m, der Bildschirm in 60 cm und das Buch in 35 cm. Jede Marke zeigt mit einem kleinen Pfeil
+auf die Stelle, an der ihre Entfernung liegt: zwischen zwei Stufen der Skala nach ihrer Vergenz, auf einer
+Stufe genau dort, wo ein Strich dieser Entfernung steht; darüber stehen der Gegenstand und seine
+Entfernung. Unter &lt;b&gt;eigener Gegenstand&lt;/b&gt; kommt eine Entfernung von 10 bis 1000 cm hinzu (Enter; 0:
+keiner). Stünden zwei Beschriftungen zu eng, steht die spätere eine Zeile höher. So liest man ab, durch
+welchen Teil einer Brille ein Gegenstand scharf erscheint: Er liegt über dem Balken dieses Teils, und nur
+dann – auch wo ein Balkenende auf der Stufe des Gegenstands steht, zeigt seine Marke neben den Balken,
+wenn er außerhalb des Gebiets liegt.&lt;/p&gt;
+&lt;p&gt;Stoßen zwei Gebiete einer Bifokal- oder Trifokalbrille aneinander (Add = ΔAmax bzw. Add / 2 = ΔAmax),
+stoßen auch ihre Balken aneinander; eine Lücke zwischen den Balken ist eine Entfernung, in der das Auge
+durch keinen Teil scharf sieht. Liegen die Grenzen einer schmalen Lücke auf derselben Stufe der Skala,
+bleibt zwischen den Balken ein Abstand von 8 Pixeln.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;span style=&quot;color:#ff0000&quot;&gt;&lt;b&gt;rot&lt;/b&gt;&lt;/span&gt; – Hauptschnitt 1 ohne Korrektion;
+&lt;span style=&quot;color:#008000&quot;&gt;&lt;b&gt;grün&lt;/b&gt;&lt;/span&gt; – Hauptschnitt 2 ohne Korrektion&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#0000ff&quot;&gt;&lt;b&gt;blau&lt;/b&gt;&lt;/span&gt; – mit Fernkorrektion, und das Fernteil der Bifokal- und
+der Trifokalbrille&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#800000&quot;&gt;&lt;b&gt;kastanienbraun&lt;/b&gt;&lt;/span&gt; – Lesebrille, und das Nahteil der Bifokal- und
+der Trifokalbrille&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#808000&quot;&gt;&lt;b&gt;oliv&lt;/b&gt;&lt;/span&gt; – Zwischenteil der Trifokalbrille&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#008080&quot;&gt;&lt;b&gt;petrol&lt;/b&gt;&lt;/span&gt; – Gleitsichtbrille&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#800080&quot;&gt;&lt;b&gt;violett&lt;/b&gt;&lt;/span&gt; – Nahkomfortglas&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Balken und Strahlen werden mit einem invertierenden Stift gezeichnet: Wo sie andere Linien kreuzen,
+entstehen Mischfarben.&lt;/p&gt;
+
+</source>
+        <translation>&lt;h3&gt;The bars of the ranges of clear vision&lt;/h3&gt;
+&lt;p&gt;Each bar reaches from the far point to the near point of a range. The scale shows the vergence of a
+point, its dioptric distance 1 / a in D from H. The left infinity sign stands for 0 D in front of the eye;
+the farther a point is from it, the larger the magnitude of its vergence. Points behind the eye (positive
+vergence) are plotted to the left from the right infinity sign. The ranges are computed as refractions
+at H, leaving out the vertex distance e (see Limits of the model).&lt;/p&gt;
+&lt;p&gt;Under the bars stands a distance scale (−∞, 4 m, 2 m, 1 m, 67 cm, 50 cm … in front of the eye; +4 m,
++2 m … behind the eye, for virtual points, from the right infinity sign). The scale plots in steps: a bar end
+stands on the step of its vergence and so for every distance of that step (4 m and 5 m both lie on the step
+up to 0.25 D). Each tick stands on a step: a bar that ends between two ticks ends between their distances,
+one that ends at a tick ends at that distance or a little farther. Where two labels would stand too close,
+the second stands a line lower.&lt;/p&gt;
+&lt;p&gt;With &lt;b&gt;Objects&lt;/b&gt; (on the left under HS1 and HS2) marks for things of daily life stand over the bars:
+the board at 5 m, the screen at 60 cm and the book at 35 cm. Each mark points with a small arrow at the
+place where its distance lies: between two steps of the scale by its vergence, on a step exactly where a
+tick of that distance stands; above it stand the object and its distance. Under &lt;b&gt;own object&lt;/b&gt; a
+distance of 10 to 1000 cm is added (Enter; 0: none). Where two labels would stand too close, the later one
+stands a line higher. So one reads through which portion of a pair of spectacles an object appears sharp: it
+lies over that portion&apos;s bar, and only then – also where a bar end stands on the object&apos;s step, its
+mark points beside the bar when the object lies outside the range.&lt;/p&gt;
+&lt;p&gt;Where two ranges of bifocals or trifocals meet (Add = ΔAmax, or Add / 2 = ΔAmax), their bars meet too;
+a gap between the bars is a distance at which the eye sees sharply through no portion. Where the limits of a
+narrow gap lie on the same step of the scale, the bars stay 8 pixels apart.&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;span style=&quot;color:#ff0000&quot;&gt;&lt;b&gt;red&lt;/b&gt;&lt;/span&gt; – principal meridian 1 uncorrected;
+&lt;span style=&quot;color:#008000&quot;&gt;&lt;b&gt;green&lt;/b&gt;&lt;/span&gt; – principal meridian 2 uncorrected&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#0000ff&quot;&gt;&lt;b&gt;blue&lt;/b&gt;&lt;/span&gt; – with distance correction, and the distance portion of
+bifocals and trifocals&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#800000&quot;&gt;&lt;b&gt;maroon&lt;/b&gt;&lt;/span&gt; – reading glasses, and the near portion of bifocals
+and trifocals&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#808000&quot;&gt;&lt;b&gt;olive&lt;/b&gt;&lt;/span&gt; – intermediate portion of trifocals&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#008080&quot;&gt;&lt;b&gt;teal&lt;/b&gt;&lt;/span&gt; – progressive lenses&lt;/li&gt;
+&lt;li&gt;&lt;span style=&quot;color:#800080&quot;&gt;&lt;b&gt;purple&lt;/b&gt;&lt;/span&gt; – degressive lens&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Bars and rays are drawn with an inverting pen: where they cross other lines, mixed colours
+appear.&lt;/p&gt;
 
 </translation>
     </message>
