@@ -1674,15 +1674,17 @@ private Q_SLOTS:
         QCOMPARE(ex.geometry(), place);
     }
 
-    // On a full-HD screen and on a small laptop's (at the zoom the program picks there:
-    // the window fitted to the screen, at most 100 %), the exercises leave the picture
-    // whole and show the whole task: the window lies within the screen and off the
-    // picture, its texts at least 70 % of their size. Choosing the kinds keeps its place.
+    // On a full-HD screen, on a small laptop's and in a Chromebook's browser window (at
+    // the zoom the program picks there: the window fitted to the screen, at most 100 %),
+    // the exercises leave the picture whole and show the whole task: the window lies
+    // within the screen and off the picture, its texts at least 70 % of their size and
+    // never smaller than the system's dialog texts, and the overview shows five rows or
+    // more. Choosing the kinds keeps its place.
     void placedOffThePicture_data()
     {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<bool>("english");
-        for (const QSize screen : {QSize(1920, 1080), QSize(1366, 768)}) {
+        for (const QSize screen : {QSize(1920, 1080), QSize(1366, 768), QSize(1366, 657)}) {
             QTest::addRow("%dx%d German", screen.width(), screen.height()) << screen << false;
             QTest::addRow("%dx%d English", screen.width(), screen.height()) << screen << true;
         }
@@ -1718,6 +1720,11 @@ private Q_SLOTS:
             QVERIFY2(room.contains(ex.frameGeometry()), qPrintable(where));
             QVERIFY2(!ex.frameGeometry().intersects(pictureOnScreen), qPrintable(where));
             QVERIFY2(QFontInfo(ex.font()).pixelSize() >= 0.7 * QFontInfo(full).pixelSize() - 1, qPrintable(where));
+            const int dialogText = QFontInfo(QApplication::font("QMessageBox")).pixelSize();
+            QVERIFY2(QFontInfo(ex.QuestionLabel()->font()).pixelSize() >= std::min(dialogText, QFontInfo(full).pixelSize()),
+                     qPrintable(where + QStringLiteral(", text of %1 px against the dialogs' %2 px")
+                                            .arg(QFontInfo(ex.QuestionLabel()->font()).pixelSize())
+                                            .arg(dialogText)));
             // Every task's question and answer lie inside the window.
             for (std::size_t i = 0; i < ex.Tasks().size(); ++i) {
                 ex.GoToTask(int(i));
@@ -1727,6 +1734,16 @@ private Q_SLOTS:
                          qPrintable(where + QStringLiteral(", task %1").arg(i + 1)));
             }
             const QRect place = ex.geometry();
+            // The overview, in the same window, with at least five whole rows to be seen.
+            click(ex.SummaryButton());
+            QListWidget *list = ex.SummaryList();
+            QVERIFY(list->isVisible());
+            int wholeRows = 0;
+            for (int row = 0; row < list->count(); ++row)
+                wholeRows += list->viewport()->rect().contains(list->visualItemRect(list->item(row)));
+            QVERIFY2(wholeRows >= 5, qPrintable(where + QStringLiteral(", %1 rows of the overview").arg(wholeRows)));
+            QCOMPARE(ex.geometry(), place);
+            ex.GoToTask(0);
             click(ex.TaskKindsButton());
             QVERIFY(ex.TaskKindBox(TaskKind::AgeAmplitude)->isVisible());
             QCOMPARE(ex.geometry(), place);

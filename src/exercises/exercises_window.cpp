@@ -17,6 +17,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -195,6 +197,17 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     setRow->addWidget(startAgain_);
     layout->addLayout(setRow);
 
+    // The task: its heading, question, answers, feedback and buttons (or in their place
+    // the kinds to choose and the package's questions); below it the worked solution or
+    // the overview. Where the screen is low, the two stand side by side instead.
+    columns_ = new QBoxLayout(QBoxLayout::TopToBottom);
+    taskColumn_ = new QVBoxLayout;
+    sideColumn_ = new QVBoxLayout;
+    taskColumnEnd_ = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    columns_->addLayout(taskColumn_, 0);
+    columns_->addLayout(sideColumn_, 1);
+    layout->addLayout(columns_, 1);
+
     kindsPanel_ = new QWidget;
     auto *kindsGrid = new QGridLayout(kindsPanel_);
     kindsGrid->setContentsMargins(0, 0, 0, 0);
@@ -206,7 +219,7 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
         connect(box, &QCheckBox::toggled, this, [this] { showChosenKinds(); });
     }
     kindsPanel_->hide();
-    layout->addWidget(kindsPanel_);
+    taskColumn_->addWidget(kindsPanel_);
 
     // "Als Lernpaket speichern …" asks here, in the window, as "Neu beginnen" does: the
     // pass mark and what the package allows inside the platform (ticked: as outside). As
@@ -240,7 +253,7 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     packageGrid->addWidget(cancelPackage_, 6, 3);
     packageGrid->setColumnStretch(4, 1);
     packagePanel_->hide();
-    layout->addWidget(packagePanel_);
+    taskColumn_->addWidget(packagePanel_);
 
     // "Neu beginnen" asks here, in the window: no box waits for an answer (the browser
     // could not wait in the handler), and the keyboard lands on "Abbrechen".
@@ -258,13 +271,13 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     confirmRow->addWidget(confirmYes_);
     confirmRow->addWidget(confirmNo_);
     confirm_->hide();
-    layout->addWidget(confirm_);
+    taskColumn_->addWidget(confirm_);
 
     progress_ = new QLabel;
     progress_->setTextFormat(Qt::RichText);
     progress_->setWordWrap(true);
     progress_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    layout->addWidget(progress_);
+    taskColumn_->addWidget(progress_);
 
     question_ = new QLabel;
     question_->setWordWrap(true);
@@ -274,7 +287,7 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     question_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     question_->setTextFormat(Qt::PlainText);
     question_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(question_);
+    taskColumn_->addWidget(question_);
 
     // The answer boxes or the choices, in a room as high as the set's highest of them
     // takes, so that the rows below stay where they are from task to task.
@@ -310,7 +323,7 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     }
     areaLayout->addLayout(choices);
     areaLayout->addStretch(1);
-    layout->addWidget(answerArea_);
+    taskColumn_->addWidget(answerArea_);
 
     feedback_ = new QLabel;
     feedback_->setWordWrap(true);
@@ -319,7 +332,7 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     feedback_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     feedback_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     feedback_->setTextFormat(Qt::PlainText);
-    layout->addWidget(feedback_);
+    taskColumn_->addWidget(feedback_);
 
     auto *buttons = new QHBoxLayout;
     check_ = new QPushButton;
@@ -335,7 +348,7 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     // The count at the end of the buttons' row: a row less to the window's height.
     count_ = new QLabel;
     buttons->addWidget(count_);
-    layout->addLayout(buttons);
+    taskColumn_->addLayout(buttons);
 
     // Below the buttons, the worked solution, or in its place the overview of the set.
     bottom_ = new QStackedWidget;
@@ -367,7 +380,8 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     summaryList_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     overviewLayout->addWidget(summaryList_, 1);
     bottom_->addWidget(overview);
-    layout->addWidget(bottom_, 1);
+    sideColumn_->addWidget(bottom_, 1);
+    taskColumn_->addSpacerItem(taskColumnEnd_);
 
 
     auto *sheet = new QHBoxLayout;
@@ -1268,8 +1282,7 @@ void ExercisesWindow::fitTexts()
     // (a feedback made for the answer typed) still gets its lines.
     if (measuring_)
         return;
-    const QMargins margins = layout()->contentsMargins();
-    const int width = isVisible() ? this->width() - margins.left() - margins.right() : textWidth_;
+    const int width = isVisible() ? textColumnWidth() : textWidth_;
     if (width <= 0)
         return;
     question_->setMinimumHeight(std::max(questionHeight_, question_->heightForWidth(width)));
@@ -1351,6 +1364,35 @@ void ExercisesWindow::showFeedback()
     fitTexts();
 }
 
+void ExercisesWindow::setColumns(bool two)
+{
+    if (two == twoColumns_)
+        return;
+    twoColumns_ = two;
+    // Beside the task, the feedback heads the solution's column, so that the task's
+    // rows stay few; below it, it follows the answers as ever.
+    if (two) {
+        taskColumn_->removeWidget(feedback_);
+        sideColumn_->insertWidget(0, feedback_);
+    } else {
+        sideColumn_->removeWidget(feedback_);
+        taskColumn_->insertWidget(taskColumn_->indexOf(answerArea_) + 1, feedback_);
+    }
+    columns_->setDirection(two ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    columns_->setStretchFactor(taskColumn_, two ? 1 : 0);
+    // Side by side, a task shorter than its column keeps its rows at the top.
+    taskColumnEnd_->changeSize(0, 0, QSizePolicy::Minimum, two ? QSizePolicy::Expanding : QSizePolicy::Minimum);
+    taskColumn_->invalidate();
+    layout()->invalidate();
+}
+
+int ExercisesWindow::textColumnWidth() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    const int whole = width() - margins.left() - margins.right();
+    return twoColumns_ ? (whole - columns_->spacing()) / 2 : whole;
+}
+
 void ExercisesWindow::sizeForSet(int maxHeight)
 {
     if (tasks_.empty())
@@ -1390,7 +1432,9 @@ void ExercisesWindow::sizeForSet(int maxHeight)
         answerArea_->layout()->invalidate();
         answerArea_->layout()->activate();
         layout()->invalidate();
-        width = std::max(width, layout()->sizeHint().width() - margins.left() - margins.right());
+        const int whole = layout()->sizeHint().width() - margins.left() - margins.right();
+        width = std::max(width, twoColumns_ ? std::max(taskColumn_->sizeHint().width(), (whole - columns_->spacing() + 1) / 2)
+                                            : whole);
         answerRows = std::max(answerRows, answerArea_->layout()->totalMinimumSize().height());
     }
     // Exactly that high: room the window has beyond its least height goes to the solution,
@@ -1439,11 +1483,14 @@ void ExercisesWindow::sizeForSet(int maxHeight)
     // The overview of ten rows wants as much room as a solution may take.
     fillSummary();
     const int rows = summaryList_->sizeHintForRow(0) * int(tasks_.size()) + 2 * summaryList_->frameWidth();
-    // Squeezed, the overview keeps the solution's least height; its list scrolls.
+    // Squeezed, the overview keeps the solution's least height and five rows in view
+    // (all of a shorter set); its list scrolls.
     const int top = std::max(summaryTitle_->heightForWidth(width - backToTask_->sizeHint().width() - layout()->spacing()),
                              backToTask_->sizeHint().height())
                     + layout()->spacing();
-    summaryList_->setMinimumHeight(std::max(summaryList_->sizeHintForRow(0) * 2, fewest - top));
+    const int rowsInView = std::min(5, int(tasks_.size()));
+    summaryList_->setMinimumHeight(
+        std::max(summaryList_->sizeHintForRow(0) * rowsInView + 2 * summaryList_->frameWidth(), fewest - top));
     const int overview = top + rows;
     solution = std::max(solution, overview);
     showTask(false);
@@ -1460,13 +1507,19 @@ void ExercisesWindow::sizeForSet(int maxHeight)
     const int frameHeight = isVisible() ? frameGeometry().height() - height() : 0;
     const int bottomLeast = bottom_->minimumSizeHint().height();
     int height = layout()->totalMinimumSize().height() - bottomLeast + std::max(solution, bottomLeast);
+    if (twoColumns_) {
+        // Beside the task the solution has the task's rows' height; more it adds below.
+        const int sideLeast = sideColumn_->minimumSize().height();
+        const int columnsLeast = std::max(taskColumn_->minimumSize().height(), sideLeast);
+        height = layout()->totalMinimumSize().height() + std::max(0, sideLeast - bottomLeast + solution - columnsLeast);
+    }
     // Shown already, the window keeps to the room below its top.
     if (maxHeight <= 0 && isVisible() && screen())
         maxHeight = screen()->availableGeometry().bottom() + 1 - frameGeometry().top();
     if (maxHeight > 0)
         height = std::min(height, maxHeight - frameHeight);
     height = std::max(height, layout()->totalMinimumSize().height());
-    resize(width + margins.left() + margins.right(), height);
+    resize((twoColumns_ ? 2 * width + columns_->spacing() : width) + margins.left() + margins.right(), height);
 }
 
 void ExercisesWindow::showSolutionText()
@@ -1570,6 +1623,8 @@ void ExercisesWindow::PlaceBesideMainWindow()
     // there allows (a long solution scrolls).
     if (textFont_ != QFont() && font() != textFont_)
         setFont(textFont_);
+    lineCharacters_ = 64;
+    setColumns(false);
     sizeForSet();
     const QRect main = mainWindow_->frameGeometry();
     const QScreen *screen = mainWindow_->screen();
@@ -1590,9 +1645,10 @@ void ExercisesWindow::PlaceBesideMainWindow()
     const int top = picture.isEmpty() ? room.top() : std::clamp(picture.bottom() + 1, room.top(), room.bottom());
     // Where the room below the picture is low (a small screen), a wider window with
     // fewer lines to its texts: the narrowest that fits, at most 88 characters wide and
-    // never wider than the screen; where none fits, the same with the texts a little
-    // smaller (90 %, 80 %, then 70 %: at 1366 × 768 still the size of the system's own
-    // dialog texts), else the lowest window of the smallest texts.
+    // never wider than the screen; where none fits, the solution or overview beside the
+    // task, the two columns as wide as the screen allows. Only where neither fits are
+    // the texts a little smaller (90 %, 80 %, then 70 %), and never smaller than the
+    // system's own dialog texts; else the lowest window of the smallest such texts.
     const int roomHeight = room.bottom() + 1 - top;
     const QFont base = textFont_ == QFont() ? font() : textFont_;
     const auto scaled = [&base](double factor) {
@@ -1603,35 +1659,51 @@ void ExercisesWindow::PlaceBesideMainWindow()
             f.setPointSizeF(base.pointSizeF() * factor);
         return f;
     };
-    int chosen = 64;
-    double chosenFactor = 1.0;
-    bool fits = false;
-    for (const double factor : {1.0, 0.9, 0.8, 0.7}) {
-        setFont(scaled(factor));
-        int lowest = INT_MAX;
-        for (int characters = 64; characters <= 88; characters += 8) {
-            lineCharacters_ = characters;
-            sizeForSet(roomHeight);
-            if (width() + frameWidth > room.width())
-                break;
-            if (height() < lowest) {
-                lowest = height();
-                chosen = characters;
-                chosenFactor = factor;
-            }
-            if (height() + frameHeight <= roomHeight) {
-                fits = true;
-                break;
-            }
+    const int dialogText = QFontInfo(QApplication::font("QMessageBox")).pixelSize();
+    struct Arrangement {
+        double factor;
+        int characters;
+        bool two;
+    };
+    std::optional<Arrangement> lowest, fitting;
+    int lowestHeight = INT_MAX;
+    const auto tryIt = [&](const Arrangement &a) {
+        lineCharacters_ = a.characters;
+        setColumns(a.two);
+        sizeForSet(roomHeight);
+        if (width() + frameWidth > room.width())
+            return false;
+        if (height() < lowestHeight) {
+            lowestHeight = height();
+            lowest = a;
         }
-        if (fits)
+        if (height() + frameHeight > roomHeight)
+            return false;
+        fitting = a;
+        return true;
+    };
+    for (const double factor : {1.0, 0.9, 0.8, 0.7}) {
+        if (factor < 1.0 && QFontInfo(scaled(factor)).pixelSize() < dialogText)
+            break;
+        setFont(scaled(factor));
+        bool done = false;
+        for (int characters = 64; characters <= 88 && !done; characters += 8)
+            done = tryIt({factor, characters, false});
+        if (!done) {
+            // Two columns and the spacing between them, in the screen's width.
+            const QMargins margins = layout()->contentsMargins();
+            const int column = (room.width() - frameWidth - margins.left() - margins.right() - columns_->spacing()) / 2;
+            const int characters = std::clamp(column / std::max(1, QFontMetrics(font()).averageCharWidth()), 40, 88);
+            done = tryIt({factor, characters, true});
+        }
+        if (done)
             break;
     }
-    setFont(scaled(chosenFactor));
-    if (lineCharacters_ != chosen || !fits) {
-        lineCharacters_ = chosen;
-        sizeForSet(roomHeight);
-    }
+    const Arrangement chosen = fitting ? *fitting : lowest ? *lowest : Arrangement{1.0, 64, false};
+    setFont(scaled(chosen.factor));
+    lineCharacters_ = chosen.characters;
+    setColumns(chosen.two);
+    sizeForSet(roomHeight);
     move(std::max(room.left(), room.right() + 1 - width() - frameWidth),
          std::max(room.top(), room.bottom() + 1 - height() - frameHeight));
 }

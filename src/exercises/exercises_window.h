@@ -22,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+class QBoxLayout;
 class QCheckBox;
 class QKeyEvent;
 class QLabel;
@@ -29,8 +30,10 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QSpacerItem;
 class QSpinBox;
 class QStackedWidget;
+class QVBoxLayout;
 
 class ExercisesWindow : public QDialog {
 public:
@@ -196,6 +199,10 @@ private:
     // `maxHeight` high with its frame (0: the room below its top once shown); a
     // solution longer than that room holds scrolls.
     void sizeForSet(int maxHeight = 0);
+    // The solution or overview below the task (one column) or beside it (two).
+    void setColumns(bool two);
+    // The width the task's texts wrap in: the window's, or its first column's.
+    int textColumnWidth() const;
     void showSolutionText();
     void showCount();
     void showView();
@@ -281,6 +288,11 @@ private:
     QLabel *count_;
     QLabel *note_;
     QStackedWidget *bottom_;
+    // The task's rows and, below or beside them, the solution or overview.
+    QBoxLayout *columns_;
+    QVBoxLayout *taskColumn_, *sideColumn_;
+    QSpacerItem *taskColumnEnd_;
+    bool twoColumns_ = false;
     QLabel *summaryTitle_;
     QListWidget *summaryList_;
     QPushButton *backToTask_;
