@@ -1849,6 +1849,10 @@
         <source>Lernpaket &amp;erstellen</source>
         <translation>Mak&amp;e learning package</translation>
     </message>
+    <message>
+        <source>Noch nicht übernommen: „Blatt öffnen“ öffnet das Blatt mit den angekreuzten Aufgabenarten.</source>
+        <translation>Not applied yet: “Open set” opens the set with the kinds of task ticked.</translation>
+    </message>
 </context>
 <context>
     <name>Figure</name>

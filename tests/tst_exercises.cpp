@@ -1750,6 +1750,27 @@ private Q_SLOTS:
             const QRect lastKind(ex.TaskKindBox(TaskKind::AgeAmplitude)->mapTo(&ex, QPoint(0, 0)),
                                  ex.TaskKindBox(TaskKind::AgeAmplitude)->size());
             QVERIFY(ex.rect().contains(lastKind));
+            // An unticked kind says what applies it, and the window stays where it is.
+            QVERIFY(!ex.TaskKindsNote()->isVisible());
+            const auto noteShownWhole = [&ex] {
+                QLabel *note = ex.TaskKindsNote();
+                const QRect at(note->mapTo(&ex, QPoint(0, 0)), note->size());
+                return note->isVisible() && ex.rect().contains(at) && note->height() >= note->heightForWidth(note->width());
+            };
+            tick(ex.TaskKindBox(TaskKind::LensPower));
+            QVERIFY2(noteShownWhole(), qPrintable(where));
+            QVERIFY(ex.TaskKindsNote()->text().contains(english ? QStringLiteral("Open set") : QStringLiteral("Blatt öffnen")));
+            QCOMPARE(ex.geometry(), place);
+            for (int k = 0; k <= int(TaskKind::AgeAmplitude); ++k)
+                if (ex.TaskKindBox(TaskKind(k))->isChecked())
+                    tick(ex.TaskKindBox(TaskKind(k)));
+            QVERIFY2(noteShownWhole(), qPrintable(where));
+            QVERIFY(!ex.OpenSetButton()->isEnabled());
+            QCOMPARE(ex.geometry(), place);
+            for (int k = 0; k <= int(TaskKind::AgeAmplitude); ++k)
+                tick(ex.TaskKindBox(TaskKind(k)));
+            QVERIFY(!ex.TaskKindsNote()->isVisible());
+            QCOMPARE(ex.geometry(), place);
         }
     }
 

@@ -218,6 +218,16 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
         kindBoxes_.push_back(box);
         connect(box, &QCheckBox::toggled, this, [this] { showChosenKinds(); });
     }
+    // Beside the boxes, while the ticks differ from the open set's kinds: what applies
+    // them. It takes the room right of the boxes, so the window keeps its size.
+    kindsNote_ = new QLabel;
+    kindsNote_->setWordWrap(true);
+    kindsNote_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    kindsNote_->setTextFormat(Qt::PlainText);
+    kindsNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    kindsNote_->hide();
+    kindsGrid->addWidget(kindsNote_, 0, 1, int(kindBoxes_.size()), 1, Qt::AlignTop);
+    kindsGrid->setColumnStretch(1, 1);
     kindsPanel_->hide();
     taskColumn_->addWidget(kindsPanel_);
 
@@ -588,6 +598,17 @@ void ExercisesWindow::showChosenKinds()
     openSet_->setToolTip(setKept_ ? QCoreApplication::translate("Exercises", "Die Lernplattform hat dieses Blatt gestellt.")
                          : kinds  ? QString()
                                   : QCoreApplication::translate("Exercises", "Mindestens eine Aufgabenart ankreuzen."));
+    // The ticks apply when the set is opened: said beside them as long as they differ
+    // from the open set's kinds.
+    const bool differs = !tasks_.empty() && !setKept_ && kinds != kinds_;
+    if (differs)
+        kindsNote_->setText(kinds ? QCoreApplication::translate(
+                                        "Exercises", "Noch nicht übernommen: „Blatt öffnen“ öffnet das Blatt mit den angekreuzten Aufgabenarten.")
+                                  : QCoreApplication::translate("Exercises", "Mindestens eine Aufgabenart ankreuzen."));
+    const bool wasShown = !kindsNote_->isHidden();
+    kindsNote_->setVisible(differs);
+    if (differs && !wasShown && kindsPanel_->isVisible())
+        announce(kindsNote_);
 }
 
 void ExercisesWindow::GoToTask(int index)

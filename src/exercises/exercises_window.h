@@ -152,6 +152,8 @@ public:
     // "Aufgabenarten": shows the kinds to choose for the set "Blatt öffnen" opens.
     QPushButton *TaskKindsButton() const { return kindsButton_; }
     QCheckBox *TaskKindBox(lumetra::exercises::TaskKind kind) const { return kindBoxes_[std::size_t(kind)]; }
+    // Beside the kinds while their ticks are not yet those of the open set.
+    QLabel *TaskKindsNote() const { return kindsNote_; }
     QPushButton *SummaryButton() const { return summary_; }
     QListWidget *SummaryList() const { return summaryList_; }
     QLabel *SummaryTitle() const { return summaryTitle_; }
@@ -273,6 +275,7 @@ private:
     QPushButton *kindsButton_;
     QWidget *kindsPanel_;
     std::vector<QCheckBox *> kindBoxes_;
+    QLabel *kindsNote_;
     QWidget *confirm_;
     QLabel *confirmText_;
     QPushButton *confirmYes_, *confirmNo_;
