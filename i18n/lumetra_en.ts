@@ -1849,6 +1849,18 @@
         <source>Lernpaket &amp;erstellen</source>
         <translation>Mak&amp;e learning package</translation>
     </message>
+    <message>
+        <source>Der Browser lässt diese Seite nichts speichern.</source>
+        <translation>The browser lets this page store nothing.</translation>
+    </message>
+    <message>
+        <source>Der Speicher des Browsers für diese Seite ist voll.</source>
+        <translation>The browser's storage for this page is full.</translation>
+    </message>
+    <message>
+        <source>Der Browser nimmt nichts in den Speicher dieser Seite auf.</source>
+        <translation>The browser takes nothing into this page's storage.</translation>
+    </message>
 </context>
 <context>
     <name>Figure</name>

@@ -1044,6 +1044,117 @@ async function exercisesOfSomeKinds(browser, url) {
   await context.close();
 }
 
+// The page's storage as a browser may leave it, set up before the page's own script runs:
+// blocked (reading window.localStorage throws SecurityError, as in a frame of another site
+// with third-party storage blocked), full (other pages of the site filled it: each write
+// throws QuotaExceededError), refusing every write, or holding garbage and huge values under
+// the program's keys (Qt's typed values among them, which Qt would read through QDataStream:
+// a string list of four thousand million strings).
+const storageFaults = {
+  blocked: () => {
+    Object.defineProperty(window, "localStorage", { configurable: true, get() {
+      throw new DOMException("Failed to read the 'localStorage' property from 'Window': Access is denied for this document.",
+                             "SecurityError");
+    } });
+  },
+  full: () => {
+    for (let n = 1 << 20, i = 0; n >= 1; n >>= 1)
+      try { for (;;) localStorage.setItem(`other-page-${i++}`, "x".repeat(n)); } catch (e) { /* full at this size */ }
+  },
+  refusing: () => {
+    for (const call of ["setItem", "removeItem", "clear"])
+      Storage.prototype[call] = function () { throw new DOMException("The operation is insecure.", "SecurityError"); };
+  },
+  garbage: () => {
+    const key = (k) => `qt-v0-Lumetra-exercises-${k}`;
+    const huge = "7".repeat(3000000);
+    localStorage.setItem(key("lastSet"), "4711");
+    localStorage.setItem(key("lastKinds"), "@Variant(\u0000\u0000\u0000\u000b\u00ff\u00ff\u00ff\u00f0)");
+    localStorage.setItem(key("set-4711/task1/answer1"), huge);
+    localStorage.setItem(key("set-4711/task1/right"), "@Variant(\u0000\u0000\u0000\u000b\u00ff\u00ff\u00ff\u00f0)");
+    localStorage.setItem(key("set-4711/task1/choices"), "-99999999999999999999");
+    localStorage.setItem(key("set-4711/task2/answer1"), "@ByteArray(\u00ff\u00fe\u0000");
+    localStorage.setItem(key("set-4711/task2/answer2"), "@String(\u0000)");
+  },
+};
+
+// The words of the window's note that progress is not kept, as a screen reader reads the
+// page (the mirror of its controls), in the page's language.
+async function progressNote(page) {
+  return page.evaluate(() => {
+    const root = document.getElementById("lumetra-mirror");
+    const texts = root ? [...root.querySelectorAll("[data-id]")].map((e) => `${e.getAttribute("aria-label") || ""} ${e.textContent}`) : [];
+    return texts.find((t) => /Fortschritt der Übungen kann auf diesem Computer nicht|progress of the exercises cannot be kept/.test(t)) || "";
+  });
+}
+
+// With each fault the exercises open (F9), a wrong answer gets its feedback in red and a
+// right one in green; where the storage keeps nothing the window says so once, in its words
+// (blocked: in English), and nothing raises out of the page.
+async function storage(browser, url) {
+  const green = [0, 100, 0], red = [176, 0, 0];
+  for (const [fault, prepare] of Object.entries(storageFaults)) {
+    const language = fault === "blocked" ? "en-GB" : "de-DE";
+    const context = await browser.newContext({ viewport: { width: 1700, height: 960 }, locale: language });
+    await context.addInitScript(prepare);
+    const page = await context.newPage();
+    const errors = [];
+    page.on("pageerror", (e) => errors.push(String(e)));
+    const notes = [];
+    const seen = async () => {
+      const note = await progressNote(page);
+      if (note) notes.push(note);
+      return note;
+    };
+    // Each message (the start's, the case's, a note) read and closed with Enter; a note
+    // counts once for each time it comes.
+    const closeMessages = async () => {
+      for (let i = 0; i < 4; i++) {
+        await page.waitForTimeout(600);
+        if (titleBarPixels(decode(await page.screenshot())) < 2000) return;
+        const note = await seen();
+        await page.keyboard.press("Enter");
+        for (let waited = 0; note && waited < 5000 && await progressNote(page); waited += 100)
+          await page.waitForTimeout(100);
+      }
+    };
+    try {
+      // Garbage stands under the set last worked on, which F9 opens; the others open the link's,
+      // whose exercises come up with the window.
+      await page.goto(fault === "garbage" ? url : linkTo(url, { taskSet: 4711 }));
+      await waitForStartMessage(page);
+      await closeMessages();
+      await page.keyboard.press("F9");
+      await page.waitForTimeout(900);
+      await closeMessages();
+      const answer = async (text) => {
+        await page.keyboard.press("Control+a");
+        await page.keyboard.type(text, { delay: 40 });
+        await page.keyboard.press("Enter");
+        await page.waitForTimeout(800);
+        const shot = decode(await page.screenshot({ path: path.join(outDir, `storage-${fault}-${text}.png`) }));
+        await closeMessages();
+        return shot;
+      };
+      const wrong = await answer("1,98");
+      const again = await answer("2,98");
+      const right = await answer("0,98");
+      const keepsNothing = fault !== "garbage";
+      const words = language === "en-GB" ? /^.*cannot be kept on this computer: .+\. The exercises go on/
+                                         : /^.*kann auf diesem Computer nicht gehalten werden: .+\. Die Übungen gehen weiter/;
+      check(pixelsOf(wrong, ...red) > 20 && pixelsOf(again, ...red) > 20 && pixelsOf(right, ...green) > 20
+            && (keepsNothing ? notes.length === 1 && words.test(notes[0]) : notes.length === 0) && errors.length === 0,
+            `the page's storage ${fault}: the exercises open, a wrong answer says so in red, a right one in green; `
+            + (keepsNothing ? "the window says once that progress is not kept" : "no note") + ", and nothing raises",
+            `${pixelsOf(wrong, ...red)}, ${pixelsOf(again, ...red)} red, ${pixelsOf(right, ...green)} green pixels; `
+            + `notes ${JSON.stringify(notes)}; errors ${errors.join(" | ")}`);
+    } catch (e) {
+      check(false, `the page's storage ${fault}: the exercises open and answer`, `${e.message}; errors ${errors.join(" | ")}`);
+    }
+    await context.close();
+  }
+}
+
 // In a school's learning platform that offers the SCORM 1.2 API (scorm-again's runtime
 // standing in for it), the package in its frame: the exercises of the set it launches report each
 // checked task at once: the score, the status, the time and the state to resume, then a
@@ -2052,7 +2163,7 @@ async function main() {
     server.close();
     return;
   }
-  // LUMETRA_WEB_ONLY=touch (or =screen-reader, =links, =failures, =outside-words, =platform) runs only that
+  // LUMETRA_WEB_ONLY=touch (or =screen-reader, =links, =failures, =outside-words, =platform, =storage) runs only that
   // part, for work on it.
   if (process.env.LUMETRA_WEB_ONLY === "failures") {
     await programFailure(url);
@@ -2060,9 +2171,11 @@ async function main() {
     await serverFaults();
     return;
   }
-  if (["touch", "screen-reader", "links", "outside-words", "platform"].includes(process.env.LUMETRA_WEB_ONLY)) {
+  if (["touch", "screen-reader", "links", "outside-words", "platform", "storage"].includes(process.env.LUMETRA_WEB_ONLY)) {
     const browser = await launch();
-    if (process.env.LUMETRA_WEB_ONLY === "platform") {
+    if (process.env.LUMETRA_WEB_ONLY === "storage")
+      await storage(browser, url);
+    else if (process.env.LUMETRA_WEB_ONLY === "platform") {
       await platform(browser, url);
       await exam(browser, url);
     } else if (process.env.LUMETRA_WEB_ONLY === "touch")
@@ -2210,6 +2323,7 @@ async function main() {
   await linksInEveryMode(browser, url);
   await exercises(browser, url);
   await exercisesOfSomeKinds(browser, url);
+  await storage(browser, url);
   await platform(browser, url);
   await exam(browser, url);
   await offline(browser, url, startReference);
