@@ -4,8 +4,9 @@
 // passes them to the browser's storage inside try/catch. Reading the browser's storage
 // once at the start tells whether it is there at all; a small probe written and removed
 // whether it takes writes. A write that fails later (the quota reached by a larger value)
-// is not retried: from then on the storage counts as full and writes go nowhere, so that a
-// set is never kept half in it.
+// is not retried: from then on the storage counts as full and takes no more writes, and the
+// program holds its progress itself (what the storage got of the set before the failure is
+// read at the next start as any kept progress is: checked afresh).
 
 #include "toolkit/page_storage.h"
 
