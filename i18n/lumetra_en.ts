@@ -1853,6 +1853,18 @@
         <source>Noch nicht übernommen: „Blatt öffnen“ öffnet das Blatt mit den angekreuzten Aufgabenarten.</source>
         <translation>Not applied yet: “Open set” opens the set with the kinds of task ticked.</translation>
     </message>
+    <message>
+        <source>Der Browser lässt diese Seite nichts speichern.</source>
+        <translation>The browser lets this page store nothing.</translation>
+    </message>
+    <message>
+        <source>Der Speicher des Browsers für diese Seite ist voll.</source>
+        <translation>The browser&apos;s storage for this page is full.</translation>
+    </message>
+    <message>
+        <source>Der Browser nimmt nichts in den Speicher dieser Seite auf.</source>
+        <translation>The browser takes nothing into this page&apos;s storage.</translation>
+    </message>
 </context>
 <context>
     <name>Figure</name>

@@ -51,15 +51,17 @@ void ClassroomTools::ShowExercises(std::optional<int> taskSet, unsigned taskKind
         };
         exercises_->SetTextFont(toolkit::WindowFont(20)); // a little smaller than the window's captions, at any zoom
 #ifdef Q_OS_WASM
-        // In a school's learning platform each checked task goes to it at once.
+        // In a school's learning platform each checked task goes to it, after its feedback.
         if (toolkit::platform::CurrentStatus() != toolkit::platform::Status::None)
             exercises_->ReportSitting = [this](const ExercisesWindow::SittingReport &r) {
                 using toolkit::platform::SittingStatus;
                 const SittingStatus status = !r.passed ? SittingStatus::Incomplete
                                              : *r.passed ? SittingStatus::Passed
                                                          : SittingStatus::Failed;
-                if (!toolkit::platform::Report(r.right, r.tasks, status, r.resume))
-                    exercises_->ShowNotRecorded();
+                // A platform given up later, once the report was tried, says so then.
+                const auto notRecorded = [this] { exercises_->ShowNotRecorded(); };
+                if (!toolkit::platform::Report(r.right, r.tasks, status, r.resume, notRecorded))
+                    notRecorded();
             };
         // Outside a platform a teacher makes a package of the open set for the school's one.
         else if (toolkit::platform::CanSavePackage())

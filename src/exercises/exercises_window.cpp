@@ -7,6 +7,10 @@
 #include "app/language.h"
 #include "toolkit/accessibility_mirror.h"
 #include "toolkit/form.h"
+#ifdef Q_OS_WASM
+#include "toolkit/learning_platform.h"
+#include "toolkit/page_storage.h"
+#endif
 
 #include <QApplication>
 #include <QColor>
@@ -60,15 +64,42 @@ constexpr int kAnswerRows = 2;
 // page's local storage, which is where Qt 6.4 puts QSettings' native format there
 // (an INI file in the page would last only until it is closed).
 #ifdef Q_OS_WASM
+// The page's storage is guarded before Qt's settings touch it (toolkit/page_storage.h):
+// blocked, full or refusing writes, it raises nothing and keeps nothing.
 std::unique_ptr<QSettings> progressStore()
 {
+    toolkit::storage::PageStorageTrouble();
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Lumetra"),
                                        QStringLiteral("exercises"));
 }
-// The page's storage is always there to read.
-std::unique_ptr<QSettings> readableProgress(QString * = nullptr)
+// Why the page's storage keeps nothing, in the user's words; empty where it keeps.
+QString whyPageKeepsNothing()
 {
+    switch (toolkit::storage::PageStorageTrouble()) {
+    case toolkit::storage::Trouble::None: return {};
+    case toolkit::storage::Trouble::Blocked:
+        return QCoreApplication::translate("Exercises", "Der Browser lässt diese Seite nichts speichern.");
+    case toolkit::storage::Trouble::Full:
+        return QCoreApplication::translate("Exercises", "Der Speicher des Browsers für diese Seite ist voll.");
+    case toolkit::storage::Trouble::Refused:
+        return QCoreApplication::translate("Exercises", "Der Browser nimmt nichts in den Speicher dieser Seite auf.");
+    }
+    return {};
+}
+// The page's storage, or none with the reason in `whyNot` where the browser blocks it; a
+// full one is read all the same.
+std::unique_ptr<QSettings> readableProgress(QString *whyNot = nullptr)
+{
+    if (toolkit::storage::PageStorageTrouble() == toolkit::storage::Trouble::Blocked) {
+        if (whyNot)
+            *whyNot = whyPageKeepsNothing();
+        return nullptr;
+    }
     return progressStore();
+}
+QString whyUnwritable(const QSettings &)
+{
+    return whyPageKeepsNothing();
 }
 #else
 // The desktop's file is looked at before anything reads it: a QSettings reads its files
@@ -683,14 +714,12 @@ void ExercisesWindow::keepSet(const QString &group, const QVariantMap &kept, boo
         }
         store.sync();
     };
-#ifdef Q_OS_WASM
-    write(*progressStore());
-#else
     if (!progressHeld_) {
         QString why;
         if (const auto store = readableProgress(&why)) {
             // A store that cannot be written is not written to at all (Qt would hold the
-            // changes for the next QSettings on the file in this program).
+            // changes for the next QSettings on the file in this program; a page's storage
+            // that is full would keep a set half).
             why = whyUnwritable(*store);
             if (why.isEmpty()) {
                 write(*store);
@@ -704,7 +733,6 @@ void ExercisesWindow::keepSet(const QString &group, const QVariantMap &kept, boo
         tellProgressNotKept(why);
     }
     heldSets_.insert(group, kept);
-#endif
 }
 
 void ExercisesWindow::tellProgressNotKept(const QString &reason)
@@ -712,6 +740,11 @@ void ExercisesWindow::tellProgressNotKept(const QString &reason)
     if (toldProgressNotKept_)
         return;
     toldProgressNotKept_ = true;
+#ifdef Q_OS_WASM
+    // A learning platform that records keeps the sitting in its own data: nothing is lost.
+    if (toolkit::platform::CurrentStatus() == toolkit::platform::Status::Recording)
+        return;
+#endif
     toolkit::ShowMessagePos(QCoreApplication::translate("Exercises",
                                                         "Der Fortschritt der Übungen kann auf diesem Computer nicht "
                                                         "gehalten werden: %1 Die Übungen gehen weiter; was Sie jetzt "

@@ -262,8 +262,8 @@ private:
     int feedbackHeight_ = 0;
 
     // Where the computer cannot keep the progress (the desktop's file unreadable, not a
-    // file, or read-only), it stays here for the sitting: each set kept since, by its group,
-    // over what the file holds.
+    // file, or read-only; the page's storage blocked, full or refusing writes), it stays
+    // here for the sitting: each set kept since, by its group, over what the file holds.
     bool progressHeld_ = false;
     bool toldProgressNotKept_ = false;
     QMap<QString, QVariantMap> heldSets_;

@@ -26,10 +26,15 @@ QString LaunchData();
 QString MasteryScore();
 // What happened in the sitting, as the platform records it.
 enum class SittingStatus { Incomplete, Passed, Failed };
-// A sitting's results: `right` of `tasks` right, with its status; each is committed at
-// once, a correction after the end too (the sitting ends there when the page closes).
-// Returns whether the platform took them.
-bool Report(int right, int tasks, SittingStatus status, const QString &resume);
+// A sitting's results: `right` of `tasks` right, with its status; each is committed, a
+// correction after the end too (the sitting ends there when the page closes). Returns at
+// once: the report goes after the window has drawn what it shows now (a checked answer's
+// feedback), so that a slow platform never holds up the student. A report the platform
+// fails to take goes with the next one, which holds it, and at the end; a platform that
+// fails three reports in a row is given up. Returns false where it is given up already;
+// `givenUp` is called, later, where it gives up on this report.
+bool Report(int right, int tasks, SittingStatus status, const QString &resume,
+            std::function<void()> givenUp = {});
 
 // A package of the page for a learning platform (SCORM 1.2), launching a task set: made
 // by the page's script from the page's own files and handed to the browser as a download.

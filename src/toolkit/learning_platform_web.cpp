@@ -10,6 +10,7 @@
 #include <emscripten/val.h>
 
 #include <memory>
+#include <utility>
 
 namespace toolkit::platform {
 namespace {
@@ -53,12 +54,32 @@ QString MasteryScore()
     return QString::fromStdString(bridge().call<std::string>("masteryScore"));
 }
 
-bool Report(int right, int tasks, SittingStatus status, const QString &resume)
+bool Report(int right, int tasks, SittingStatus status, const QString &resume, std::function<void()> givenUp)
 {
-    if (CurrentStatus() == Status::None)
+    if (CurrentStatus() != Status::Recording)
         return false;
     const char *shown = status == SittingStatus::Passed ? "passed" : status == SittingStatus::Failed ? "failed" : "incomplete";
-    return bridge().call<bool>("report", right, tasks, std::string(shown), resume.toStdString());
+    if (!bridge().call<bool>("report", right, tasks, std::string(shown), resume.toStdString()))
+        return false;
+    // The page sends it while the program goes on; once it is sent (or waits for the next
+    // report) the page says whether the platform was given up. One watch for all reports,
+    // told by the newest.
+    static QTimer *watch = nullptr;
+    static std::function<void()> whenGivenUp;
+    whenGivenUp = std::move(givenUp);
+    if (!watch) {
+        watch = new QTimer;
+        watch->setInterval(100);
+        QObject::connect(watch, &QTimer::timeout, [] {
+            if (bridge().call<bool>("sending"))
+                return;
+            watch->stop();
+            if (CurrentStatus() == Status::Failing && whenGivenUp)
+                std::exchange(whenGivenUp, {})();
+        });
+    }
+    watch->start();
+    return true;
 }
 
 bool CanSavePackage()

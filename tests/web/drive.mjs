@@ -87,6 +87,44 @@ const platformPage = `<!doctype html><html><head><meta charset="utf-8"><title>Le
     api.on("LMSSetValue.cmi.*", (element, value) => note("LMSSetValue", element, value));
     api.on("LMSCommit", () => note("LMSCommit"));
     api.on("LMSFinish", () => note("LMSFinish"));
+    // ?slow=MS: each call of a report takes MS ms, the page held in it as a slow platform holds
+    // it (the calls are synchronous); the window's canvas as it stands when the first begins
+    // is kept in firstSlowCall (its pixels of the colours of "Richtig." and "Nicht richtig.").
+    // ?fail=ELEMENT:N,M: the Nth and Mth call setting ELEMENT fail (a platform's hiccup),
+    // unrecorded.
+    window.slow = Number(params.get("slow") || 0);
+    const [failing, failAt] = (params.get("fail") || ":").split(":");
+    const failures = new Set(failAt.split(",").filter(Boolean).map(Number));
+    let setting = 0;
+    const shown = () => {
+      const canvas = document.getElementById("lumetra").contentDocument.getElementById("qtcanvas");
+      const copy = document.createElement("canvas");
+      copy.width = canvas.width;
+      copy.height = canvas.height;
+      const g = copy.getContext("2d");
+      g.drawImage(canvas, 0, 0);
+      const data = g.getImageData(0, 0, copy.width, copy.height).data;
+      const near = (i, [r, gr, b]) => Math.abs(data[i] - r) <= 40 && Math.abs(data[i + 1] - gr) <= 40 && Math.abs(data[i + 2] - b) <= 40;
+      let red = 0, green = 0;
+      for (let i = 0; i < data.length; i += 4) {
+        if (near(i, [176, 0, 0])) red++;
+        if (near(i, [0, 100, 0])) green++;
+      }
+      return { red, green };
+    };
+    window.shownOnCanvas = shown;
+    for (const call of ["LMSSetValue", "LMSCommit"]) {
+      const plain = api[call].bind(api);
+      api[call] = (...args) => {
+        if (call === "LMSSetValue" && args[0] === failing && failures.has(++setting)) return "false";
+        if (window.slow) {
+          if (!window.firstSlowCall) window.firstSlowCall = { call, args, ...shown() };
+          const until = performance.now() + window.slow;
+          while (performance.now() < until) { /* the platform at work */ }
+        }
+        return plain(...args);
+      };
+    }
     window.API = api;
   } else if (params.get("api") === "refusing") {
     const refuse = (name) => (...args) => { note(name, ...args); return "false"; };
@@ -1044,6 +1082,117 @@ async function exercisesOfSomeKinds(browser, url) {
   await context.close();
 }
 
+// The page's storage as a browser may leave it, set up before the page's own script runs:
+// blocked (reading window.localStorage throws SecurityError, as in a frame of another site
+// with third-party storage blocked), full (other pages of the site filled it: each write
+// throws QuotaExceededError), refusing every write, or holding garbage and huge values under
+// the program's keys (Qt's typed values among them, which Qt would read through QDataStream:
+// a string list of four thousand million strings).
+const storageFaults = {
+  blocked: () => {
+    Object.defineProperty(window, "localStorage", { configurable: true, get() {
+      throw new DOMException("Failed to read the 'localStorage' property from 'Window': Access is denied for this document.",
+                             "SecurityError");
+    } });
+  },
+  full: () => {
+    for (let n = 1 << 20, i = 0; n >= 1; n >>= 1)
+      try { for (;;) localStorage.setItem(`other-page-${i++}`, "x".repeat(n)); } catch (e) { /* full at this size */ }
+  },
+  refusing: () => {
+    for (const call of ["setItem", "removeItem", "clear"])
+      Storage.prototype[call] = function () { throw new DOMException("The operation is insecure.", "SecurityError"); };
+  },
+  garbage: () => {
+    const key = (k) => `qt-v0-Lumetra-exercises-${k}`;
+    const huge = "7".repeat(3000000);
+    localStorage.setItem(key("lastSet"), "4711");
+    localStorage.setItem(key("lastKinds"), "@Variant(\u0000\u0000\u0000\u000b\u00ff\u00ff\u00ff\u00f0)");
+    localStorage.setItem(key("set-4711/task1/answer1"), huge);
+    localStorage.setItem(key("set-4711/task1/right"), "@Variant(\u0000\u0000\u0000\u000b\u00ff\u00ff\u00ff\u00f0)");
+    localStorage.setItem(key("set-4711/task1/choices"), "-99999999999999999999");
+    localStorage.setItem(key("set-4711/task2/answer1"), "@ByteArray(\u00ff\u00fe\u0000");
+    localStorage.setItem(key("set-4711/task2/answer2"), "@String(\u0000)");
+  },
+};
+
+// The words of the window's note that progress is not kept, as a screen reader reads the
+// page (the mirror of its controls), in the page's language.
+async function progressNote(page) {
+  return page.evaluate(() => {
+    const root = document.getElementById("lumetra-mirror");
+    const texts = root ? [...root.querySelectorAll("[data-id]")].map((e) => `${e.getAttribute("aria-label") || ""} ${e.textContent}`) : [];
+    return texts.find((t) => /Fortschritt der Übungen kann auf diesem Computer nicht|progress of the exercises cannot be kept/.test(t)) || "";
+  });
+}
+
+// With each fault the exercises open (F9), a wrong answer gets its feedback in red and a
+// right one in green; where the storage keeps nothing the window says so once, in its words
+// (blocked: in English), and nothing raises out of the page.
+async function storage(browser, url) {
+  const green = [0, 100, 0], red = [176, 0, 0];
+  for (const [fault, prepare] of Object.entries(storageFaults)) {
+    const language = fault === "blocked" ? "en-GB" : "de-DE";
+    const context = await browser.newContext({ viewport: { width: 1700, height: 960 }, locale: language });
+    await context.addInitScript(prepare);
+    const page = await context.newPage();
+    const errors = [];
+    page.on("pageerror", (e) => errors.push(String(e)));
+    const notes = [];
+    const seen = async () => {
+      const note = await progressNote(page);
+      if (note) notes.push(note);
+      return note;
+    };
+    // Each message (the start's, the case's, a note) read and closed with Enter; a note
+    // counts once for each time it comes.
+    const closeMessages = async () => {
+      for (let i = 0; i < 4; i++) {
+        await page.waitForTimeout(600);
+        if (titleBarPixels(decode(await page.screenshot())) < 2000) return;
+        const note = await seen();
+        await page.keyboard.press("Enter");
+        for (let waited = 0; note && waited < 5000 && await progressNote(page); waited += 100)
+          await page.waitForTimeout(100);
+      }
+    };
+    try {
+      // Garbage stands under the set last worked on, which F9 opens; the others open the link's,
+      // whose exercises come up with the window.
+      await page.goto(fault === "garbage" ? url : linkTo(url, { taskSet: 4711 }));
+      await waitForStartMessage(page);
+      await closeMessages();
+      await page.keyboard.press("F9");
+      await page.waitForTimeout(900);
+      await closeMessages();
+      const answer = async (text) => {
+        await page.keyboard.press("Control+a");
+        await page.keyboard.type(text, { delay: 40 });
+        await page.keyboard.press("Enter");
+        await page.waitForTimeout(800);
+        const shot = decode(await page.screenshot({ path: path.join(outDir, `storage-${fault}-${text}.png`) }));
+        await closeMessages();
+        return shot;
+      };
+      const wrong = await answer("1,98");
+      const again = await answer("2,98");
+      const right = await answer("0,98");
+      const keepsNothing = fault !== "garbage";
+      const words = language === "en-GB" ? /^.*cannot be kept on this computer: .+\. The exercises go on/
+                                         : /^.*kann auf diesem Computer nicht gehalten werden: .+\. Die Übungen gehen weiter/;
+      check(pixelsOf(wrong, ...red) > 20 && pixelsOf(again, ...red) > 20 && pixelsOf(right, ...green) > 20
+            && (keepsNothing ? notes.length === 1 && words.test(notes[0]) : notes.length === 0) && errors.length === 0,
+            `the page's storage ${fault}: the exercises open, a wrong answer says so in red, a right one in green; `
+            + (keepsNothing ? "the window says once that progress is not kept" : "no note") + ", and nothing raises",
+            `${pixelsOf(wrong, ...red)}, ${pixelsOf(again, ...red)} red, ${pixelsOf(right, ...green)} green pixels; `
+            + `notes ${JSON.stringify(notes)}; errors ${errors.join(" | ")}`);
+    } catch (e) {
+      check(false, `the page's storage ${fault}: the exercises open and answer`, `${e.message}; errors ${errors.join(" | ")}`);
+    }
+    await context.close();
+  }
+}
+
 // In a school's learning platform that offers the SCORM 1.2 API (scorm-again's runtime
 // standing in for it), the package in its frame: the exercises of the set it launches report each
 // checked task at once: the score, the status, the time and the state to resume, then a
@@ -1158,9 +1307,17 @@ function pixelsNear(img, rgb, tolerance) {
   return n;
 }
 
-async function onPlatform(browser, url, query) {
+// `keepCanvas`: the page's WebGL canvas keeps what it drew, to be read by the platform's page.
+async function onPlatform(browser, url, query, { keepCanvas = false } = {}) {
   const origin = new URL(url).origin;
   const context = await browser.newContext({ viewport: { width: 1680, height: 760 }, locale: "de-DE" });
+  if (keepCanvas)
+    await context.addInitScript(() => {
+      const plain = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (type, attributes) {
+        return plain.call(this, type, /webgl/.test(type) ? { ...attributes, preserveDrawingBuffer: true } : attributes);
+      };
+    });
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
@@ -1179,15 +1336,22 @@ async function onPlatform(browser, url, query) {
   await page.keyboard.press("F9"); // the exercises, at the answer box
   await page.waitForTimeout(1000);
   const recorded = () => page.evaluate(() => window.recorded);
+  // Until the page has sent what it reports (it sends after the window has drawn).
+  const reported = () => page.waitForFunction(() => {
+    const p = document.getElementById("lumetra").contentWindow.lumetraPlatform;
+    return !p || !p.sending || !p.sending();
+  }, null, { timeout: 60000 });
   const type = async (text) => {
     await page.keyboard.press("Control+a");
     await page.keyboard.type(text, { delay: 40 });
     await page.keyboard.press("Enter");
     await page.waitForTimeout(700);
+    await reported();
   };
   const key = async (k) => {
     await page.keyboard.press(k);
     await page.waitForTimeout(700);
+    await reported();
   };
   return { context, page, errors, requests, box, recorded, type, key };
 }
@@ -1300,6 +1464,79 @@ async function platform(browser, url) {
         `${pixelsNear(refused, green, 40)} green, ${pixelsNear(refused, slate, 16)} slate pixels`);
   check(refusing.errors.length === 0, "no uncaught error with a refusing platform", refusing.errors.join(" | "));
   await refusing.context.close();
+}
+
+// A platform that is slow or fails now and then never holds up the student. Each call of a
+// report taking 2 s, a wrong answer's feedback is on the window's canvas when the first call
+// of its report begins, and the report follows. Two calls that fail once each (the score of
+// the second and of the fourth report refused): no note; the second report is recorded with
+// the third, the fourth at the end; nothing is committed twice, and the platform holds the
+// right score at the end. Three reports failed in a row: the platform is given up, with the
+// note, only then.
+async function platformFaults(browser, url) {
+  const slow = await onPlatform(browser, url, "api=scorm12&slow=2000", { keepCanvas: true });
+  const before = await slow.page.evaluate(() => window.shownOnCanvas());
+  await slow.page.keyboard.press("Control+a");
+  await slow.page.keyboard.type("9,99", { delay: 40 });
+  await slow.page.keyboard.press("Enter");
+  // Once the first call has shown what was drawn before it, the platform may be quick again.
+  await slow.page.waitForFunction(() => window.firstSlowCall, null, { timeout: 60000 }).catch(() => {});
+  await slow.page.evaluate(() => { window.slow = 0; });
+  await slow.page.waitForFunction(() => window.recorded.some(([call]) => call === "LMSCommit"), null, { timeout: 120000 });
+  const first = await slow.page.evaluate(() => window.firstSlowCall);
+  const slowly = commits(await slow.recorded());
+  check(first && first.red > before.red + 20 && slowly.length === 1 && slowly[0]["cmi.core.score.raw"] === "0"
+        && slowly[0]["cmi.core.lesson_status"] === "incomplete",
+        "with a platform taking 2 s a call, a wrong answer's feedback is drawn before the first call of its report begins, and the report follows",
+        `red pixels ${before.red} before the check, ${first && first.red} as the first call (${first && first.args[0]}) began; `
+        + JSON.stringify(slowly.map((c) => [c["cmi.core.score.raw"], c["cmi.core.lesson_status"]])));
+  check(slow.errors.length === 0, "no uncaught error with a slow platform", slow.errors.join(" | "));
+  await slow.context.close();
+
+  const hiccups = await onPlatform(browser, url, "api=scorm12&fail=cmi.core.score.raw:2,4");
+  await hiccups.type(platformAnswers[0]);
+  await hiccups.key("Alt+w");
+  await hiccups.type(platformAnswers[1]); // its score refused
+  await hiccups.key("Alt+w");
+  await hiccups.type("9,99");
+  await hiccups.key("Alt+w");
+  await hiccups.type(platformAnswers[3]); // its score refused: sent at the end
+  const during = decode(await hiccups.page.screenshot({ path: path.join(shotDir, "hiccups.png") }));
+  const sitting = commits(await hiccups.recorded());
+  await hiccups.page.evaluate(() => { document.getElementById("lumetra").src = "about:blank"; });
+  await hiccups.page.waitForFunction(() => window.recorded.some(([call]) => call === "LMSFinish"), null, { timeout: 20000 })
+    .catch(() => { /* a platform given up is not told the end: checked below */ });
+  const all = commits(await hiccups.recorded());
+  const kept = await hiccups.page.evaluate(() => [window.API.cmi.core.score.raw, window.API.cmi.core.lesson_status]);
+  const states = all.map((c) => c["cmi.suspend_data"]).filter(Boolean);
+  check(pixelsNear(during, slate, 16) === 0
+        && JSON.stringify(sitting.map((c) => c["cmi.core.score.raw"])) === JSON.stringify(["1", "2"])
+        && JSON.stringify(all.map((c) => c["cmi.core.score.raw"])) === JSON.stringify(["1", "2", "3"])
+        && new Set(states).size === states.length && kept[0] === "3" && kept[1] === "incomplete",
+        "a report the platform failed once goes with the next one, the last at the end, nothing twice, the score right at the end, no note",
+        `${pixelsNear(during, slate, 16)} slate pixels; committed ${JSON.stringify(all.map((c) => c["cmi.core.score.raw"]))}, `
+        + `${states.length} states, ${new Set(states).size} different; the platform holds ${JSON.stringify(kept)}`);
+  check(hiccups.errors.length === 0, "no uncaught error with a platform's hiccups", hiccups.errors.join(" | "));
+  await hiccups.context.close();
+
+  const failing = await onPlatform(browser, url, "api=scorm12&fail=cmi.core.score.raw:1,2,3");
+  await failing.type(platformAnswers[0]);
+  await failing.key("Alt+w");
+  await failing.type(platformAnswers[1]);
+  const twice = decode(await failing.page.screenshot());
+  await failing.key("Alt+w");
+  await failing.type("9,99");
+  let thrice = null;
+  for (let i = 0; i < 20 && !(thrice && pixelsNear(thrice, slate, 16) > 50); i++) {
+    await failing.page.waitForTimeout(250);
+    thrice = decode(await failing.page.screenshot({ path: path.join(shotDir, "given-up.png") }));
+  }
+  check(pixelsNear(twice, slate, 16) === 0 && pixelsNear(thrice, slate, 16) > 50
+        && commits(await failing.recorded()).length === 0,
+        "a platform that fails three reports in a row is given up with the note, two failed reports are not",
+        `${pixelsNear(twice, slate, 16)} slate pixels after two, ${pixelsNear(thrice, slate, 16)} after three`);
+  check(failing.errors.length === 0, "no uncaught error with a failing platform", failing.errors.join(" | "));
+  await failing.context.close();
 }
 
 // What the exercises window shows inside the platform's frame, as a screen reader reads it
@@ -2052,7 +2289,7 @@ async function main() {
     server.close();
     return;
   }
-  // LUMETRA_WEB_ONLY=touch (or =screen-reader, =links, =failures, =outside-words, =platform) runs only that
+  // LUMETRA_WEB_ONLY=touch (or =screen-reader, =links, =failures, =outside-words, =platform, =storage) runs only that
   // part, for work on it.
   if (process.env.LUMETRA_WEB_ONLY === "failures") {
     await programFailure(url);
@@ -2060,10 +2297,13 @@ async function main() {
     await serverFaults();
     return;
   }
-  if (["touch", "screen-reader", "links", "outside-words", "platform"].includes(process.env.LUMETRA_WEB_ONLY)) {
+  if (["touch", "screen-reader", "links", "outside-words", "platform", "storage"].includes(process.env.LUMETRA_WEB_ONLY)) {
     const browser = await launch();
-    if (process.env.LUMETRA_WEB_ONLY === "platform") {
+    if (process.env.LUMETRA_WEB_ONLY === "storage")
+      await storage(browser, url);
+    else if (process.env.LUMETRA_WEB_ONLY === "platform") {
       await platform(browser, url);
+      await platformFaults(browser, url);
       await exam(browser, url);
     } else if (process.env.LUMETRA_WEB_ONLY === "touch")
       await touch(browser, url, decode(fs.readFileSync(path.join(referenceDir, "start.png"))));
@@ -2210,7 +2450,9 @@ async function main() {
   await linksInEveryMode(browser, url);
   await exercises(browser, url);
   await exercisesOfSomeKinds(browser, url);
+  await storage(browser, url);
   await platform(browser, url);
+  await platformFaults(browser, url);
   await exam(browser, url);
   await offline(browser, url, startReference);
   await framed(browser, url);
