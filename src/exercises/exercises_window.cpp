@@ -1700,7 +1700,7 @@ void ExercisesWindow::PlaceBesideMainWindow()
     // Where the room below the picture is low (a small screen), a wider window with
     // fewer lines to its texts: the narrowest that fits, at most 88 characters wide and
     // never wider than the screen; where none fits, the solution or overview beside the
-    // task, the two columns as wide as the screen allows. Only where neither fits are
+    // task, in the narrowest two columns that fit. Only where neither fits are
     // the texts a little smaller (90 %, 80 %, then 70 %), and never smaller than the
     // system's own dialog texts; else the lowest window of the smallest such texts.
     const int roomHeight = room.bottom() + 1 - top;
@@ -1744,11 +1744,16 @@ void ExercisesWindow::PlaceBesideMainWindow()
         for (int characters = 64; characters <= 88 && !done; characters += 8)
             done = tryIt({factor, characters, false});
         if (!done) {
-            // Two columns and the spacing between them, in the screen's width.
+            // Two columns and the spacing between them, the narrowest that fits, at most
+            // the screen's width.
             const QMargins margins = layout()->contentsMargins();
             const int column = (room.width() - frameWidth - margins.left() - margins.right() - columns_->spacing()) / 2;
-            const int characters = std::clamp(column / std::max(1, QFontMetrics(font()).averageCharWidth()), 40, 88);
-            done = tryIt({factor, characters, true});
+            const int widest = std::clamp(column / std::max(1, QFontMetrics(font()).averageCharWidth()), 40, 88);
+            for (int characters = std::min(56, widest);; characters = std::min(characters + 8, widest)) {
+                done = tryIt({factor, characters, true});
+                if (done || characters == widest)
+                    break;
+            }
         }
         if (done)
             break;
