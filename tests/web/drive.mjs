@@ -104,7 +104,7 @@ const platformPage = `<!doctype html><html><head><meta charset="utf-8"><title>Le
 // What the server does: `down` drops every request as an unreachable server does;
 // `deployed`, where set, names for each of the page's files the folder it comes from and
 // when it was put there (a new version uploaded file by file; see versions()).
-const serverState = { down: false, deployed: null };
+const serverState = { down: false, deployed: null, asked: [] };
 // A static server; `fault` serves the .wasm with a wrong type or not at all.
 function serve(fault) {
   const server = http.createServer((req, res) => {
@@ -126,6 +126,7 @@ function serve(fault) {
     // The SCORM package's files, unpacked as a learning platform unpacks them.
     const inPackage = packageDir && name.startsWith("package/");
     const deployed = !inPackage && serverState.deployed && serverState.deployed[name];
+    if (deployed) serverState.asked.push(req.url);
     const root = path.resolve(inPackage ? packageDir : deployed ? deployed.dir : pageDir);
     const file = path.join(root, path.normalize(inPackage ? name.slice("package/".length) : name));
     const ext = path.extname(file);
@@ -1525,8 +1526,8 @@ async function versions(browser, url) {
     const whole = ["A", "B"].find((v) => ["html", "js", "wasm"].every((k) => ran[k] === builds[v][k]));
     return { page, outcome, ran, what: outcome === "running" ? whole || `a mix: ${JSON.stringify(ran)}` : `${outcome}: ${ran.words}` };
   };
-  const student = async (serviceWorkers = "allow") => {
-    const context = await browser.newContext({ viewport: { width: 1700, height: 960 }, locale: "de-DE", serviceWorkers });
+  const student = async (serviceWorkers = "allow", locale = "de-DE") => {
+    const context = await browser.newContext({ viewport: { width: 1700, height: 960 }, locale, serviceWorkers });
     // The module the program was started with, as the loader hands it to the browser.
     await context.addInitScript(() => {
       const instantiate = WebAssembly.instantiate;
@@ -1601,30 +1602,58 @@ async function versions(browser, url) {
   await v.page.reload();
   await v.page.waitForSelector("body[data-lumetra=running]", { state: "attached", timeout: 180000 });
   const reloaded = (await visit(context)).what;
+  await context.close();
+  // The browser keeps A's page (it came two days ago) but not A's program, which was missing
+  // then; B is uploaded whole: the kept page asks for A's files, finds B's, and loads the
+  // whole of B.
+  deployA();
+  serverState.deployed["lumetra.js"] = serverState.deployed["lumetra.wasm"] = { dir: path.join(outDir, "none"), modified: twoDaysAgo };
+  context = await student("block");
+  await (await visit(context)).page.close();
+  upload();
+  serverState.asked = [];
+  const stale = (await visit(context)).what;
+  const askedForA = serverState.asked.some((u) => u.includes(`lumetra.js?build=${builds.A.html}`));
   check(first === "A" && (mixed === "A" || /^failed: Lumetra ließ sich nicht starten\.[^]*zweier Versionen/.test(mixed))
-        && /^[AB]$/.test(cached) && reloaded === "B",
+        && /^[AB]$/.test(cached) && reloaded === "B" && stale === "B" && askedForA,
         "without a service worker, A's files in the HTTP cache: B uploaded file by file runs A or B whole, never a mix",
-        `${first} → ${mixed} → ${cached} → ${reloaded}`);
+        `${first} → ${mixed} → ${cached} → ${reloaded}; A's page kept without its program: ${stale}${askedForA ? ", after asking for A's" : ""}`);
   await context.close();
 
   // A first visit in the middle of the upload: the page and lumetra.js of B with lumetra.wasm
-  // of A, or the reverse: no mix starts; the page says why, without blaming the server's setup.
-  for (const [late, early] of [["lumetra.wasm", ["lumetra.html", "lumetra.js"]], ["lumetra.js", ["lumetra.html", "lumetra.wasm"]]]) {
+  // of A, or the reverse: no mix starts; the page says why (in German, in English), without
+  // blaming the server's setup.
+  const saysMixed = { "de-DE": /^failed: Lumetra ließ sich nicht starten\.[^]*Auf dem Webserver liegen Dateien zweier Versionen von Lumetra/,
+                      "en-US": /^failed: Lumetra could not be started\.[^]*The web server holds files of two versions of Lumetra/ };
+  for (const [late, early, locale] of [["lumetra.wasm", ["lumetra.html", "lumetra.js"], "de-DE"],
+                                       ["lumetra.js", ["lumetra.html", "lumetra.wasm"], "en-US"]]) {
     deployA();
     upload(...early);
-    context = await student();
+    context = await student("allow", locale);
     v = await visit(context);
     const during = v.what;
     upload(late);
     await v.page.close();
     const after = (await visit(context)).what;
-    check(/^failed: Lumetra ließ sich nicht starten\.[^]*zweier Versionen von Lumetra/.test(during)
-          && !during.includes("application/wasm") && after === "B",
-          `a first visit while ${late} is still A's starts no mix and says so; once it is uploaded B runs`,
+    check(saysMixed[locale].test(during) && !during.includes("application/wasm") && after === "B",
+          `a first visit while ${late} is still A's starts no mix and says so (${locale}); once it is uploaded B runs`,
           `${during.replace(/\s+/g, " ")} → ${after}`);
     await context.close();
   }
   serverState.deployed = null;
+
+  // Both files of one build came whole, and the program's start fails all the same (here
+  // its module cannot be instantiated, with the words a mix used to give): the page names
+  // the program, not the web server.
+  context = await student();
+  await context.addInitScript(() => {
+    WebAssembly.instantiate = () => Promise.reject(new TypeError("Cannot read properties of undefined (reading 'apply')"));
+  });
+  v = await visit(context);
+  check(/^failed: Lumetra ist auf einen Fehler gestoßen und wurde beendet\.[^]*reading 'apply'[^]*nicht am Webserver/.test(v.what)
+        && !v.what.includes("application/wasm"),
+        "a failed start with both files of one build whole blames the program, not the web server", v.what.replace(/\s+/g, " "));
+  await context.close();
 }
 
 // Inside a learning platform: the page in a frame of 1024 × 600 shows the whole window,
