@@ -2,8 +2,8 @@
 // Lumetra offline, one version at a time. The build stamps BUILD below with its name
 // (cmake/stamp_build.py), and the same name into lumetra.html, lumetra.js and lumetra.wasm.
 // This worker keeps the files of its build as one set, the cache "lumetra-<BUILD>", and
-// takes it up only whole: installing, it fetches every file past the browser's HTTP cache
-// and checks that the page, the script and the WebAssembly carry its build; a server that
+// takes it up only whole: installing, it asks the server for every file again (the
+// browser's HTTP cache answers only where the server says "unchanged") and checks that the page, the script and the WebAssembly carry its build; a server that
 // holds files of two builds (a new version uploaded file by file, not yet complete) fails
 // the install, and the set before stays until a later visit finds the new one whole.
 // Once kept, the new set serves from the next start of the page on; a page that is running
