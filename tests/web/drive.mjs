@@ -2086,7 +2086,7 @@ async function loadOnce(url, module) {
   const seen = (await waitForStartMessage(page, false)) - opened;
   const mirrorMs = await mirrorCost(page);
   const steps = await page.evaluate((module) => {
-    const wasm = performance.getEntriesByType("resource").find((e) => e.name.endsWith(`/${module}.wasm`));
+    const wasm = performance.getEntriesByType("resource").find((e) => e.name.endsWith(`/${module}.wasm`) || e.name.includes(`/${module}.wasm?build=`));
     const navigation = performance.getEntriesByType("navigation")[0];
     return { ...window.__lumetraSteps, downloaded: wasm ? wasm.responseEnd : NaN,
              transferred: wasm ? wasm.transferSize : NaN,
