@@ -67,7 +67,8 @@ self.addEventListener("install", (event) => {
 });
 
 // The set that served until now stays as the previous set, for the pages still running it
-// (their files under "name?build=…"); the one before goes.
+// (their files under "name?build=…"); the one before goes. The old set itself goes only once
+// this worker has taken over the pages, so that no page is left without its files meanwhile.
 self.addEventListener("activate", (event) => {
   event.waitUntil((async () => {
     const old = (await caches.keys()).filter((n) => n.startsWith("lumetra-") && n !== CACHE && n !== PREVIOUS);
@@ -77,9 +78,9 @@ self.addEventListener("activate", (event) => {
       const cache = await caches.open(name);
       for (const request of await cache.keys())
         await previous.put(request.url + "?build=" + name.slice("lumetra-".length), await cache.match(request));
-      await caches.delete(name);
     }
     await self.clients.claim();
+    await Promise.all(old.map((name) => caches.delete(name)));
   })());
 });
 
@@ -104,8 +105,9 @@ self.addEventListener("fetch", (event) => {
       const kept = await caches.match(key, { cacheName: CACHE });
       if (kept) return kept;
     } else {
-      // A file of the build a running page started with.
-      const kept = await caches.match(keyOf(request) + "?build=" + asked, { cacheName: PREVIOUS });
+      // A file of the build a running page started with: in its set, or in the previous set.
+      const kept = await caches.match(keyOf(request), { cacheName: "lumetra-" + asked })
+                   || await caches.match(keyOf(request) + "?build=" + asked, { cacheName: PREVIOUS });
       if (kept) return kept;
     }
     // Not kept: from the server, past the browser's HTTP cache, which may hold a file of

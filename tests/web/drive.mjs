@@ -1570,6 +1570,11 @@ async function versions(browser, url) {
     // B is whole on the server: the service worker takes it up whole, and the next start runs it.
     v = await visit(context);
     const tookUp = await keeps(v.page, builds.B.html);
+    // The page that was running A goes on with A's files, kept beside B's.
+    serverState.down = true;
+    const goesOn = await v.page.evaluate(async () => (await (await fetch("lumetra.js" + window.lumetraBuildQuery)).text()).slice(-80))
+      .catch((e) => String(e));
+    serverState.down = false;
     await v.page.close();
     v = await visit(context);
     const online = v.what;
@@ -1579,9 +1584,10 @@ async function versions(browser, url) {
     const offlineAfter = v.what;
     serverState.down = false;
     check(kept && seen.slice(0, -1).every((w) => w === "A") && /^[AB]$/.test(seen[seen.length - 1]) && tookUp
-          && online === "B" && offlineAfter === "B",
+          && stamps.js(goesOn) === builds.A.js && online === "B" && offlineAfter === "B",
           `B uploaded over a kept A file by file (${order}): A whole until B is whole, then B, online and offline`,
-          `${seen.join(" → ")}; taken up ${tookUp}; online ${online}, offline ${offlineAfter}`);
+          `${seen.join(" → ")}; taken up ${tookUp}, the running A page's script then ${stamps.js(goesOn) || goesOn}; `
+          + `online ${online}, offline ${offlineAfter}`);
     await context.close();
   }
 
