@@ -8,10 +8,16 @@ set(LUMETRA_WEB_LINK_OPTIONS -Oz CACHE STRING "Further link options of the page 
 # handler has ended), which keeps the download about a third smaller.
 target_link_options(lumetra PRIVATE ${LUMETRA_WEB_LINK_OPTIONS})
 
+# Compressed copies beside the program's files are made with these (below).
+find_program(LUMETRA_BROTLI brotli NO_CMAKE_FIND_ROOT_PATH)
+find_program(LUMETRA_GZIP gzip NO_CMAKE_FIND_ROOT_PATH)
+if(NOT LUMETRA_BROTLI)
+  message(STATUS "brotli is missing: the page gets gzip copies only (Debian's package brotli)")
+endif()
+
 # The page of the project in place of Qt's example page; the icon and the licences beside it.
 # Copied on every build: configuring the project writes Qt's page again.
 add_custom_target(lumetra_page ALL
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/web/lumetra.html $<TARGET_FILE_DIR:lumetra>/lumetra.html
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/icons/lumetra.svg $<TARGET_FILE_DIR:lumetra>/lumetra.svg
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/icons/lumetra-256.png $<TARGET_FILE_DIR:lumetra>/lumetra-256.png
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/web/manifest.webmanifest
@@ -19,25 +25,21 @@ add_custom_target(lumetra_page ALL
   # The writer of learning packages, loaded when a teacher saves one.
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/web/scorm-package.js
           $<TARGET_FILE_DIR:lumetra>/scorm-package.js
-  # Offline: the service worker, stamped with this build.
-  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/data/web/service-worker.js
-          -DOUTPUT=$<TARGET_FILE_DIR:lumetra>/service-worker.js -DFOLDER=$<TARGET_FILE_DIR:lumetra>
-          -P ${CMAKE_SOURCE_DIR}/cmake/stamp_service_worker.cmake
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/third-party-notices.txt
           $<TARGET_FILE_DIR:lumetra>/third-party-notices.txt
   COMMAND ${CMAKE_COMMAND} -E copy /usr/share/common-licenses/Apache-2.0 $<TARGET_FILE_DIR:lumetra>/Apache-2.0.txt
   COMMAND ${CMAKE_COMMAND} -E remove -f $<TARGET_FILE_DIR:lumetra>/qtlogo.svg
+  # One version at a time: the page, the service worker, lumetra.js and lumetra.wasm stamped
+  # with the build they belong to (cmake/stamp_build.py); then the compressed copies.
+  COMMAND ${LUMETRA_PYTHON} ${CMAKE_SOURCE_DIR}/cmake/stamp_build.py $<TARGET_FILE_DIR:lumetra>
+          ${CMAKE_SOURCE_DIR}/data/web/lumetra.html ${CMAKE_SOURCE_DIR}/data/web/service-worker.js
+          "${LUMETRA_BROTLI}" "${LUMETRA_GZIP}"
   VERBATIM)
 add_dependencies(lumetra_page lumetra)
 
 # Compressed copies beside the program's files, for a server that sends them as they are
 # (nginx's brotli_static and gzip_static, Apache's MultiViews): compressed once, at the
 # strongest setting, instead of at every request.
-find_program(LUMETRA_BROTLI brotli NO_CMAKE_FIND_ROOT_PATH)
-find_program(LUMETRA_GZIP gzip NO_CMAKE_FIND_ROOT_PATH)
-if(NOT LUMETRA_BROTLI)
-  message(STATUS "brotli is missing: the page gets gzip copies only (Debian's package brotli)")
-endif()
 # Compressed copies of `files` of `target`'s build, in the list `out`.
 function(lumetra_compressed_copies target out)
   set(copies)
@@ -56,9 +58,7 @@ function(lumetra_compressed_copies target out)
   endforeach()
   set(${out} ${copies} PARENT_SCOPE)
 endfunction()
-lumetra_compressed_copies(lumetra compressed lumetra.wasm lumetra.js qtloader.js)
-add_custom_target(lumetra_page_compressed ALL DEPENDS ${compressed})
-add_dependencies(lumetra_page lumetra_page_compressed)
+# Lumetra's own copies are made once its files are stamped, by cmake/stamp_build.py above.
 
 # The bare page for the start bench (tools/web.sh --bench): a window of Lumetra's size
 # with the same widgets of the plain Qt kinds and its message, on the same Qt and with

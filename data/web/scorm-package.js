@@ -175,11 +175,11 @@ ${FILES.map((f) => `      <file href="${f}"/>`).join("\n")}
   }
 
   // In the page: the package of the page's own files (from the server, or from what the
-  // page keeps offline) as a download named `fileName`.
+  // page keeps offline; those of the page's build) as a download named `fileName`.
   async function save(request, fileName) {
     // A file that may be missing (a gzip copy the page does not have, offline) gives null.
     const read = async (name, mayBeMissing) => {
-      const response = await fetch(new URL(name, document.baseURI)).catch((e) => {
+      const response = await fetch(new URL(name + (window.lumetraBuildQuery || ""), document.baseURI)).catch((e) => {
         if (mayBeMissing) return null;
         throw e;
       });

@@ -140,8 +140,9 @@ const platformPage = `<!doctype html><html><head><meta charset="utf-8"><title>Le
 <script>document.getElementById("lumetra").src = params.get("launch");</script>
 </body></html>`;
 // What the server does: `down` drops every request as an unreachable server does;
-// `build` marks a newer build of the page (its page and service worker change).
-const serverState = { down: false, build: "" };
+// `deployed`, where set, names for each of the page's files the folder it comes from and
+// when it was put there (a new version uploaded file by file; see versions()).
+const serverState = { down: false, deployed: null, asked: [] };
 // A static server; `fault` serves the .wasm with a wrong type or not at all.
 function serve(fault) {
   const server = http.createServer((req, res) => {
@@ -162,7 +163,9 @@ function serve(fault) {
     }
     // The SCORM package's files, unpacked as a learning platform unpacks them.
     const inPackage = packageDir && name.startsWith("package/");
-    const root = path.resolve(inPackage ? packageDir : pageDir);
+    const deployed = !inPackage && serverState.deployed && serverState.deployed[name];
+    if (deployed) serverState.asked.push(req.url);
+    const root = path.resolve(inPackage ? packageDir : deployed ? deployed.dir : pageDir);
     const file = path.join(root, path.normalize(inPackage ? name.slice("package/".length) : name));
     const ext = path.extname(file);
     if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || (fault === "missing" && ext === ".wasm")) {
@@ -174,24 +177,23 @@ function serve(fault) {
     // As a server set up as the README says: the compressed copy the build made beside a
     // file, where the browser takes its compression (nginx's brotli_static and gzip_static).
     const accepted = String(req.headers["accept-encoding"] || "");
+    // A deployed file is served as a plain static server does: with its time, no caching
+    // rule (the browser then keeps it for a tenth of its age), "not modified" when asked.
+    const caching = deployed ? { "Last-Modified": new Date(deployed.modified).toUTCString() } : { "Cache-Control": "no-cache" };
+    if (deployed && Date.parse(req.headers["if-modified-since"] || "") >= Math.floor(deployed.modified / 1000) * 1000) {
+      res.writeHead(304, caching);
+      res.end();
+      return;
+    }
     // A learning platform serves a package's files as they are, compressed by nobody.
     const encoding = !inPackage && [["br", ".br"], ["gzip", ".gz"]].find(([e, suffix]) =>
       new RegExp(`\\b${e}\\b`).test(accepted) && fs.existsSync(file + suffix));
     if (encoding) {
-      res.writeHead(200, { "Content-Type": type, "Content-Encoding": encoding[0], "Cache-Control": "no-cache",
-                           "Vary": "Accept-Encoding" });
+      res.writeHead(200, { "Content-Type": type, "Content-Encoding": encoding[0], ...caching, "Vary": "Accept-Encoding" });
       fs.createReadStream(file + encoding[1]).pipe(res);
       return;
     }
-    res.writeHead(200, { "Content-Type": type, "Cache-Control": "no-cache" });
-    if (serverState.build && (name === "lumetra.html" || name === "service-worker.js")) {
-      let text = fs.readFileSync(file, "utf8");
-      text = name === "lumetra.html"
-        ? text.replace("<head>", `<head><meta name="lumetra-build" content="${serverState.build}">`)
-        : text.replace(/const BUILD = "([^"]*)"/, `const BUILD = "$1-${serverState.build}"`);
-      res.end(text);
-      return;
-    }
+    res.writeHead(200, { "Content-Type": type, ...caching });
     fs.createReadStream(file).pipe(res);
   });
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
@@ -1567,15 +1569,15 @@ async function exam(browser, url) {
   packageDir = path.join(outDir, "exam-package");
   platformLaunch = launch;
   const first = await onPlatform(browser, url, "api=scorm12");
-  const program = first.requests.filter((r) => /\/package\/lumetra\.(wasm|js)(\.gz)?$/.test(r));
+  const program = first.requests.filter((r) => /\/package\/lumetra\.(wasm|js)(\.gz)?(\?build=\w+)?$/.test(r));
   const sizes = await first.page.evaluate(() => {
     const frame = document.getElementById("lumetra").contentWindow;
-    return frame.performance.getEntriesByType("resource").filter((e) => /\/lumetra\.(wasm|js)(\.gz)?$/.test(e.name))
-      .map((e) => ({ name: e.name.replace(/.*\//, ""), transfer: e.transferSize, body: e.encodedBodySize }));
+    return frame.performance.getEntriesByType("resource").filter((e) => /\/lumetra\.(wasm|js)(\.gz)?(\?build=\w+)?$/.test(e.name))
+      .map((e) => ({ name: e.name.replace(/.*\//, "").replace(/\?.*/, ""), transfer: e.transferSize, body: e.encodedBodySize }));
   });
   const total = sizes.reduce((n, e) => n + e.transfer, 0);
   check(total > 1000000 && total <= 3500000 && sizes.every((e) => e.name.endsWith(".gz"))
-        && !program.some((r) => /lumetra\.wasm$/.test(r)),
+        && !program.some((r) => /lumetra\.wasm(\?|$)/.test(r)),
         "inside a platform that serves files as they are the program comes as its gzip copies, at most 3.5 MB",
         `${total} bytes: ${sizes.map((e) => `${e.name} ${e.transfer}`).join(", ")}`);
   const shown = await shownInFrame(first.page);
@@ -1654,14 +1656,14 @@ async function exam(browser, url) {
   context.on("request", (r) => requests.push(r.url()));
   await page.goto(`${new URL(url).origin}/platform.html?api=scorm12&launch=${encodeURIComponent(platformLaunch)}`);
   await page.frameLocator("#lumetra").locator("body[data-lumetra=running]").waitFor({ state: "attached", timeout: 180000 });
-  const plain = requests.filter((r) => /\/package\/lumetra\.(wasm|js)(\.gz)?$/.test(r)).map((r) => r.replace(/.*\//, ""));
+  const plain = requests.filter((r) => /\/package\/lumetra\.(wasm|js)(\.gz)?(\?build=\w+)?$/.test(r)).map((r) => r.replace(/.*\//, "").replace(/\?.*/, ""));
   check(JSON.stringify(plain.sort()) === JSON.stringify(["lumetra.js", "lumetra.wasm"]),
         "a browser without DecompressionStream takes the plain files and starts", plain.join(" "));
   await context.close();
 }
 
-// The page offline: once loaded, it starts again with the server unreachable; a newer
-// build on the server replaces the kept one at the next load online.
+// The page offline: once loaded, it starts again with the server unreachable (a newer
+// build on the server: versions()).
 async function offline(browser, url, startReference) {
   const { context, page, errors } = await openPage(browser, url);
   await waitForStartMessage(page);
@@ -1689,31 +1691,211 @@ async function offline(browser, url, startReference) {
   serverState.down = true;
   await startsAgain("without a server the page starts from what it kept, and draws");
   serverState.down = false;
-  serverState.build = "2";
-  await page.reload();
-  await waitForStartMessage(page);
-  const online = await page.evaluate(() => document.querySelector("meta[name=lumetra-build]")?.content || "");
-  // The newer service worker takes over once it has kept the newer files.
-  const updated = await page.evaluate(async () => {
-    for (let i = 0; i < 100; i++) {
-      const worker = navigator.serviceWorker.controller;
-      const response = worker && await fetch("service-worker.js", { cache: "no-store" }).then((r) => r.text());
+  check(errors.length === 0, "no uncaught error offline", errors.join(" | "));
+  await context.close();
+}
+
+// One version at a time. Build B is made from the page's build A: a copy of its files with
+// another build's name stamped in (the page's meta element, the service worker's BUILD,
+// lumetra.js's last line, lumetra.wasm's section "lumetra-build"). A school uploads B over A
+// file by file, each file deployed "two days ago" or "now" (Last-Modified and no caching rule,
+// as a plain static server sends them, so that the browser keeps the older files a while).
+// At each visit the page, the script that ran and the module that was instantiated must
+// all be A's or all B's; with files of A kept by the service worker, every visit runs,
+// online and offline.
+const stamps = {
+  html: (text) => (/<meta name="lumetra-build" content="([^"]*)">/.exec(text) || [])[1] || "",
+  js: (text) => (/globalThis\.lumetraScriptBuild = "([^"]*)";\s*$/.exec(text) || [])[1] || "",
+  // The section right after the header: its name, then the build's 16 characters.
+  wasm: (bytes) => bytes[8] === 0 && bytes.subarray(11, 24).toString() === "lumetra-build" ? bytes.subarray(24, 40).toString() : "",
+};
+function otherBuild(dir) {
+  const read = (name) => fs.readFileSync(path.join(pageDir, name));
+  const sw = read("service-worker.js").toString();
+  const a = /const BUILD = "([^"]*)"/.exec(sw)[1];
+  const b = "b" + a.slice(1, 15) + (a.endsWith("0") ? "1" : "0");
+  fs.mkdirSync(dir, { recursive: true });
+  for (const name of JSON.parse(/const FILES = (\[[^\]]*\])/.exec(sw)[1].replace(/\s+/g, "")))
+    fs.copyFileSync(path.join(pageDir, name), path.join(dir, name));
+  const write = (name, data) => fs.writeFileSync(path.join(dir, name), data);
+  let html = read("lumetra.html").toString();
+  html = stamps.html(html) ? html.replaceAll(a, b) : html.replace("<head>", `<head><meta name="lumetra-build" content="${b}">`);
+  write("lumetra.html", html.replace("<title>Lumetra</title>", "<title>Lumetra B</title>"));
+  write("service-worker.js", sw.replaceAll(a, b));
+  write("lumetra.js", read("lumetra.js").toString().replace(/\n?globalThis\.lumetraScriptBuild = "[^"]*";\s*$/, "")
+        + `\nglobalThis.lumetraScriptBuild = "${b}";\n`);
+  let wasm = read("lumetra.wasm");
+  if (stamps.wasm(wasm)) wasm = Buffer.concat([wasm.subarray(0, 8), wasm.subarray(40)]);
+  write("lumetra.wasm", Buffer.concat([wasm.subarray(0, 8), Buffer.from([0, 30, 13]), Buffer.from("lumetra-build" + b),
+                                       wasm.subarray(8)]));
+  const of = (d) => ({ html: stamps.html(fs.readFileSync(path.join(d, "lumetra.html")).toString()),
+                       js: stamps.js(fs.readFileSync(path.join(d, "lumetra.js")).toString()),
+                       wasm: stamps.wasm(fs.readFileSync(path.join(d, "lumetra.wasm"))) });
+  return { A: of(pageDir), B: of(dir) };
+}
+
+async function versions(browser, url) {
+  const dirB = path.join(outDir, "build-b");
+  const builds = otherBuild(dirB);
+  const twoDaysAgo = Date.now() - 2 * 86400000;
+  const names = ["lumetra.html", "service-worker.js", "lumetra.js", "lumetra.wasm", "qtloader.js", "scorm-package.js",
+                 "lumetra.svg", "lumetra-256.png", "manifest.webmanifest", "third-party-notices.txt", "Apache-2.0.txt"];
+  const deployA = () => {
+    serverState.deployed = Object.fromEntries(names.map((n) => [n, { dir: pageDir, modified: twoDaysAgo }]));
+  };
+  const upload = (...files) => {
+    for (const n of files.length ? files : names.filter((n) => serverState.deployed[n].dir !== dirB))
+      serverState.deployed[n] = { dir: dirB, modified: Date.now() };
+  };
+  // What a visit ran: "A", "B", a mix of them or the page's words when it did not start.
+  const visit = async (context) => {
+    const page = await context.newPage();
+    await page.goto(url);
+    const outcome = await Promise.race([
+      page.waitForSelector("body[data-lumetra=running]", { state: "attached", timeout: 180000 }).then(() => "running"),
+      page.waitForSelector("#lumetra-loading.failed", { state: "attached", timeout: 180000 }).then(() => "failed"),
+    ]).catch(() => "nothing");
+    const ran = await page.evaluate(() => ({
+      html: document.querySelector("meta[name=lumetra-build]")?.content || "",
+      js: window.lumetraScriptBuild || "", wasm: window.lumetraRanModule,
+      words: document.querySelector("#lumetra-loading.failed") ? document.querySelector("#lumetra-loading").innerText : "",
+    }));
+    const whole = ["A", "B"].find((v) => ["html", "js", "wasm"].every((k) => ran[k] === builds[v][k]));
+    return { page, outcome, ran, what: outcome === "running" ? whole || `a mix: ${JSON.stringify(ran)}` : `${outcome}: ${ran.words}` };
+  };
+  const student = async (serviceWorkers = "allow", locale = "de-DE") => {
+    const context = await browser.newContext({ viewport: { width: 1700, height: 960 }, locale, serviceWorkers });
+    // The module the program was started with, as the loader hands it to the browser.
+    await context.addInitScript(() => {
+      const instantiate = WebAssembly.instantiate;
+      WebAssembly.instantiate = function (module, imports) {
+        if (module instanceof WebAssembly.Module) {
+          const section = WebAssembly.Module.customSections(module, "lumetra-build")[0];
+          window.lumetraRanModule = section ? new TextDecoder().decode(section) : "";
+        }
+        return instantiate.apply(this, arguments);
+      };
+    });
+    return context;
+  };
+  // The service worker with the set of `build` in control, nothing being installed.
+  const keeps = (page, build) => page.evaluate(async (build) => {
+    for (let i = 0; i < 600; i++) {
       const registration = await navigator.serviceWorker.getRegistration();
       if (registration && registration.active && !registration.installing && !registration.waiting
-          && response && response.includes("-2\"")) return true;
+          && navigator.serviceWorker.controller && (await caches.keys()).includes("lumetra-" + build)) return true;
       await new Promise((r) => setTimeout(r, 100));
     }
     return false;
+  }, build);
+
+  // Students who keep A offline; B uploaded in two orders, each visit a new start.
+  for (const [order, steps] of [["lumetra.js first", [["lumetra.js"], ["lumetra.wasm"], []]],
+                                ["lumetra.wasm first, the page before lumetra.js", [["lumetra.wasm"], ["lumetra.html", "service-worker.js"], []]]]) {
+    deployA();
+    const context = await student();
+    let v = await visit(context);
+    const kept = await keeps(v.page, builds.A.html || "");
+    await v.page.close();
+    const seen = [];
+    for (const step of steps) {
+      upload(...step);
+      v = await visit(context);
+      seen.push(v.what);
+      await v.page.close();
+    }
+    // B is whole on the server: the service worker takes it up whole, and the next start runs it.
+    v = await visit(context);
+    const tookUp = await keeps(v.page, builds.B.html);
+    // The page that was running A goes on with A's files, kept beside B's.
+    serverState.down = true;
+    const goesOn = await v.page.evaluate(async () => (await (await fetch("lumetra.js" + window.lumetraBuildQuery)).text()).slice(-80))
+      .catch((e) => String(e));
+    serverState.down = false;
+    await v.page.close();
+    v = await visit(context);
+    const online = v.what;
+    await v.page.close();
+    serverState.down = true;
+    v = await visit(context);
+    const offlineAfter = v.what;
+    serverState.down = false;
+    check(kept && seen.slice(0, -1).every((w) => w === "A") && /^[AB]$/.test(seen[seen.length - 1]) && tookUp
+          && stamps.js(goesOn) === builds.A.js && online === "B" && offlineAfter === "B",
+          `B uploaded over a kept A file by file (${order}): A whole until B is whole, then B, online and offline`,
+          `${seen.join(" → ")}; taken up ${tookUp}, the running A page's script then ${stamps.js(goesOn) || goesOn}; `
+          + `online ${online}, offline ${offlineAfter}`);
+    await context.close();
+  }
+
+  // Without a service worker, the browser's HTTP cache holding A's files of two days ago:
+  // B's lumetra.wasm uploaded, then the rest.
+  deployA();
+  let context = await student("block");
+  let v = await visit(context);
+  const first = v.what;
+  await v.page.close();
+  upload("lumetra.wasm");
+  v = await visit(context);
+  const mixed = v.what;
+  await v.page.close();
+  upload();
+  v = await visit(context);
+  const cached = v.what;
+  await v.page.reload();
+  await v.page.waitForSelector("body[data-lumetra=running]", { state: "attached", timeout: 180000 });
+  const reloaded = (await visit(context)).what;
+  await context.close();
+  // The browser keeps A's page (it came two days ago) but not A's program, which was missing
+  // then; B is uploaded whole: the kept page asks for A's files, finds B's, and loads the
+  // whole of B.
+  deployA();
+  serverState.deployed["lumetra.js"] = serverState.deployed["lumetra.wasm"] = { dir: path.join(outDir, "none"), modified: twoDaysAgo };
+  context = await student("block");
+  await (await visit(context)).page.close();
+  upload();
+  serverState.asked = [];
+  const stale = (await visit(context)).what;
+  const askedForA = serverState.asked.some((u) => u.includes(`lumetra.js?build=${builds.A.html}`));
+  check(first === "A" && (mixed === "A" || /^failed: Lumetra ließ sich nicht starten\.[^]*zweier Versionen/.test(mixed))
+        && /^[AB]$/.test(cached) && reloaded === "B" && stale === "B" && askedForA,
+        "without a service worker, A's files in the HTTP cache: B uploaded file by file runs A or B whole, never a mix",
+        `${first} → ${mixed} → ${cached} → ${reloaded}; A's page kept without its program: ${stale}${askedForA ? ", after asking for A's" : ""}`);
+  await context.close();
+
+  // A first visit in the middle of the upload: the page and lumetra.js of B with lumetra.wasm
+  // of A, or the reverse: no mix starts; the page says why (in German, in English), without
+  // blaming the server's setup.
+  const saysMixed = { "de-DE": /^failed: Lumetra ließ sich nicht starten\.[^]*Auf dem Webserver liegen Dateien zweier Versionen von Lumetra/,
+                      "en-US": /^failed: Lumetra could not be started\.[^]*The web server holds files of two versions of Lumetra/ };
+  for (const [late, early, locale] of [["lumetra.wasm", ["lumetra.html", "lumetra.js"], "de-DE"],
+                                       ["lumetra.js", ["lumetra.html", "lumetra.wasm"], "en-US"]]) {
+    deployA();
+    upload(...early);
+    context = await student("allow", locale);
+    v = await visit(context);
+    const during = v.what;
+    upload(late);
+    await v.page.close();
+    const after = (await visit(context)).what;
+    check(saysMixed[locale].test(during) && !during.includes("application/wasm") && after === "B",
+          `a first visit while ${late} is still A's starts no mix and says so (${locale}); once it is uploaded B runs`,
+          `${during.replace(/\s+/g, " ")} → ${after}`);
+    await context.close();
+  }
+  serverState.deployed = null;
+
+  // Both files of one build came whole, and the program's start fails all the same (here
+  // its module cannot be instantiated, with the words a mix used to give): the page names
+  // the program, not the web server.
+  context = await student();
+  await context.addInitScript(() => {
+    WebAssembly.instantiate = () => Promise.reject(new TypeError("Cannot read properties of undefined (reading 'apply')"));
   });
-  serverState.down = true;
-  await page.reload();
-  await waitForStartMessage(page);
-  const offlineBuild = await page.evaluate(() => document.querySelector("meta[name=lumetra-build]")?.content || "");
-  check(online === "2" && updated && offlineBuild === "2", "a newer build replaces the kept one at the next load online",
-        `online ${online}, worker updated ${updated}, offline afterwards ${offlineBuild || "the older page"}`);
-  serverState.down = false;
-  serverState.build = "";
-  check(errors.length === 0, "no uncaught error offline", errors.join(" | "));
+  v = await visit(context);
+  check(/^failed: Lumetra ist auf einen Fehler gestoßen und wurde beendet\.[^]*reading 'apply'[^]*nicht am Webserver/.test(v.what)
+        && !v.what.includes("application/wasm"),
+        "a failed start with both files of one build whole blames the program, not the web server", v.what.replace(/\s+/g, " "));
   await context.close();
 }
 
@@ -2147,7 +2329,7 @@ async function loadOnce(url, module) {
   const seen = (await waitForStartMessage(page, false)) - opened;
   const mirrorMs = await mirrorCost(page);
   const steps = await page.evaluate((module) => {
-    const wasm = performance.getEntriesByType("resource").find((e) => e.name.endsWith(`/${module}.wasm`));
+    const wasm = performance.getEntriesByType("resource").find((e) => e.name.endsWith(`/${module}.wasm`) || e.name.includes(`/${module}.wasm?build=`));
     const navigation = performance.getEntriesByType("navigation")[0];
     return { ...window.__lumetraSteps, downloaded: wasm ? wasm.responseEnd : NaN,
              transferred: wasm ? wasm.transferSize : NaN,
@@ -2297,6 +2479,14 @@ async function main() {
     await serverFaults();
     return;
   }
+  // LUMETRA_WEB_ONLY=versions: a new version uploaded over an old one.
+  if (process.env.LUMETRA_WEB_ONLY === "versions") {
+    const browser = await launch();
+    await versions(browser, url);
+    await browser.close();
+    server.close();
+    return;
+  }
   if (["touch", "screen-reader", "links", "outside-words", "platform", "storage"].includes(process.env.LUMETRA_WEB_ONLY)) {
     const browser = await launch();
     if (process.env.LUMETRA_WEB_ONLY === "storage")
@@ -2323,7 +2513,7 @@ async function main() {
   console.log(`start message shown ${Math.round((await waitForStartMessage(page)) - opened)} ms after opening the page`);
   // Served as the README says, the program comes as its Brotli copy: at most 3 MB to download.
   const wasm = await page.evaluate(() => {
-    const entry = performance.getEntriesByType("resource").find((e) => e.name.endsWith("/lumetra.wasm"));
+    const entry = performance.getEntriesByType("resource").find((e) => /\/lumetra\.wasm(\?|$)/.test(e.name));
     return entry ? { encoded: entry.encodedBodySize, decoded: entry.decodedBodySize } : null;
   });
   check(wasm !== null && wasm.encoded > 0 && wasm.encoded <= 3000000 && wasm.decoded > 2 * wasm.encoded,
@@ -2455,6 +2645,7 @@ async function main() {
   await platformFaults(browser, url);
   await exam(browser, url);
   await offline(browser, url, startReference);
+  await versions(browser, url);
   await framed(browser, url);
   await resized(browser, url);
   await browser.close();
