@@ -636,8 +636,9 @@ async function memory(engine, tab) {
   }`);
   const mb = (n) => (n / 1048576).toFixed(0) + " MB";
   console.log(`MEMORY: ${engine.name}: the program's WebAssembly memory after the sitting ${m.wasm ? mb(m.wasm) : "not readable"}`);
-  // Within the 384 MB that a page of an iPad's Safari may take before it is ended.
-  check(m.wasm > 0 && m.wasm <= 384 * 1048576, `${engine.name}: the program's memory after the sitting stays within 384 MB`, mb(m.wasm));
+  // Within a quarter of the 200 MB that a page of an iPad's Safari is said to be granted
+  // before it is ended (docs/platforms.md), the rest left to the page's canvas, WebGL and script.
+  check(m.wasm > 0 && m.wasm <= 50 * 1048576, `${engine.name}: the program's memory after the sitting stays within 50 MB`, mb(m.wasm));
 }
 
 // Offline after the first load: with the server unreachable, the page starts again from what
