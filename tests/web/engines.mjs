@@ -492,9 +492,10 @@ async function steps(engine, tab, at) {
     } else if (step.type) {
       await tab.type(step.type);
     } else if (step.shot) {
-      // The mouse rests beside the window's controls, so that no control is lit by it nor
-      // shows its passing note: the screens of every engine are taken alike.
+      // The mouse rests beside the window's controls, so that no control is lit by it, and a
+      // passing note shown has gone: the screens of every engine are taken alike.
       await tab.move(at.x + 800, at.y + 830);
+      for (const until = Date.now() + 20000; pixelsOf(await tab.shot(), 255, 255, 225) > 0 && Date.now() < until;) await pause(250);
       const screen = await settled(tab);
       const file = await saved(tab);
       fs.writeFileSync(path.join(outDir, `${engine.name}-${step.shot}.png`), file.data);
@@ -506,9 +507,15 @@ async function steps(engine, tab, at) {
       fs.writeFileSync(path.join(outDir, `${engine.name}-${step.shot}-screen.png`), PNG.sync.write(client));
       if (engine === chromium) chromiumScreens[step.shot] = client;
       else if (chromiumScreens[step.shot]) {
-        // Reported, not yet checked: a control lit or a passing note shown in one engine and
-        // not in another still makes the screens differ where the saved pictures are equal.
-        console.log(`SCREEN: ${engine.name}: the window at "${step.shot}" against Chromium's: ${difference(client, chromiumScreens[step.shot]).text}`);
+        const d = difference(client, chromiumScreens[step.shot]);
+        // Right after the start message, before any click, the program's focus differs: WebKitGTK
+        // draws the myopia slider with its focus (its ticks in the highlight), as the desktop
+        // does, Chromium and Firefox without it. Reported there; every later screen is checked.
+        if (step.shot === "start") {
+          const ticks = (shot) => pixelsOf(crop(shot, 60, 285, 480, 20), 34, 100, 141) > 0;
+          console.log(`SCREEN: ${engine.name}: the window at "start" against Chromium's: ${d.text}; the myopia slider drawn `
+                      + `${ticks(client) ? "with" : "without"} its focus here, ${ticks(chromiumScreens.start) ? "with" : "without"} it in Chromium`);
+        } else check(d.count === 0, `${engine.name}: the window at "${step.shot}" shows as in Chromium, pixel for pixel`, d.text);
       }
     }
   }
