@@ -7,8 +7,9 @@
 // PAGE_DIR holds lumetra.html and its files; REFERENCE_DIR the Linux program's pictures after
 // the steps of actions.json (tests/steps/drive_window.py). Checks in each engine: the page
 // starts and shows the start message over the window; the steps give pictures equal to the
-// Linux ones pixel for pixel, saved through "Bild speichern", and the picture shows on the
-// screen as saved; the picture's menu by a right click and by Shift+F10; the exercises (F9, a
+// Linux ones pixel for pixel, saved through "Bild speichern", and the window's screens equal
+// Chromium's (Chromium is driven too, for them); the picture's menu by a right click, by Shift+F10
+// and by a long press of a finger where the driver has one; the exercises (F9, a
 // wrong and a right answer) and their progress kept across a reload; a case downloaded and
 // opened again; the page offline after the first load; the mirrored controls' roles and names
 // as the engine's own accessibility tree gives them, the focus following Tab, and axe-core;
@@ -229,7 +230,9 @@ const firefox = {
       // Headless Firefox offers no WebGL here: a window on the X display, drawn by Mesa.
       headless: false,
       extraPrefsFirefox: { "intl.accept_languages": "de-DE", "intl.locale.requested": "de-DE",
-                           "webgl.disabled": !webgl, "ui.prefersReducedMotion": 1 },
+                           "webgl.disabled": !webgl, "ui.prefersReducedMotion": 1,
+                           // A touch screen's events, as on a tablet.
+                           "dom.w3c_touch_events.enabled": 1 },
     });
     return {
       async open(url) {
@@ -264,6 +267,11 @@ function tabOfPuppeteer(page, errors) {
       await page.mouse.up({ button });
     },
     move: (x, y) => page.mouse.move(x, y),
+    // A finger on the screen, held, lifted by the function given back.
+    async touch(x, y) {
+      await page.touchscreen.touchStart(x, y);
+      return () => page.touchscreen.touchEnd();
+    },
     press: (name) => combo(name, (key) => page.keyboard.press(key)),
     type: (text) => page.keyboard.type(text, { delay: 60 }),
     reload: () => page.reload(),
@@ -362,6 +370,13 @@ function tabOfWebDriver(call, s) {
       await call("POST", `${s}/actions`, { actions: [{ type: "pointer", id: "mouse", parameters: { pointerType: "mouse" }, actions: [
         { type: "pointerMove", x: Math.round(x), y: Math.round(y), origin: "viewport", duration: 0 },
         { type: "pointerDown", button: b }, { type: "pause", duration: 100 }, { type: "pointerUp", button: b }] }] });
+    },
+    async touch(x, y) {
+      const finger = (actions) => call("POST", `${s}/actions`, { actions: [{ type: "pointer", id: "finger",
+                                                                   parameters: { pointerType: "touch" }, actions }] });
+      await finger([{ type: "pointerMove", x: Math.round(x), y: Math.round(y), origin: "viewport", duration: 0 },
+                    { type: "pointerDown", button: 0 }]);
+      return () => finger([{ type: "pointerUp", button: 0 }]);
     },
     move: (x, y) => call("POST", `${s}/actions`, { actions: [{ type: "pointer", id: "mouse", parameters: { pointerType: "mouse" },
       actions: [{ type: "pointerMove", x: Math.round(x), y: Math.round(y), origin: "viewport", duration: 0 }] }] }),
@@ -536,6 +551,39 @@ async function menus(engine, tab, at) {
   }
 }
 
+// A long press on the picture, as on a tablet: a finger held opens the picture's menu with its
+// corner at the finger; lifted, the menu stays open with nothing chosen; Escape closes it.
+async function longPress(engine, tab, at) {
+  await tab.eval(`() => { window.lumetraTouches = 0;
+    document.addEventListener("touchstart", () => window.lumetraTouches++, { capture: true }); return true; }`);
+  const before = await settled(tab);
+  const x = at.x + 706, y = at.y + 230;
+  let lift;
+  try {
+    lift = await tab.touch(x, y);
+  } catch (e) {
+    skipped++;
+    console.log(`SKIPPED: ${engine.name}: a long press: its driver gives no touch (${String(e.message || e).slice(0, 160)})`);
+    return;
+  }
+  if (await tab.eval("() => window.lumetraTouches") === 0) {
+    await lift();
+    skipped++;
+    console.log(`SKIPPED: ${engine.name}: a long press: the driver's finger reached the page as no touch event`);
+    await settled(tab);
+    return;
+  }
+  const held = await shows(tab, (shot) => differingIn(before, shot, x, y, 400, 400) > 20000 && shot, 10000);
+  await lift();
+  if (held) fs.writeFileSync(path.join(outDir, `${engine.name}-long-press-menu.png`), PNG.sync.write(held));
+  check(held && differingIn(before, held, x - 60, y + 40, 50, 300) === 0 && differingIn(before, held, x, y - 60, 400, 50) === 0,
+        `${engine.name}: a long press on the picture opens its menu with its corner at the finger`);
+  const lifted = await settled(tab);
+  check(held && differingPixels(held, lifted) === 0, `${engine.name}: lifting the finger leaves the menu open, nothing chosen`);
+  await tab.press("Escape");
+  check(await shows(tab, (shot) => differingPixels(before, shot) === 0), `${engine.name}: Escape closes the menu of the long press`);
+}
+
 // Task set 4711 opened by a link: its first task (S' = +0,98 dpt) answered wrong, in red, then
 // right, in green; the page loaded again keeps the last answer, shown in green before a key.
 const green = [0, 100, 0], red = [176, 0, 0];
@@ -687,6 +735,8 @@ async function drive(engine, url) {
     await steps(engine, tab, at);
     fs.writeFileSync(path.join(outDir, `${engine.name}-trifocal-ranges-objects-screen.png`), PNG.sync.write(await settled(tab)));
     await menus(engine, tab, at);
+    // Chromium's touch screen is drive.mjs's.
+    if (engine !== chromium) await longPress(engine, tab, at);
     // Chromium's cases, offline page and failures are drive.mjs's: here it gives the screens.
     await memory(engine, tab);
     if (engine !== chromium) {
