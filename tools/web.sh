@@ -6,7 +6,8 @@
 #
 #   bash tools/web.sh            # build the page
 #   bash tools/web.sh --serve    # build it and serve it on 127.0.0.1:8080
-#   bash tools/web.sh --test     # build it and drive it in headless Chromium
+#   bash tools/web.sh --test     # build it and drive it in headless Chromium, then in Firefox ESR
+#                                # and WebKitGTK (Safari's engine) under Xvfb
 #   bash tools/web.sh --bench    # build it and a bare page of the same Qt, and time nine cold loads
 #                                # of each to the start message, in turns, step by step, with
 #                                # Lumetra's ratio to the bare page (--mbit M: through a network
@@ -19,7 +20,8 @@ mode="${1:-build}"
 
 needed=(cmake ninja-build emscripten nodejs fonts-open-sans fonttools qt6-translations-l10n qt6-base-dev brotli)
 case "$mode" in
-  --test) needed+=(chromium xvfb xauth xdotool xclip g++ qt6-base-dev unzip libxml2-utils) ;;
+  --test) needed+=(chromium xvfb xauth xdotool xclip g++ qt6-base-dev unzip libxml2-utils
+                  firefox-esr webkit2gtk-driver locales libgl1-mesa-dri) ;;
   --bench) needed+=(chromium) ;;
 esac
 # npm comes with Debian's npm package, or with a Node.js that brings its own.
@@ -72,6 +74,8 @@ case "$mode" in
     LUMETRA_STEPS=tests/steps/links.json xvfb-run -a -s "-screen 0 1920x1080x24" \
       python3 tests/steps/drive_window.py "$reference" "$linux/lumetra" --lang de
     node tests/web/drive.mjs "$page" "$reference"
+    # Firefox ESR and WebKitGTK through the same steps and checks, their screens beside Chromium's.
+    xvfb-run -a -s "-screen 0 1920x1080x24" node tests/web/engines.mjs "$page" "$reference"
     ;;
   --bench)
     runs=9
