@@ -231,6 +231,8 @@ public:
     int Max() const;
     void SetMax(int m);
     void SetPageSize(int p);
+    // What a screen reader reads as the position: the value it sets, in its unit.
+    void SetSpokenValue(std::function<QString()> spoken);
     TNotifyEvent OnChange;
 };
 
