@@ -533,6 +533,202 @@ async function throughScreenReader(browser, url) {
   check(errors.length === 0 && opened.errors.length === 0, "no uncaught error through the screen reader's elements",
         errors.concat(opened.errors).join(" | "));
   await opened.context.close();
+  await spokenAlongALesson(browser, url);
+}
+
+// ---- What a screen reader says along a lesson in the page: each step's words once,
+// whole and in the box's unit; menus, lists and groups with their places, keys and
+// states; the help as text to read line by line; F1 the program's help everywhere.
+
+// The words the page's live region says from now on, as a screen reader hears them.
+async function listenToLiveRegion(page) {
+  await page.waitForSelector("#lumetra-announce", { state: "attached" });
+  await page.evaluate(() => {
+    window.lumetraHeard = [];
+    new MutationObserver(() => {
+      const text = document.getElementById("lumetra-announce").textContent;
+      if (text) window.lumetraHeard.push(text);
+    }).observe(document.getElementById("lumetra-announce"), { childList: true, characterData: true, subtree: true });
+  });
+}
+
+// What the live region said after `act`: waits for the first words, then a while
+// longer (1.5 s), so that words said twice are heard twice.
+async function heardAfter(page, act) {
+  await page.evaluate(() => { window.lumetraHeard = []; });
+  await act();
+  for (let waited = 0; waited < 15000; waited += 100) {
+    if (await page.evaluate(() => window.lumetraHeard.length > 0)) break;
+    await page.waitForTimeout(100);
+  }
+  await page.waitForTimeout(1500);
+  return page.evaluate(() => window.lumetraHeard.slice());
+}
+
+const spaced = (text) => String(text ?? "").replace(/\s+/g, " ").trim();
+
+// ARIA attributes of a tree node's element that Chromium's tree passes to the screen
+// reader but the DevTools protocol does not show (aria-valuetext, aria-posinset, aria-setsize).
+async function ariaOf(cdp, n, names) {
+  const { object } = await cdp.send("DOM.resolveNode", { backendNodeId: n.node });
+  const { result } = await cdp.send("Runtime.callFunctionOn", {
+    objectId: object.objectId, returnByValue: true, arguments: [{ value: names }],
+    functionDeclaration: "function (names) { return Object.fromEntries(names.map((a) => [a, this.getAttribute(a)])); }" });
+  return result.value;
+}
+
+async function spokenAlongALesson(browser, url) {
+  const { context, page, errors } = await openPage(browser, url);
+  await waitForStartMessage(page);
+  const cdp = await context.newCDPSession(page);
+  // The start message: its words are its name, and not read a second time as its text.
+  const message = await inTree(cdp, (tree) => tree.find((n) => n.role === "alertdialog"));
+  const start = await page.evaluate(() => {
+    const dialog = document.querySelector("#lumetra-mirror [role=alertdialog]");
+    if (!dialog) return null;
+    const label = dialog.getAttribute("aria-labelledby") ? document.getElementById(dialog.getAttribute("aria-labelledby")) : null;
+    const texts = [...dialog.querySelectorAll("span")].map((s) => s.textContent);
+    return { labelled: Boolean(label && dialog.contains(label)), unrelated: texts.filter((t) => !label || t !== label.textContent) };
+  });
+  check(message !== null && start !== null && start.labelled && !start.unrelated.includes(message.name),
+        "the start message is read once: its text is its name, not a second text inside it",
+        JSON.stringify({ name: message && message.name, ...start }));
+  await onElement(cdp, "button", "OK", "press");
+  await inTree(cdp, (tree) => !tree.some((n) => n.role === "alertdialog") && tree.some((n) => n.role === "region"));
+
+  // Boxes that take typing are editable for the screen reader, the others read-only.
+  const tree = await readTree(cdp);
+  const boxes = accessibleTable.window.filter((row) => row.role === "text" && "readOnly" in row).map((row) => {
+    const n = named("textbox", row.de)(tree);
+    return { name: row.de, editable: Boolean(n && n.editable), wanted: !row.readOnly };
+  });
+  const wrongBoxes = boxes.filter((b) => b.editable !== b.wanted);
+  check(boxes.length >= 3 && wrongBoxes.length === 0, "boxes that take typing are read as editable, the others as read-only",
+        wrongBoxes.map((b) => `${b.name}: editable ${b.editable}`).join("; "));
+
+  // The display modes say where each stands in their group.
+  const modes = tree.filter((n) => n.role === "radio" && n.name.startsWith("Darstellung "));
+  const places = [];
+  for (const n of modes) places.push(await ariaOf(cdp, n, ["aria-posinset", "aria-setsize"]));
+  check(modes.length === 5 && places.every((p, k) => p["aria-posinset"] === String(k + 1) && p["aria-setsize"] === "5"),
+        "the display modes are read as 1 of 5 to 5 of 5", JSON.stringify(places));
+
+  // A slider reads the far point it sets in dioptres, as the box shows it.
+  await onElement(cdp, "radio", "Refraktion Myopie", "press");
+  await inTree(cdp, named("slider", "Schieberegler für die Fernpunktlage bei Myopie"));
+  await onElement(cdp, "slider", "Schieberegler für die Fernpunktlage bei Myopie", "focus");
+  await inTree(cdp, (t) => t.find((n) => n.focused === true && n.role === "slider"));
+  await page.keyboard.press("ArrowRight");
+  let said = null;
+  const slid = await inTree(cdp, (t) => {
+    const slider = named("slider", "Schieberegler für die Fernpunktlage bei Myopie")(t);
+    const box = named("textbox", "Fernpunktrefraktion AR in dpt")(t);
+    return slider && box && box.value === "-0,50" && { slider, box };
+  }, 10);
+  if (slid) said = (await ariaOf(cdp, slid.slider, ["aria-valuetext"]))["aria-valuetext"];
+  check(slid !== null && said === "-0,50 dpt", "the far point's slider reads its value in dioptres, as the AR box shows it",
+        `one step right of -0,25: ${JSON.stringify(said)}`);
+
+  // The picture's menu: each entry lit by the arrow keys has the focus, with its keys and
+  // its check state.
+  let menu = null;
+  for (let attempt = 0; attempt < 3 && !menu; attempt++) {
+    await page.keyboard.press("Shift+F10");
+    menu = await inTree(cdp, (t) => t.find((n) => n.role === "menu"), 4);
+  }
+  let downs = 0;
+  for (const [presses, role, name, keys, checked] of [
+    [1, "menuitem", "Fenster kopieren", "Control+Shift+C"],
+    [2, "menuitem", "Bild speichern …", "Control+S"],
+    [5, "menuitemcheckbox", "Abbildung mit Bildunterschrift", undefined, "false"],
+    [6, "menuitem", "Drucken …", "Control+P"],
+  ]) {
+    for (; downs < presses; downs++) await page.keyboard.press("ArrowDown", { delay: 40 });
+    const lit = await inTree(cdp, (t) => t.find((n) => n.focused === true && n.role === role && n.name === name), 8);
+    const onPage = await page.evaluate(() => document.activeElement.getAttribute("aria-label"));
+    check(menu !== null && lit !== null && lit.keyshortcuts === keys && lit.checked === checked && onPage === name,
+          `the picture's menu, ${presses} × Down: "${name}" has the focus, read as ${role}${keys ? " with " + keys : ""}${checked ? ", checked " + checked : ""}`,
+          lit ? `keys ${lit.keyshortcuts}, checked ${lit.checked}; page's focus on ${onPage}`
+              : `focused: ${(await readTree(cdp)).filter((n) => n.focused === true).map((n) => `${n.role} ${n.name}`).join(", ")}`);
+  }
+  await page.keyboard.press("Escape");
+  await inTree(cdp, (t) => !t.some((n) => n.role === "menu") && t);
+
+  // F1 in the exercises window opens the program's help, not the browser's, and the
+  // help is a text read line by line, its formulas as text.
+  await page.keyboard.press("F9");
+  await inTree(cdp, (t) => t.find((n) => n.focused === true && n.role === "textbox" && n.name === "S' in dpt"));
+  await page.evaluate(() => {
+    window.lumetraF1 = [];
+    window.addEventListener("keydown", (e) => { if (e.key === "F1") window.lumetraF1.push(e.defaultPrevented); });
+  });
+  await page.keyboard.press("F1");
+  const help = await inTree(cdp, (t) => t.find((n) => n.focused === true && n.name === "Hilfetext"));
+  const lines = help ? (await readTree(cdp)).filter((n) => n.role === "StaticText" && n.name.length > 0) : [];
+  const browsersHelp = await page.evaluate(() => window.lumetraF1.some((prevented) => !prevented));
+  check(help !== null && !browsersHelp, "F1 in the exercises window opens the program's help, and never the browser's",
+        `help ${help ? help.role : "not open"}; F1 left to the browser: ${browsersHelp}`);
+  check(help !== null && help.role === "document" && lines.some((n) => n.name.includes("AP = AR − ΔAmax"))
+        && lines.filter((n) => n.name.length > 40).length >= 20,
+        "the help is a document of its whole text, line by line, its formulas as text (AP = AR − ΔAmax)",
+        help ? `${help.role}, ${lines.length} lines of text` : "no help");
+  check(errors.length === 0, "no uncaught error along the lesson's menu, slider and help", errors.join(" | "));
+  await context.close();
+
+  // The exercises, step by step, each step's words said once.
+  const opened = await openAt(browser, linkTo(url, { taskSet: 4711 }));
+  const ex = await opened.context.newCDPSession(opened.page);
+  await listenToLiveRegion(opened.page);
+  await opened.page.keyboard.press("F9");
+  const box = await inTree(ex, (t) => t.find((n) => n.focused === true && n.role === "textbox" && n.name === "S' in dpt"));
+  const wrong = await heardAfter(opened.page, async () => {
+    await opened.page.keyboard.type("1,98", { delay: 50 });
+    await opened.page.keyboard.press("Enter");
+  });
+  const feedback = (await readTree(ex)).find((n) => n.role === "StaticText" && n.name.startsWith("Nicht richtig."));
+  check(box !== null && wrong.length === 1 && feedback && spaced(wrong[0]) === spaced(feedback.name),
+        "a wrong answer: its feedback with the hint is said once", JSON.stringify(wrong));
+  const solution = await heardAfter(opened.page, () => onElement(ex, "button", "Lösung zeigen", "press"));
+  const shown = await inTree(ex, (t) => t.find((n) => n.role === "textbox" && n.name === "Lösung" && String(n.value || "").includes("S' =")));
+  check(shown !== null && solution.length === 1 && spaced(solution[0]) === spaced(shown.value),
+        "Lösung zeigen: the whole solution is said once", JSON.stringify(solution));
+  const next = await heardAfter(opened.page, () => onElement(ex, "button", "Weiter", "press"));
+  const question = await inTree(ex, (t) => t.find((n) => n.focused === true && n.role === "textbox" && n.description));
+  check(next.length === 1 && spaced(next[0]).startsWith("Aufgabe 2 von 10:") && question
+        && spaced(next[0]).endsWith(spaced(question.description)),
+        "Weiter: the new task's number and question are said once", JSON.stringify(next));
+  const summary = await heardAfter(opened.page, () => onElement(ex, "button", "Übersicht", "press"));
+  check(summary.length === 1 && summary[0].startsWith("Übersicht über Aufgabenblatt 4711.") && summary[0].includes("Richtig gelöst: 0 von 10"),
+        "the overview: its summary is said once", JSON.stringify(summary));
+
+  // The overview's list: every row, with its place, and one move of the focus a row.
+  const list = await inTree(ex, (t) => {
+    const rows = t.filter((n) => n.role === "option");
+    return rows.length > 0 && rows.some((n) => n.focused === true) && rows;
+  });
+  const counted = [];
+  for (const n of list || []) counted.push(await ariaOf(ex, n, ["aria-posinset", "aria-setsize"]));
+  check(list !== null && list.length === 10 && counted.every((p, k) => p["aria-posinset"] === String(k + 1) && p["aria-setsize"] === "10"),
+        "the overview's list is read whole: ten rows, each with its place of ten",
+        `${(list || []).length} rows: ${counted.map((p) => `${p["aria-posinset"]}/${p["aria-setsize"]}`).join(" ")}`);
+  await opened.page.evaluate(() => {
+    window.lumetraMoves = [];
+    document.addEventListener("focusin", (e) => window.lumetraMoves.push(e.target.getAttribute("aria-label")), true);
+    document.addEventListener("focusout", (e) => { if (!e.relatedTarget) window.lumetraMoves.push(null); }, true);
+  });
+  // The row of the task shown (the second) has the focus first.
+  const first = (list || []).findIndex((n) => n.focused === true) + 1;
+  for (let row = first + 1; row <= first + 3; row++) {
+    await opened.page.evaluate(() => { window.lumetraMoves = []; });
+    await opened.page.keyboard.press("ArrowDown");
+    const on = await inTree(ex, (t) => t.find((n) => n.focused === true && n.role === "option" && n.name.startsWith(`Aufgabe ${row}:`)), 8);
+    await opened.page.waitForTimeout(500); // a second move of the focus would come by now
+    const moves = await opened.page.evaluate(() => window.lumetraMoves.slice());
+    check(on !== null && moves.length === 1 && moves[0] === on.name,
+          `Down in the overview: the focus moves once, to row ${row}, and is never lost to the page`, JSON.stringify(moves));
+  }
+  check(opened.errors.length === 0, "no uncaught error along the exercises read out", opened.errors.join(" | "));
+  await opened.context.close();
 }
 
 // A tablet: a tap is a click, and the myopia slider follows a finger. Its browser lets
@@ -2053,14 +2249,14 @@ async function main() {
     return;
   }
   // LUMETRA_WEB_ONLY=touch (or =screen-reader, =links, =failures, =outside-words, =platform) runs only that
-  // part, for work on it.
+  // part, for work on it; =spoken only the words along a lesson of the screen-reader part.
   if (process.env.LUMETRA_WEB_ONLY === "failures") {
     await programFailure(url);
     server.close();
     await serverFaults();
     return;
   }
-  if (["touch", "screen-reader", "links", "outside-words", "platform"].includes(process.env.LUMETRA_WEB_ONLY)) {
+  if (["touch", "screen-reader", "spoken", "links", "outside-words", "platform"].includes(process.env.LUMETRA_WEB_ONLY)) {
     const browser = await launch();
     if (process.env.LUMETRA_WEB_ONLY === "platform") {
       await platform(browser, url);
@@ -2069,6 +2265,8 @@ async function main() {
       await touch(browser, url, decode(fs.readFileSync(path.join(referenceDir, "start.png"))));
     else if (process.env.LUMETRA_WEB_ONLY === "links")
       await linksInEveryMode(browser, url);
+    else if (process.env.LUMETRA_WEB_ONLY === "spoken")
+      await spokenAlongALesson(browser, url);
     else if (process.env.LUMETRA_WEB_ONLY === "outside-words")
       for (const language of ["de", "en"])
         await outsideWordsAsText(browser, url, language);
