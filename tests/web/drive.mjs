@@ -533,7 +533,8 @@ async function throughScreenReader(browser, url) {
   check(errors.length === 0 && opened.errors.length === 0, "no uncaught error through the screen reader's elements",
         errors.concat(opened.errors).join(" | "));
   await opened.context.close();
-  await spokenAlongALesson(browser, url);
+  for (const language of ["de", "en"])
+    await spokenAlongALesson(browser, url, language);
 }
 
 // ---- What a screen reader says along a lesson in the page: each step's words once,
@@ -577,8 +578,38 @@ async function ariaOf(cdp, n, names) {
   return result.value;
 }
 
-async function spokenAlongALesson(browser, url) {
-  const { context, page, errors } = await openPage(browser, url);
+// The program's words along the lesson, in both languages.
+const lessonWords = {
+  de: { myopia: "Refraktion Myopie", slider: "Schieberegler für die Fernpunktlage bei Myopie",
+        ar: "Fernpunktrefraktion AR in dpt", steps: ["-0,25", "-0,50"], unit: "dpt", display: "Darstellung ",
+        menu: [[1, "menuitem", "Fenster kopieren", "Control+Shift+C"], [2, "menuitem", "Bild speichern …", "Control+S"],
+               [5, "menuitemcheckbox", "Abbildung mit Bildunterschrift", undefined, "false"], [6, "menuitem", "Drucken …", "Control+P"]],
+        help: "Hilfetext", answerBox: "S' in dpt", wrongAnswer: "1,98", wrong: "Nicht richtig.", solution: "Lösung",
+        showSolution: "Lösung zeigen", next: "Weiter", secondTask: "Aufgabe 2 von 10:", overview: "Übersicht",
+        summary: "Übersicht über Aufgabenblatt 4711.", count: "Richtig gelöst: 0 von 10", row: "Aufgabe" },
+  en: { myopia: "Refraction myopia", slider: "Slider for the far-point position in myopia",
+        ar: "Ocular refraction AR in dioptres", steps: ["-0.25", "-0.50"], unit: "dioptres", display: "Display ",
+        menu: [[1, "menuitem", "Copy window", "Control+Shift+C"], [2, "menuitem", "Save picture …", "Control+S"],
+               [5, "menuitemcheckbox", "Figure with caption", undefined, "false"], [6, "menuitem", "Print …", "Control+P"]],
+        help: "Help text", answerBox: "S' in D", wrongAnswer: "1.98", wrong: "Not right.", solution: "Solution",
+        showSolution: "Show solution", next: "Next", secondTask: "Task 2 of 10:", overview: "Summary",
+        summary: "Summary of task set 4711.", count: "Solved: 0 of 10", row: "Task" },
+};
+
+// A page of the program in `language`, as the browser's language chooses it.
+async function openIn(browser, url, language) {
+  const context = await browser.newContext({ viewport: { width: 1700, height: 960 }, acceptDownloads: true,
+                                             locale: language === "de" ? "de-DE" : "en-GB" });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(String(e)));
+  await page.goto(url);
+  return { context, page, errors };
+}
+
+async function spokenAlongALesson(browser, url, language) {
+  const w = lessonWords[language];
+  const { context, page, errors } = await openIn(browser, url, language);
   await waitForStartMessage(page);
   const cdp = await context.newCDPSession(page);
   // The start message: its words are its name, and not read a second time as its text.
@@ -591,7 +622,7 @@ async function spokenAlongALesson(browser, url) {
     return { labelled: Boolean(label && dialog.contains(label)), unrelated: texts.filter((t) => !label || t !== label.textContent) };
   });
   check(message !== null && start !== null && start.labelled && !start.unrelated.includes(message.name),
-        "the start message is read once: its text is its name, not a second text inside it",
+        `the start message is read once: its text is its name, not a second text inside it (${language})`,
         JSON.stringify({ name: message && message.name, ...start }));
   await onElement(cdp, "button", "OK", "press");
   await inTree(cdp, (tree) => !tree.some((n) => n.role === "alertdialog") && tree.some((n) => n.role === "region"));
@@ -599,35 +630,35 @@ async function spokenAlongALesson(browser, url) {
   // Boxes that take typing are editable for the screen reader, the others read-only.
   const tree = await readTree(cdp);
   const boxes = accessibleTable.window.filter((row) => row.role === "text" && "readOnly" in row).map((row) => {
-    const n = named("textbox", row.de)(tree);
-    return { name: row.de, editable: Boolean(n && n.editable), wanted: !row.readOnly };
+    const n = named("textbox", row[language])(tree);
+    return { name: row[language], editable: Boolean(n && n.editable), wanted: !row.readOnly };
   });
   const wrongBoxes = boxes.filter((b) => b.editable !== b.wanted);
-  check(boxes.length >= 3 && wrongBoxes.length === 0, "boxes that take typing are read as editable, the others as read-only",
+  check(boxes.length >= 3 && wrongBoxes.length === 0, `boxes that take typing are read as editable, the others as read-only (${language})`,
         wrongBoxes.map((b) => `${b.name}: editable ${b.editable}`).join("; "));
 
   // The display modes say where each stands in their group.
-  const modes = tree.filter((n) => n.role === "radio" && n.name.startsWith("Darstellung "));
+  const modes = tree.filter((n) => n.role === "radio" && n.name.startsWith(w.display));
   const places = [];
   for (const n of modes) places.push(await ariaOf(cdp, n, ["aria-posinset", "aria-setsize"]));
   check(modes.length === 5 && places.every((p, k) => p["aria-posinset"] === String(k + 1) && p["aria-setsize"] === "5"),
-        "the display modes are read as 1 of 5 to 5 of 5", JSON.stringify(places));
+        `the display modes are read as 1 of 5 to 5 of 5 (${language})`, JSON.stringify(places));
 
   // A slider reads the far point it sets in dioptres, as the box shows it.
-  await onElement(cdp, "radio", "Refraktion Myopie", "press");
-  await inTree(cdp, named("slider", "Schieberegler für die Fernpunktlage bei Myopie"));
-  await onElement(cdp, "slider", "Schieberegler für die Fernpunktlage bei Myopie", "focus");
+  await onElement(cdp, "radio", w.myopia, "press");
+  await inTree(cdp, named("slider", w.slider));
+  await onElement(cdp, "slider", w.slider, "focus");
   await inTree(cdp, (t) => t.find((n) => n.focused === true && n.role === "slider"));
   await page.keyboard.press("ArrowRight");
   let said = null;
   const slid = await inTree(cdp, (t) => {
-    const slider = named("slider", "Schieberegler für die Fernpunktlage bei Myopie")(t);
-    const box = named("textbox", "Fernpunktrefraktion AR in dpt")(t);
-    return slider && box && box.value === "-0,50" && { slider, box };
+    const slider = named("slider", w.slider)(t);
+    const box = named("textbox", w.ar)(t);
+    return slider && box && box.value === w.steps[1] && { slider, box };
   }, 10);
   if (slid) said = (await ariaOf(cdp, slid.slider, ["aria-valuetext"]))["aria-valuetext"];
-  check(slid !== null && said === "-0,50 dpt", "the far point's slider reads its value in dioptres, as the AR box shows it",
-        `one step right of -0,25: ${JSON.stringify(said)}`);
+  check(slid !== null && said === `${w.steps[1]} ${w.unit}`, `the far point's slider reads its value in dioptres, as the AR box shows it (${language})`,
+        `one step right of ${w.steps[0]}: ${JSON.stringify(said)}`);
 
   // The picture's menu: each entry lit by the arrow keys has the focus, with its keys and
   // its check state.
@@ -637,17 +668,12 @@ async function spokenAlongALesson(browser, url) {
     menu = await inTree(cdp, (t) => t.find((n) => n.role === "menu"), 4);
   }
   let downs = 0;
-  for (const [presses, role, name, keys, checked] of [
-    [1, "menuitem", "Fenster kopieren", "Control+Shift+C"],
-    [2, "menuitem", "Bild speichern …", "Control+S"],
-    [5, "menuitemcheckbox", "Abbildung mit Bildunterschrift", undefined, "false"],
-    [6, "menuitem", "Drucken …", "Control+P"],
-  ]) {
+  for (const [presses, role, name, keys, checked] of w.menu) {
     for (; downs < presses; downs++) await page.keyboard.press("ArrowDown", { delay: 40 });
     const lit = await inTree(cdp, (t) => t.find((n) => n.focused === true && n.role === role && n.name === name), 8);
     const onPage = await page.evaluate(() => document.activeElement.getAttribute("aria-label"));
     check(menu !== null && lit !== null && lit.keyshortcuts === keys && lit.checked === checked && onPage === name,
-          `the picture's menu, ${presses} × Down: "${name}" has the focus, read as ${role}${keys ? " with " + keys : ""}${checked ? ", checked " + checked : ""}`,
+          `the picture's menu, ${presses} × Down: "${name}" has the focus, read as ${role}${keys ? " with " + keys : ""}${checked ? ", checked " + checked : ""} (${language})`,
           lit ? `keys ${lit.keyshortcuts}, checked ${lit.checked}; page's focus on ${onPage}`
               : `focused: ${(await readTree(cdp)).filter((n) => n.focused === true).map((n) => `${n.role} ${n.name}`).join(", ")}`);
   }
@@ -657,49 +683,54 @@ async function spokenAlongALesson(browser, url) {
   // F1 in the exercises window opens the program's help, not the browser's, and the
   // help is a text read line by line, its formulas as text.
   await page.keyboard.press("F9");
-  await inTree(cdp, (t) => t.find((n) => n.focused === true && n.role === "textbox" && n.name === "S' in dpt"));
+  await inTree(cdp, (t) => t.find((n) => n.focused === true && n.role === "textbox" && n.name === w.answerBox));
   await page.evaluate(() => {
     window.lumetraF1 = [];
     window.addEventListener("keydown", (e) => { if (e.key === "F1") window.lumetraF1.push(e.defaultPrevented); });
   });
   await page.keyboard.press("F1");
-  const help = await inTree(cdp, (t) => t.find((n) => n.focused === true && n.name === "Hilfetext"));
+  const help = await inTree(cdp, (t) => t.find((n) => n.focused === true && n.name === w.help));
   const lines = help ? (await readTree(cdp)).filter((n) => n.role === "StaticText" && n.name.length > 0) : [];
   const browsersHelp = await page.evaluate(() => window.lumetraF1.some((prevented) => !prevented));
-  check(help !== null && !browsersHelp, "F1 in the exercises window opens the program's help, and never the browser's",
+  check(help !== null && !browsersHelp, `F1 in the exercises window opens the program's help, and never the browser's (${language})`,
         `help ${help ? help.role : "not open"}; F1 left to the browser: ${browsersHelp}`);
   check(help !== null && help.role === "document" && lines.some((n) => n.name.includes("AP = AR − ΔAmax"))
         && lines.filter((n) => n.name.length > 40).length >= 20,
-        "the help is a document of its whole text, line by line, its formulas as text (AP = AR − ΔAmax)",
+        `the help is a document of its whole text, line by line, its formulas as text (AP = AR − ΔAmax) (${language})`,
         help ? `${help.role}, ${lines.length} lines of text` : "no help");
-  check(errors.length === 0, "no uncaught error along the lesson's menu, slider and help", errors.join(" | "));
+  check(errors.length === 0, `no uncaught error along the lesson's menu, slider and help (${language})`, errors.join(" | "));
   await context.close();
 
   // The exercises, step by step, each step's words said once.
-  const opened = await openAt(browser, linkTo(url, { taskSet: 4711 }));
+  const opened = await openIn(browser, linkTo(url, { taskSet: 4711 }), language);
+  await waitForStartMessage(opened.page);
+  for (let i = 0; i < 2; i++) {
+    await opened.page.keyboard.press("Enter");
+    await opened.page.waitForTimeout(500);
+  }
   const ex = await opened.context.newCDPSession(opened.page);
   await listenToLiveRegion(opened.page);
   await opened.page.keyboard.press("F9");
-  const box = await inTree(ex, (t) => t.find((n) => n.focused === true && n.role === "textbox" && n.name === "S' in dpt"));
+  const box = await inTree(ex, (t) => t.find((n) => n.focused === true && n.role === "textbox" && n.name === w.answerBox));
   const wrong = await heardAfter(opened.page, async () => {
-    await opened.page.keyboard.type("1,98", { delay: 50 });
+    await opened.page.keyboard.type(w.wrongAnswer, { delay: 50 });
     await opened.page.keyboard.press("Enter");
   });
-  const feedback = (await readTree(ex)).find((n) => n.role === "StaticText" && n.name.startsWith("Nicht richtig."));
+  const feedback = (await readTree(ex)).find((n) => n.role === "StaticText" && n.name.startsWith(w.wrong));
   check(box !== null && wrong.length === 1 && feedback && spaced(wrong[0]) === spaced(feedback.name),
-        "a wrong answer: its feedback with the hint is said once", JSON.stringify(wrong));
-  const solution = await heardAfter(opened.page, () => onElement(ex, "button", "Lösung zeigen", "press"));
-  const shown = await inTree(ex, (t) => t.find((n) => n.role === "textbox" && n.name === "Lösung" && String(n.value || "").includes("S' =")));
+        `a wrong answer: its feedback with the hint is said once (${language})`, JSON.stringify(wrong));
+  const solution = await heardAfter(opened.page, () => onElement(ex, "button", w.showSolution, "press"));
+  const shown = await inTree(ex, (t) => t.find((n) => n.role === "textbox" && n.name === w.solution && String(n.value || "").includes("S' =")));
   check(shown !== null && solution.length === 1 && spaced(solution[0]) === spaced(shown.value),
-        "Lösung zeigen: the whole solution is said once", JSON.stringify(solution));
-  const next = await heardAfter(opened.page, () => onElement(ex, "button", "Weiter", "press"));
+        `Lösung zeigen: the whole solution is said once (${language})`, JSON.stringify(solution));
+  const next = await heardAfter(opened.page, () => onElement(ex, "button", w.next, "press"));
   const question = await inTree(ex, (t) => t.find((n) => n.focused === true && n.role === "textbox" && n.description));
-  check(next.length === 1 && spaced(next[0]).startsWith("Aufgabe 2 von 10:") && question
+  check(next.length === 1 && spaced(next[0]).startsWith(w.secondTask) && question
         && spaced(next[0]).endsWith(spaced(question.description)),
-        "Weiter: the new task's number and question are said once", JSON.stringify(next));
-  const summary = await heardAfter(opened.page, () => onElement(ex, "button", "Übersicht", "press"));
-  check(summary.length === 1 && summary[0].startsWith("Übersicht über Aufgabenblatt 4711.") && summary[0].includes("Richtig gelöst: 0 von 10"),
-        "the overview: its summary is said once", JSON.stringify(summary));
+        `Weiter: the new task's number and question are said once (${language})`, JSON.stringify(next));
+  const summary = await heardAfter(opened.page, () => onElement(ex, "button", w.overview, "press"));
+  check(summary.length === 1 && summary[0].startsWith(w.summary) && summary[0].includes(w.count),
+        `the overview: its summary is said once (${language})`, JSON.stringify(summary));
 
   // The overview's list: every row, with its place, and one move of the focus a row.
   const list = await inTree(ex, (t) => {
@@ -709,7 +740,7 @@ async function spokenAlongALesson(browser, url) {
   const counted = [];
   for (const n of list || []) counted.push(await ariaOf(ex, n, ["aria-posinset", "aria-setsize"]));
   check(list !== null && list.length === 10 && counted.every((p, k) => p["aria-posinset"] === String(k + 1) && p["aria-setsize"] === "10"),
-        "the overview's list is read whole: ten rows, each with its place of ten",
+        `the overview's list is read whole: ten rows, each with its place of ten (${language})`,
         `${(list || []).length} rows: ${counted.map((p) => `${p["aria-posinset"]}/${p["aria-setsize"]}`).join(" ")}`);
   await opened.page.evaluate(() => {
     window.lumetraMoves = [];
@@ -721,13 +752,13 @@ async function spokenAlongALesson(browser, url) {
   for (let row = first + 1; row <= first + 3; row++) {
     await opened.page.evaluate(() => { window.lumetraMoves = []; });
     await opened.page.keyboard.press("ArrowDown");
-    const on = await inTree(ex, (t) => t.find((n) => n.focused === true && n.role === "option" && n.name.startsWith(`Aufgabe ${row}:`)), 8);
+    const on = await inTree(ex, (t) => t.find((n) => n.focused === true && n.role === "option" && n.name.startsWith(`${w.row} ${row}:`)), 8);
     await opened.page.waitForTimeout(500); // a second move of the focus would come by now
     const moves = await opened.page.evaluate(() => window.lumetraMoves.slice());
     check(on !== null && moves.length === 1 && moves[0] === on.name,
-          `Down in the overview: the focus moves once, to row ${row}, and is never lost to the page`, JSON.stringify(moves));
+          `Down in the overview: the focus moves once, to row ${row}, and is never lost to the page (${language})`, JSON.stringify(moves));
   }
-  check(opened.errors.length === 0, "no uncaught error along the exercises read out", opened.errors.join(" | "));
+  check(opened.errors.length === 0, `no uncaught error along the exercises read out (${language})`, opened.errors.join(" | "));
   await opened.context.close();
 }
 
@@ -2266,7 +2297,8 @@ async function main() {
     else if (process.env.LUMETRA_WEB_ONLY === "links")
       await linksInEveryMode(browser, url);
     else if (process.env.LUMETRA_WEB_ONLY === "spoken")
-      await spokenAlongALesson(browser, url);
+      for (const language of ["de", "en"])
+        await spokenAlongALesson(browser, url, language);
     else if (process.env.LUMETRA_WEB_ONLY === "outside-words")
       for (const language of ["de", "en"])
         await outsideWordsAsText(browser, url, language);
