@@ -582,6 +582,8 @@ async function ariaOf(cdp, n, names) {
 const lessonWords = {
   de: { myopia: "Refraktion Myopie", slider: "Schieberegler für die Fernpunktlage bei Myopie",
         ar: "Fernpunktrefraktion AR in dpt", steps: ["-0,25", "-0,50"], unit: "dpt", display: "Darstellung ",
+        ranges: "Darstellung Didi-Gebiete (Bereiche deutlichen Sehens)", amplitudeSlider: "Schieberegler für die Akkommodationsbreite ΔAmax",
+        amplitude: "Akkommodationsbreite ΔAmax in dpt",
         menu: [[1, "menuitem", "Fenster kopieren", "Control+Shift+C"], [2, "menuitem", "Bild speichern …", "Control+S"],
                [5, "menuitemcheckbox", "Abbildung mit Bildunterschrift", undefined, "false"], [6, "menuitem", "Drucken …", "Control+P"]],
         help: "Hilfetext", answerBox: "S' in dpt", wrongAnswer: "1,98", wrong: "Nicht richtig.", solution: "Lösung",
@@ -589,6 +591,8 @@ const lessonWords = {
         summary: "Übersicht über Aufgabenblatt 4711.", count: "Richtig gelöst: 0 von 10", row: "Aufgabe" },
   en: { myopia: "Refraction myopia", slider: "Slider for the far-point position in myopia",
         ar: "Ocular refraction AR in dioptres", steps: ["-0.25", "-0.50"], unit: "dioptres", display: "Display ",
+        ranges: "Display ranges of clear vision", amplitudeSlider: "Slider for the amplitude of accommodation ΔAmax",
+        amplitude: "Amplitude of accommodation ΔAmax in dioptres",
         menu: [[1, "menuitem", "Copy window", "Control+Shift+C"], [2, "menuitem", "Save picture …", "Control+S"],
                [5, "menuitemcheckbox", "Figure with caption", undefined, "false"], [6, "menuitem", "Print …", "Control+P"]],
         help: "Help text", answerBox: "S' in D", wrongAnswer: "1.98", wrong: "Not right.", solution: "Solution",
@@ -659,6 +663,20 @@ async function spokenAlongALesson(browser, url, language) {
   if (slid) said = (await ariaOf(cdp, slid.slider, ["aria-valuetext"]))["aria-valuetext"];
   check(slid !== null && said === `${w.steps[1]} ${w.unit}`, `the far point's slider reads its value in dioptres, as the AR box shows it (${language})`,
         `one step right of ${w.steps[0]}: ${JSON.stringify(said)}`);
+  // The amplitude of accommodation's slider, in the ranges display, says ΔAmax in dioptres.
+  await onElement(cdp, "radio", w.ranges, "press");
+  const before = await inTree(cdp, (t) => named("slider", w.amplitudeSlider)(t) && named("textbox", w.amplitude)(t));
+  await onElement(cdp, "slider", w.amplitudeSlider, "focus");
+  await inTree(cdp, (t) => t.find((n) => n.focused === true && n.role === "slider"));
+  await page.keyboard.press("ArrowRight");
+  const amplitude = await inTree(cdp, (t) => {
+    const box = named("textbox", w.amplitude)(t);
+    return box && before && box.value !== before.value && { slider: named("slider", w.amplitudeSlider)(t), box };
+  }, 10);
+  const amplitudeSaid = amplitude ? (await ariaOf(cdp, amplitude.slider, ["aria-valuetext"]))["aria-valuetext"] : null;
+  check(amplitude !== null && amplitudeSaid === `ΔAmax ${amplitude.box.value} ${w.unit}`,
+        `the slider of the amplitude of accommodation reads ΔAmax in dioptres, as its box shows it (${language})`,
+        `box ${amplitude && amplitude.box.value}, slider ${JSON.stringify(amplitudeSaid)}`);
 
   // The picture's menu: each entry lit by the arrow keys has the focus, with its keys and
   // its check state.
