@@ -1340,8 +1340,9 @@ void TestClassroom::tabOrder()
             break;
     }
     // Hidden controls (the hyperopia slider, the boxes of the far-point
-    // distances, the accommodation panels) are passed over.
-    QCOMPARE(visited, (QStringList{"rb_ohneStrahl", "rb_FPstrahl", "rb_APstrahl", "rb_Korr", "rb_Didi", "tb_R_Myo",
+    // distances, the accommodation panels) are passed over; the display modes
+    // come in the order they stand on the screen, left to right.
+    QCOMPARE(visited, (QStringList{"rb_ohneStrahl", "rb_APstrahl", "rb_FPstrahl", "rb_Korr", "rb_Didi", "tb_R_Myo",
                                    "rb_Myo", "rb_Hyp", "ed_ar_dpt", "rb_emm", "ed_f_", "ed_D", "ed_S_", "ed_e"}));
 }
 

@@ -647,6 +647,16 @@ async function spokenAlongALesson(browser, url, language) {
   for (const n of modes) places.push(await ariaOf(cdp, n, ["aria-posinset", "aria-setsize"]));
   check(modes.length === 5 && places.every((p, k) => p["aria-posinset"] === String(k + 1) && p["aria-setsize"] === "5"),
         `the display modes are read as 1 of 5 to 5 of 5 (${language})`, JSON.stringify(places));
+  // Tab walks them in the order they stand on the screen, left to right, as the tree has them.
+  await onElement(cdp, "radio", modes[0].name, "focus");
+  const walked = [];
+  for (const mode of modes) {
+    if (walked.length) await page.keyboard.press("Tab");
+    const on = await inTree(cdp, (t) => t.find((n) => n.focused === true && n.role === "radio" && n.name === mode.name), 5);
+    walked.push(on ? on.name : (await readTree(cdp)).filter((n) => n.focused === true).map((n) => n.name).join());
+  }
+  check(walked.join(" | ") === modes.map((n) => n.name).join(" | "),
+        `Tab walks the display modes in the order they stand on the screen (${language})`, walked.join(" | "));
 
   // A slider reads the far point it sets in dioptres, as the box shows it.
   await onElement(cdp, "radio", w.myopia, "press");
