@@ -31,4 +31,8 @@ void AnnounceInPage(QWidget *shown);
 void SetSpokenValue(QWidget *control, std::function<QString()> spoken);
 QString SpokenValue(const QWidget *control);
 
+// A control that another lies over on the screen (TControl::SetCovered): left out of
+// what a screen reader finds.
+bool CoveredOnScreen(const QWidget *control);
+
 } // namespace toolkit

@@ -188,6 +188,8 @@ void describe(QAccessibleInterface *i, bool topLevel, int depth, QJsonArray &int
     const QString role = roleInPage(i, topLevel);
     if (role == QLatin1String("-"))
         return;
+    if (const auto *widget = qobject_cast<const QWidget *>(i->object()); widget && CoveredOnScreen(widget))
+        return;
     QJsonArray children;
     for (int k = 0; k < i->childCount(); ++k)
         describe(i->child(k), false, depth + 1, children, i->role() == QAccessible::List);

@@ -77,6 +77,9 @@ public:
     void SetFocus();
     bool Focused() const;
     void SetTabStop(bool stop);
+    // A control that another lies over on the screen (a panel shown over it): the
+    // keyboard passes over it and screen readers do not find it, until uncovered.
+    void SetCovered(bool covered);
 
     QWidget *widget() const { return widget_; }
     // The widget that children of this control are placed in.

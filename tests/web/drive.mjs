@@ -687,6 +687,11 @@ async function spokenAlongALesson(browser, url, language) {
   check(amplitude !== null && amplitudeSaid === `ΔAmax ${amplitude.box.value} ${w.unit}`,
         `the slider of the amplitude of accommodation reads ΔAmax in dioptres, as its box shows it (${language})`,
         `box ${amplitude && amplitude.box.value}, slider ${JSON.stringify(amplitudeSaid)}`);
+  // What the prescription lies over there is not found by the screen reader.
+  const underPanel = (await readTree(cdp)).filter((n) => (n.role === "radio" && n.name === w.myopia) || (n.role === "textbox" && n.name === w.ar));
+  check(amplitude !== null && underPanel.length === 0,
+        `in the ranges display the covered refraction buttons and AR box are not read (${language})`,
+        underPanel.map((n) => `${n.role} ${n.name}`).join("; "));
 
   // The picture's menu: each entry lit by the arrow keys has the focus, with its keys and
   // its check state.
