@@ -727,6 +727,22 @@ async function spokenAlongALesson(browser, url, language) {
   const browsersHelp = await page.evaluate(() => window.lumetraF1.some((prevented) => !prevented));
   check(help !== null && !browsersHelp, `F1 in the exercises window opens the program's help, and never the browser's (${language})`,
         `help ${help ? help.role : "not open"}; F1 left to the browser: ${browsersHelp}`);
+  // The menu keys there never open the browser's own menu.
+  await page.keyboard.press("Escape");
+  await inTree(cdp, (t) => t.find((n) => n.focused === true && n.role === "textbox" && n.name === w.answerBox));
+  await page.evaluate(() => {
+    window.lumetraMenuKeys = [];
+    window.addEventListener("keydown", (e) => { if (e.key === "F10") window.lumetraMenuKeys.push(e.defaultPrevented); });
+  });
+  await page.keyboard.press("Shift+F10");
+  await onElement(cdp, "textbox", w.answerBox, "focus");
+  // The browser's event for a menu key on the focused element, as a keyboard's menu key sends it.
+  const browsersMenu = await page.evaluate(() => document.activeElement.dispatchEvent(new MouseEvent("contextmenu", { bubbles: true, cancelable: true })));
+  const menuKeys = await page.evaluate(() => window.lumetraMenuKeys);
+  const stillAnswering = await inTree(cdp, (t) => t.find((n) => n.role === "textbox" && n.name === w.answerBox), 5);
+  check(menuKeys.length === 1 && menuKeys[0] && !browsersMenu && stillAnswering !== null && errors.length === 0,
+        `Shift+F10 and a menu key in the exercises window never open the browser's menu, and the page goes on (${language})`,
+        `Shift+F10 left to the browser: ${!menuKeys[0]}; its menu event let through: ${browsersMenu}; ${errors.join(" | ")}`);
   check(help !== null && help.role === "document" && lines.some((n) => n.name.includes("AP = AR − ΔAmax"))
         && lines.filter((n) => n.name.length > 40).length >= 20,
         `the help is a document of its whole text, line by line, its formulas as text (AP = AR − ΔAmax) (${language})`,
