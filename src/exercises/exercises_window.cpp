@@ -421,9 +421,9 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
         // After the last task, the overview.
         if (current_ + 1 < int(tasks_.size())) {
             GoToTask(current_ + 1);
-            // The new task read out: its number and kind, then its question.
+            // The new task's number and kind read out; its question is the description
+            // of the answer box, which has the focus.
             announce(progress_);
-            announce(question_);
         } else {
             ShowSummary();
         }

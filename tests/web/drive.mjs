@@ -618,16 +618,17 @@ async function spokenAlongALesson(browser, url, language) {
   const cdp = await context.newCDPSession(page);
   // The start message: its words are its name, and not read a second time as its text.
   const message = await inTree(cdp, (tree) => tree.find((n) => n.role === "alertdialog"));
-  const start = await page.evaluate(() => {
-    const dialog = document.querySelector("#lumetra-mirror [role=alertdialog]");
-    if (!dialog) return null;
-    const label = dialog.getAttribute("aria-labelledby") ? document.getElementById(dialog.getAttribute("aria-labelledby")) : null;
-    const texts = [...dialog.querySelectorAll("span")].map((s) => s.textContent);
-    return { labelled: Boolean(label && dialog.contains(label)), unrelated: texts.filter((t) => !label || t !== label.textContent) };
-  });
-  check(message !== null && start !== null && start.labelled && !start.unrelated.includes(message.name),
+  // Its words as a text of the tree inside it: the screen reader would say them again.
+  const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+  const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+  const inside = [];
+  const walk = (n) => { for (const id of n.childIds || []) { const c = byId.get(id); if (c) { if (!c.ignored) inside.push(c); walk(c); } } };
+  const dialog = nodes.find((n) => !n.ignored && n.role && n.role.value === "alertdialog");
+  if (dialog) walk(dialog);
+  const again = inside.filter((n) => n.name && message && n.name.value === message.name && n.role.value !== "button");
+  check(message !== null && message.name.length > 0 && again.length === 0,
         `the start message is read once: its text is its name, not a second text inside it (${language})`,
-        JSON.stringify({ name: message && message.name, ...start }));
+        `${message && message.name}; again as ${again.map((n) => n.role.value).join(", ")}`);
   await onElement(cdp, "button", "OK", "press");
   await inTree(cdp, (tree) => !tree.some((n) => n.role === "alertdialog") && tree.some((n) => n.role === "region"));
 
@@ -773,10 +774,13 @@ async function spokenAlongALesson(browser, url, language) {
   check(shown !== null && solution.length === 1 && spaced(solution[0]) === spaced(shown.value),
         `Lösung zeigen: the whole solution is said once (${language})`, JSON.stringify(solution));
   const next = await heardAfter(opened.page, () => onElement(ex, "button", w.next, "press"));
-  const question = await inTree(ex, (t) => t.find((n) => n.focused === true && n.role === "textbox" && n.description));
+  // Its question is the description of the answer box, which has the focus and is read so.
+  const question = await inTree(ex, (t) => t.find((n) => n.focused === true && n.role === "textbox" && n.description
+                                                   && box && n.description !== box.description));
   check(next.length === 1 && spaced(next[0]).startsWith(w.secondTask) && question
-        && spaced(next[0]).endsWith(spaced(question.description)),
-        `Weiter: the new task's number and question are said once (${language})`, JSON.stringify(next));
+        && !spaced(next[0]).includes(spaced(question.description)),
+        `Weiter: the new task's number is said once, its question with the answer box that has the focus (${language})`,
+        `${JSON.stringify(next)}; the box: ${question && question.description}`);
   const summary = await heardAfter(opened.page, () => onElement(ex, "button", w.overview, "press"));
   check(summary.length === 1 && summary[0].startsWith(w.summary) && summary[0].includes(w.count),
         `the overview: its summary is said once (${language})`, JSON.stringify(summary));
