@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What Orca says along a task in the page: serves the built page (build-web), starts a
 # virtual display with a window manager, a D-Bus session with AT-SPI, Orca with its debug
-# log and Chromium with its accessibility on, types the keys of a task with xdotool, each
-# after the page or Orca has answered the one before, and prints what Orca spoke.
+# log and Chromium with its accessibility on, types the keys of a task with xdotool, with a
+# pause after each, and prints what Orca spoke.
 # A look by hand, not a test: what Orca says, and whether a key comes before the page has
 # answered the one before, varies from run to run (see docs/orca-page.md).
 #
