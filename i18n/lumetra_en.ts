@@ -395,6 +395,14 @@
         <source>Abstand eines eigenen Gegenstands vor dem Auge (0: keiner) in cm</source>
         <translation>Distance of an object of your own in front of the eye (0: none) in cm</translation>
     </message>
+    <message>
+        <source>%1 dpt</source>
+        <translation>%1 dioptres</translation>
+    </message>
+    <message>
+        <source>ΔAmax %1 dpt</source>
+        <translation>ΔAmax %1 dioptres</translation>
+    </message>
 </context>
 <context>
     <name>Case</name>

@@ -197,6 +197,7 @@ private Q_SLOTS:
     void everyControlHasAnAccessibleName();
     void accessibleValuesAndRoles();
     void tabOrder();
+    void tabPassesOverCoveredControls();
     void keyboardAlone();
     void caseDescriptionFromTheMenu();
     void caseDescriptionFollowsTheOpenedCase();
@@ -1340,9 +1341,39 @@ void TestClassroom::tabOrder()
             break;
     }
     // Hidden controls (the hyperopia slider, the boxes of the far-point
-    // distances, the accommodation panels) are passed over.
-    QCOMPARE(visited, (QStringList{"rb_ohneStrahl", "rb_FPstrahl", "rb_APstrahl", "rb_Korr", "rb_Didi", "tb_R_Myo",
+    // distances, the accommodation panels) are passed over; the display modes
+    // come in the order they stand on the screen, left to right.
+    QCOMPARE(visited, (QStringList{"rb_ohneStrahl", "rb_APstrahl", "rb_FPstrahl", "rb_Korr", "rb_Didi", "tb_R_Myo",
                                    "rb_Myo", "rb_Hyp", "ed_ar_dpt", "rb_emm", "ed_f_", "ed_D", "ed_S_", "ed_e"}));
+}
+
+// In the range display the prescription lies over the refraction's buttons and the AR
+// box: Tab passes over them there, and reaches them again once the display ends.
+void TestClassroom::tabPassesOverCoveredControls()
+{
+    Window w;
+    clickRadio(w->rb_Myo);
+    const auto tabbedTo = [&w] {
+        w->rb_ohneStrahl->SetFocus();
+        QSet<QWidget *> visited;
+        for (int i = 0; i < 40; ++i) {
+            visited.insert(QApplication::focusWidget());
+            press(*w, Qt::Key_Tab);
+            if (QApplication::focusWidget() == w->rb_ohneStrahl->widget())
+                break;
+        }
+        return visited;
+    };
+    const QList<TControl *> covered{w->rb_Myo, w->rb_Hyp, w->ed_ar_dpt};
+    clickRadio(w->rb_Didi);
+    QSet<QWidget *> visited = tabbedTo();
+    QVERIFY(visited.contains(w->ed_sph->widget())); // the prescription's boxes are reached
+    for (TControl *c : covered)
+        QVERIFY2(!visited.contains(c->widget()), qPrintable(c->Name));
+    clickRadio(w->rb_Korr);
+    visited = tabbedTo();
+    for (TControl *c : covered)
+        QVERIFY2(visited.contains(c->widget()), qPrintable(c->Name));
 }
 
 // Everything by keys alone: a refraction, a typed far point, the vertex

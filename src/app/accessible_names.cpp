@@ -152,6 +152,16 @@ void nameControlsForAssistiveTechnology(TFormDidi &form)
     for (int i = 0; i < form.PageControl_akkogebiete->PageCount(); ++i)
         bar->setAccessibleTabName(i, form.PageControl_akkogebiete->Pages(i)->AccessibleName());
 
+    // The sliders read the values they set, as their boxes show them.
+    form.tb_R_Myo->SetSpokenValue([&form] {
+        return QCoreApplication::translate("AccessibleName", "%1 dpt").arg(form.ed_ar_dpt->Text());
+    });
+    form.tb_R_Hyp->SetSpokenValue([&form] {
+        return QCoreApplication::translate("AccessibleName", "%1 dpt").arg(form.ed_ar_dpt->Text());
+    });
+    form.tb_DAmax->SetSpokenValue([&form] {
+        return QCoreApplication::translate("AccessibleName", "ΔAmax %1 dpt").arg(form.ed_DAmax->Text());
+    });
     form.btn_ok->SetAccessibleDescription(QCoreApplication::translate("AccessibleName", "Taste F5"));
     form.widget()->setAccessibleName(QStringLiteral("Lumetra"));
 }

@@ -216,8 +216,9 @@ void TFormDidi::bindControls()
 
 void TFormDidi::setTabOrder()
 {
+    // The display modes in the order they stand on the screen, left to right.
     const TControl *chain[] = {
-        rb_ohneStrahl, rb_FPstrahl, rb_APstrahl, rb_Korr, rb_Didi,
+        rb_ohneStrahl, rb_APstrahl, rb_FPstrahl, rb_Korr, rb_Didi,
         tb_R_Myo, rb_Myo, rb_Hyp, tb_R_Hyp, ed_ar_dpt, rb_emm,
         ed_sph, ed_cyl, ed_Achse, ed_add, ed_DAmax,
         ed_arM_m, ed_arH_m, ed_f_, ed_arM_cm, ed_arH_cm, ed_D, ed_S_, ed_e,

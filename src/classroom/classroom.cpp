@@ -63,6 +63,7 @@ ClassroomTools::ClassroomTools(TFormDidi &form) : form_(form)
 
     // The keys work from the start; the picture's menu is made when it is first opened.
     const auto ctrl = [](int key) { return QKeySequence(int(Qt::CTRL) | key); };
+    QAction *help = nullptr;
     menuEntries_ = {
         addAction(QT_TRANSLATE_NOOP("Classroom", "Bild kopieren"), {ctrl(Qt::Key_C)}, [this] { CopyPicture(); }),
         addAction(QT_TRANSLATE_NOOP("Classroom", "Fenster kopieren"), {QKeySequence(int(Qt::CTRL | Qt::SHIFT) | Qt::Key_C)},
@@ -91,8 +92,10 @@ ClassroomTools::ClassroomTools(TFormDidi &form) : form_(form)
         addAction(QT_TRANSLATE_NOOP("Classroom", "Verkleinern"), {ctrl(Qt::Key_Minus)}, [this] { form_.ZoomOut(); }),
         addAction(QT_TRANSLATE_NOOP("Classroom", "Ursprüngliche Größe"), {ctrl(Qt::Key_0)}, [this] { form_.ZoomReset(); }),
         nullptr,
-        addAction(QT_TRANSLATE_NOOP("Classroom", "Hilfe"), {QKeySequence(Qt::Key_F1)}, [this] { ShowHelp(); }),
+        help = addAction(QT_TRANSLATE_NOOP("Classroom", "Hilfe"), {QKeySequence(Qt::Key_F1)}, [this] { ShowHelp(); }),
     };
+    // The help comes with F1 in every window of the program, the exercises too.
+    help->setShortcutContext(Qt::ApplicationShortcut);
     // Skipped by the Tab key, the update button has a key of its own.
     addAction(QT_TRANSLATE_NOOP("Classroom", "Anzeige aktualisieren"), {QKeySequence(Qt::Key_F5)},
               [this] { PressUpdateButton(); });

@@ -474,10 +474,14 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     connect(previous_, &QPushButton::clicked, this, [this] { GoToTask(current_ - 1); });
     connect(next_, &QPushButton::clicked, this, [this] {
         // After the last task, the overview.
-        if (current_ + 1 < int(tasks_.size()))
+        if (current_ + 1 < int(tasks_.size())) {
             GoToTask(current_ + 1);
-        else
+            // The new task's number and kind read out; its question is the description
+            // of the answer box, which has the focus.
+            announce(progress_);
+        } else {
             ShowSummary();
+        }
     });
     connect(summary_, &QPushButton::clicked, this, [this] { ShowSummary(); });
     // A row of the overview opens its task; Escape closes the overview (keyPressEvent).
@@ -1251,6 +1255,7 @@ void ExercisesWindow::ShowSummary()
     showView();
     summaryList_->setCurrentRow(current_);
     summaryList_->setFocus();
+    announce(summaryTitle_);
 }
 
 void ExercisesWindow::fillSummary()

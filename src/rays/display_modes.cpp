@@ -122,6 +122,9 @@ void TFormDidi::didi_oberflaeche_an()
     Panel_Verordnung->Show();
     Panel_Verordnung->SetTop(112);
     Panel_Verordnung->SetLeft(200);
+    // The prescription lies over the refraction's buttons and the AR box.
+    for (TControl *covered : std::initializer_list<TControl *>{rb_Myo, rb_Hyp, ed_ar_dpt})
+        covered->SetCovered(true);
     Panel_Didi2->Show();
     Panel_Didi2->SetTop(380);
     // The prescription starts anew, and the range pages with it: the ranges are
@@ -161,6 +164,8 @@ void TFormDidi::didi_oberflaeche_aus()
     lab_Dpt->Show();
     Panel_Didi2->Hide();
     Panel_Verordnung->Hide();
+    for (TControl *covered : std::initializer_list<TControl *>{rb_Myo, rb_Hyp, ed_ar_dpt})
+        covered->SetCovered(false);
     rb_emm->Show();
     lab_pkt_F_->Show();
     lab_F_->Show();

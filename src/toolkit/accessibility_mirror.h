@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+
+#include <functional>
+
 class QWidget;
 
 namespace toolkit {
@@ -19,5 +23,16 @@ void Announce(QWidget *shown);
 
 // The page's part of it (in the page only).
 void AnnounceInPage(QWidget *shown);
+
+// What a screen reader reads as a control's value where the control's own value
+// would say less: a slider reads the value it sets, in the unit of the box beside it
+// ("−2,00 dpt"), not its step. Asked for whenever the value is read; empty where the
+// control's owner gave none.
+void SetSpokenValue(QWidget *control, std::function<QString()> spoken);
+QString SpokenValue(const QWidget *control);
+
+// A control that another lies over on the screen (TControl::SetCovered): left out of
+// what a screen reader finds.
+bool CoveredOnScreen(const QWidget *control);
 
 } // namespace toolkit

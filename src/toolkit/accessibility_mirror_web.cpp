@@ -17,13 +17,16 @@
 #include "toolkit/accessibility_mirror.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QKeyEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
 #include <QPointer>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -147,19 +150,49 @@ QString roleInPage(QAccessibleInterface *i, bool topLevel)
     }
 }
 
-void describe(QAccessibleInterface *i, bool topLevel, int depth, QJsonArray &into)
+// The whole text of a text that is read rather than typed into (the help), where the
+// interface's name only names it.
+QString wholeText(QAccessibleInterface *i)
+{
+    QAccessibleTextInterface *t = i->textInterface();
+    if (!t || i->role() != QAccessible::StaticText || !qobject_cast<QTextEdit *>(i->object()))
+        return QString();
+    QString text = t->text(0, t->characterCount());
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text == i->text(QAccessible::Name) ? QString() : text;
+}
+
+// A menu entry's keys as the page's elements name them (aria-keyshortcuts): "Control+S".
+QString keysInPage(const QAction *action)
+{
+    QStringList keys;
+    for (const QKeySequence &sequence : action->shortcuts())
+        if (!sequence.isEmpty()) {
+            QString key = sequence.toString(QKeySequence::PortableText);
+            key.replace(QStringLiteral("Ctrl+"), QStringLiteral("Control+"));
+            if (key.endsWith(QStringLiteral("++")))
+                key.replace(key.size() - 1, 1, QStringLiteral("Plus"));
+            keys << key;
+        }
+    return keys.join(QLatin1Char(' '));
+}
+
+void describe(QAccessibleInterface *i, bool topLevel, int depth, QJsonArray &into, bool inList = false)
 {
     if (!i || !i->isValid() || depth > kDeepest)
         return;
     const QAccessible::State s = i->state();
-    if (s.invisible)
+    // A list's rows are all read, the ones scrolled out of view too.
+    if (s.invisible && !(inList && i->role() == QAccessible::ListItem))
         return;
     const QString role = roleInPage(i, topLevel);
     if (role == QLatin1String("-"))
         return;
+    if (const auto *widget = qobject_cast<const QWidget *>(i->object()); widget && CoveredOnScreen(widget))
+        return;
     QJsonArray children;
     for (int k = 0; k < i->childCount(); ++k)
-        describe(i->child(k), false, depth + 1, children);
+        describe(i->child(k), false, depth + 1, children, i->role() == QAccessible::List);
     if (role.isEmpty()) { // its children stand in its place
         for (const QJsonValue &c : std::as_const(children))
             into.append(c);
@@ -177,17 +210,35 @@ void describe(QAccessibleInterface *i, bool topLevel, int depth, QJsonArray &int
         n[QStringLiteral("min")] = v->minimumValue().toDouble();
         n[QStringLiteral("max")] = v->maximumValue().toDouble();
         n[QStringLiteral("now")] = v->currentValue().toDouble();
-        if (const QString text = i->text(QAccessible::Value); !text.isEmpty())
+        const auto *widget = qobject_cast<const QWidget *>(i->object());
+        if (const QString spoken = widget ? SpokenValue(widget) : QString(); !spoken.isEmpty())
+            n[QStringLiteral("vt")] = spoken;
+        else if (const QString text = i->text(QAccessible::Value); !text.isEmpty())
             n[QStringLiteral("vt")] = text;
     }
+    if (const QString text = wholeText(i); !text.isEmpty())
+        n[QStringLiteral("t")] = text;
     const QRect r = i->rect();
     n[QStringLiteral("at")] = QJsonArray{r.x(), r.y(), r.width(), r.height()};
     if (s.checkable || i->role() == QAccessible::RadioButton || i->role() == QAccessible::CheckBox)
         n[QStringLiteral("checked")] = bool(s.checked);
     if (i->role() == QAccessible::PageTab || i->role() == QAccessible::ListItem)
         n[QStringLiteral("selected")] = bool(s.selected);
+    bool focused = s.focused;
+    // A menu's entry: its keys, and the focus on the entry that is lit, as the arrow
+    // keys move it.
+    if (const auto *action = qobject_cast<const QAction *>(i->object()); action && i->role() == QAccessible::MenuItem) {
+        if (const QString keys = keysInPage(action); !keys.isEmpty()) {
+            n[QStringLiteral("keys")] = keys;
+            n[QStringLiteral("keysShown")] = action->shortcut().toString(QKeySequence::NativeText);
+        }
+        const QAccessibleInterface *parent = i->parent();
+        const auto *menu = parent ? qobject_cast<const QMenu *>(parent->object()) : nullptr;
+        focused = menu && menu->isVisible() && menu->activeAction() == action;
+        n[QStringLiteral("focusable")] = true;
+    }
     const std::pair<const char *, bool> flags[] = {
-        {"focusable", s.focusable}, {"focused", s.focused},     {"disabled", s.disabled}, {"readonly", s.readOnly},
+        {"focusable", s.focusable}, {"focused", focused},     {"disabled", s.disabled}, {"readonly", s.readOnly},
         {"multiline", s.multiLine}, {"modal", s.modal},         {"popup", s.hasPopup}};
     for (const auto &[flag, on] : flags)
         if (on)
@@ -342,7 +393,12 @@ void AnnounceInPage(QWidget *shown)
     QAccessibleInterface *i = g_flush ? QAccessible::queryAccessibleInterface(shown) : nullptr;
     if (!i)
         return;
-    QString text = i->text(QAccessible::Name);
+    // A box of text (the worked solution) is said whole, not by its name.
+    QString text;
+    if (QAccessibleTextInterface *t = i->role() == QAccessible::EditableText ? i->textInterface() : nullptr)
+        text = t->text(0, t->characterCount());
+    if (text.isEmpty())
+        text = i->text(QAccessible::Name);
     if (text.isEmpty())
         text = i->text(QAccessible::Value);
     if (!text.isEmpty())

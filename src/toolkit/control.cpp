@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "toolkit/accessibility_mirror.h"
 #include "toolkit/control_support.h"
 #include "toolkit/form.h"
 
@@ -139,6 +140,29 @@ bool TControl::Focused() const
 void TControl::SetTabStop(bool stop)
 {
     widget_->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+namespace {
+const char *const kCovered = "toolkitCovered";
+const char *const kUncoveredFocus = "toolkitUncoveredFocus";
+} // namespace
+
+void TControl::SetCovered(bool covered)
+{
+    if (covered == CoveredOnScreen(widget_))
+        return;
+    if (covered) {
+        widget_->setProperty(kUncoveredFocus, int(widget_->focusPolicy()));
+        widget_->setFocusPolicy(Qt::NoFocus);
+    } else {
+        widget_->setFocusPolicy(Qt::FocusPolicy(widget_->property(kUncoveredFocus).toInt()));
+    }
+    widget_->setProperty(kCovered, covered);
+}
+
+bool CoveredOnScreen(const QWidget *control)
+{
+    return control && control->property(kCovered).toBool();
 }
 
 void TControl::SetAccessibleName(const QString &name)

@@ -77,6 +77,9 @@ public:
     void SetFocus();
     bool Focused() const;
     void SetTabStop(bool stop);
+    // A control that another lies over on the screen (a panel shown over it): the
+    // keyboard passes over it and screen readers do not find it, until uncovered.
+    void SetCovered(bool covered);
 
     QWidget *widget() const { return widget_; }
     // The widget that children of this control are placed in.
@@ -237,6 +240,8 @@ public:
     int Max() const;
     void SetMax(int m);
     void SetPageSize(int p);
+    // What a screen reader reads as the position: the value it sets, in its unit.
+    void SetSpokenValue(std::function<QString()> spoken);
     TNotifyEvent OnChange;
 };
 

@@ -1,15 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "toolkit/accessibility_mirror.h"
 #include "toolkit/controls.h"
 
 #include <QSlider>
 #include <algorithm>
+#include <utility>
 
 namespace toolkit {
 
+namespace {
+// A slider that knows what a screen reader is to read as its value.
+class SpokenSlider : public QSlider {
+public:
+    using QSlider::QSlider;
+    std::function<QString()> spoken;
+};
+} // namespace
+
+void SetSpokenValue(QWidget *control, std::function<QString()> spoken)
+{
+    if (auto *slider = dynamic_cast<SpokenSlider *>(control))
+        slider->spoken = std::move(spoken);
+}
+
+QString SpokenValue(const QWidget *control)
+{
+    const auto *slider = dynamic_cast<const SpokenSlider *>(control);
+    return slider && slider->spoken ? slider->spoken() : QString();
+}
+
 // ---------------------------------------------------------------- TTrackBar
 
-TTrackBar::TTrackBar(TControl *parent) : TControl(new QSlider(Qt::Horizontal), parent)
+TTrackBar::TTrackBar(TControl *parent) : TControl(new SpokenSlider(Qt::Horizontal), parent)
 {
     auto *s = static_cast<QSlider *>(widget_);
     s->setTickPosition(QSlider::TicksAbove);
@@ -45,6 +68,11 @@ void TTrackBar::SetMax(int m)
 void TTrackBar::SetPageSize(int p)
 {
     static_cast<QSlider *>(widget_)->setPageStep(p);
+}
+
+void TTrackBar::SetSpokenValue(std::function<QString()> spoken)
+{
+    toolkit::SetSpokenValue(widget_, std::move(spoken));
 }
 
 } // namespace toolkit

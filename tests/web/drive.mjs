@@ -573,6 +573,286 @@ async function throughScreenReader(browser, url) {
   check(errors.length === 0 && opened.errors.length === 0, "no uncaught error through the screen reader's elements",
         errors.concat(opened.errors).join(" | "));
   await opened.context.close();
+  for (const language of ["de", "en"])
+    await spokenAlongALesson(browser, url, language);
+}
+
+// ---- What a screen reader says along a lesson in the page: each step's words once,
+// whole and in the box's unit; menus, lists and groups with their places, keys and
+// states; the help as text to read line by line; F1 the program's help everywhere.
+
+// The words the page's live region says from now on, as a screen reader hears them.
+async function listenToLiveRegion(page) {
+  await page.waitForSelector("#lumetra-announce", { state: "attached" });
+  await page.evaluate(() => {
+    window.lumetraHeard = [];
+    new MutationObserver(() => {
+      const text = document.getElementById("lumetra-announce").textContent;
+      if (text) window.lumetraHeard.push(text);
+    }).observe(document.getElementById("lumetra-announce"), { childList: true, characterData: true, subtree: true });
+  });
+}
+
+// What the live region said after `act`: waits for the first words, then a while
+// longer (1.5 s), so that words said twice are heard twice.
+async function heardAfter(page, act) {
+  await page.evaluate(() => { window.lumetraHeard = []; });
+  await act();
+  for (let waited = 0; waited < 15000; waited += 100) {
+    if (await page.evaluate(() => window.lumetraHeard.length > 0)) break;
+    await page.waitForTimeout(100);
+  }
+  await page.waitForTimeout(1500);
+  return page.evaluate(() => window.lumetraHeard.slice());
+}
+
+const spaced = (text) => String(text ?? "").replace(/\s+/g, " ").trim();
+
+// ARIA attributes of a tree node's element that Chromium's tree passes to the screen
+// reader but the DevTools protocol does not show (aria-valuetext, aria-posinset, aria-setsize).
+async function ariaOf(cdp, n, names) {
+  const { object } = await cdp.send("DOM.resolveNode", { backendNodeId: n.node });
+  const { result } = await cdp.send("Runtime.callFunctionOn", {
+    objectId: object.objectId, returnByValue: true, arguments: [{ value: names }],
+    functionDeclaration: "function (names) { return Object.fromEntries(names.map((a) => [a, this.getAttribute(a)])); }" });
+  return result.value;
+}
+
+// The program's words along the lesson, in both languages.
+const lessonWords = {
+  de: { myopia: "Refraktion Myopie", slider: "Schieberegler für die Fernpunktlage bei Myopie",
+        ar: "Fernpunktrefraktion AR in dpt", steps: ["-0,25", "-0,50"], unit: "dpt", display: "Darstellung ",
+        ranges: "Darstellung Didi-Gebiete (Bereiche deutlichen Sehens)", amplitudeSlider: "Schieberegler für die Akkommodationsbreite ΔAmax",
+        amplitude: "Akkommodationsbreite ΔAmax in dpt",
+        menu: [[1, "menuitem", "Fenster kopieren", "Control+Shift+C"], [2, "menuitem", "Bild speichern …", "Control+S"],
+               [5, "menuitemcheckbox", "Abbildung mit Bildunterschrift", undefined, "false"], [6, "menuitem", "Drucken …", "Control+P"]],
+        help: "Hilfetext", answerBox: "S' in dpt", wrongAnswer: "1,98", wrong: "Nicht richtig.", solution: "Lösung",
+        showSolution: "Lösung zeigen", next: "Weiter", secondTask: "Aufgabe 2 von 10:", overview: "Übersicht",
+        summary: "Übersicht über Aufgabenblatt 4711.", count: "Richtig gelöst: 0 von 10", row: "Aufgabe" },
+  en: { myopia: "Refraction myopia", slider: "Slider for the far-point position in myopia",
+        ar: "Ocular refraction AR in dioptres", steps: ["-0.25", "-0.50"], unit: "dioptres", display: "Display ",
+        ranges: "Display ranges of clear vision", amplitudeSlider: "Slider for the amplitude of accommodation ΔAmax",
+        amplitude: "Amplitude of accommodation ΔAmax in dioptres",
+        menu: [[1, "menuitem", "Copy window", "Control+Shift+C"], [2, "menuitem", "Save picture …", "Control+S"],
+               [5, "menuitemcheckbox", "Figure with caption", undefined, "false"], [6, "menuitem", "Print …", "Control+P"]],
+        help: "Help text", answerBox: "S' in D", wrongAnswer: "1.98", wrong: "Not right.", solution: "Solution",
+        showSolution: "Show solution", next: "Next", secondTask: "Task 2 of 10:", overview: "Summary",
+        summary: "Summary of task set 4711.", count: "Solved: 0 of 10", row: "Task" },
+};
+
+// A page of the program in `language`, as the browser's language chooses it.
+async function openIn(browser, url, language) {
+  const context = await browser.newContext({ viewport: { width: 1700, height: 960 }, acceptDownloads: true,
+                                             locale: language === "de" ? "de-DE" : "en-GB" });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(String(e)));
+  await page.goto(url);
+  return { context, page, errors };
+}
+
+async function spokenAlongALesson(browser, url, language) {
+  const w = lessonWords[language];
+  const { context, page, errors } = await openIn(browser, url, language);
+  await waitForStartMessage(page);
+  const cdp = await context.newCDPSession(page);
+  // The start message: its words are its name, and not read a second time as its text.
+  const message = await inTree(cdp, (tree) => tree.find((n) => n.role === "alertdialog"));
+  // Its words as a text of the tree inside it: the screen reader would say them again.
+  const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+  const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+  const inside = [];
+  const walk = (n) => { for (const id of n.childIds || []) { const c = byId.get(id); if (c) { if (!c.ignored) inside.push(c); walk(c); } } };
+  const dialog = nodes.find((n) => !n.ignored && n.role && n.role.value === "alertdialog");
+  if (dialog) walk(dialog);
+  const again = inside.filter((n) => n.name && message && n.name.value === message.name && n.role.value !== "button");
+  check(message !== null && message.name.length > 0 && again.length === 0,
+        `the start message is read once: its text is its name, not a second text inside it (${language})`,
+        `${message && message.name}; again as ${again.map((n) => n.role.value).join(", ")}`);
+  await onElement(cdp, "button", "OK", "press");
+  await inTree(cdp, (tree) => !tree.some((n) => n.role === "alertdialog") && tree.some((n) => n.role === "region"));
+
+  // Boxes that take typing are editable for the screen reader, the others read-only.
+  const tree = await readTree(cdp);
+  const boxes = accessibleTable.window.filter((row) => row.role === "text" && "readOnly" in row).map((row) => {
+    const n = named("textbox", row[language])(tree);
+    return { name: row[language], editable: Boolean(n && n.editable), wanted: !row.readOnly };
+  });
+  const wrongBoxes = boxes.filter((b) => b.editable !== b.wanted);
+  check(boxes.length >= 3 && wrongBoxes.length === 0, `boxes that take typing are read as editable, the others as read-only (${language})`,
+        wrongBoxes.map((b) => `${b.name}: editable ${b.editable}`).join("; "));
+
+  // The display modes say where each stands in their group.
+  const modes = tree.filter((n) => n.role === "radio" && n.name.startsWith(w.display));
+  const places = [];
+  for (const n of modes) places.push(await ariaOf(cdp, n, ["aria-posinset", "aria-setsize"]));
+  check(modes.length === 5 && places.every((p, k) => p["aria-posinset"] === String(k + 1) && p["aria-setsize"] === "5"),
+        `the display modes are read as 1 of 5 to 5 of 5 (${language})`, JSON.stringify(places));
+  // Tab walks them in the order they stand on the screen, left to right, as the tree has them.
+  await onElement(cdp, "radio", modes[0].name, "focus");
+  const walked = [];
+  for (const mode of modes) {
+    if (walked.length) await page.keyboard.press("Tab");
+    const on = await inTree(cdp, (t) => t.find((n) => n.focused === true && n.role === "radio" && n.name === mode.name), 5);
+    walked.push(on ? on.name : (await readTree(cdp)).filter((n) => n.focused === true).map((n) => n.name).join());
+  }
+  check(walked.join(" | ") === modes.map((n) => n.name).join(" | "),
+        `Tab walks the display modes in the order they stand on the screen (${language})`, walked.join(" | "));
+
+  // A slider reads the far point it sets in dioptres, as the box shows it.
+  await onElement(cdp, "radio", w.myopia, "press");
+  await inTree(cdp, named("slider", w.slider));
+  await onElement(cdp, "slider", w.slider, "focus");
+  await inTree(cdp, (t) => t.find((n) => n.focused === true && n.role === "slider"));
+  await page.keyboard.press("ArrowRight");
+  let said = null;
+  const slid = await inTree(cdp, (t) => {
+    const slider = named("slider", w.slider)(t);
+    const box = named("textbox", w.ar)(t);
+    return slider && box && box.value === w.steps[1] && { slider, box };
+  }, 10);
+  if (slid) said = (await ariaOf(cdp, slid.slider, ["aria-valuetext"]))["aria-valuetext"];
+  check(slid !== null && said === `${w.steps[1]} ${w.unit}`, `the far point's slider reads its value in dioptres, as the AR box shows it (${language})`,
+        `one step right of ${w.steps[0]}: ${JSON.stringify(said)}`);
+  // The amplitude of accommodation's slider, in the ranges display, says ΔAmax in dioptres.
+  await onElement(cdp, "radio", w.ranges, "press");
+  const before = await inTree(cdp, (t) => named("slider", w.amplitudeSlider)(t) && named("textbox", w.amplitude)(t));
+  await onElement(cdp, "slider", w.amplitudeSlider, "focus");
+  await inTree(cdp, (t) => t.find((n) => n.focused === true && n.role === "slider"));
+  await page.keyboard.press("ArrowRight");
+  const amplitude = await inTree(cdp, (t) => {
+    const box = named("textbox", w.amplitude)(t);
+    return box && before && box.value !== before.value && { slider: named("slider", w.amplitudeSlider)(t), box };
+  }, 10);
+  const amplitudeSaid = amplitude ? (await ariaOf(cdp, amplitude.slider, ["aria-valuetext"]))["aria-valuetext"] : null;
+  check(amplitude !== null && amplitudeSaid === `ΔAmax ${amplitude.box.value} ${w.unit}`,
+        `the slider of the amplitude of accommodation reads ΔAmax in dioptres, as its box shows it (${language})`,
+        `box ${amplitude && amplitude.box.value}, slider ${JSON.stringify(amplitudeSaid)}`);
+  // What the prescription lies over there is not found by the screen reader.
+  const underPanel = (await readTree(cdp)).filter((n) => (n.role === "radio" && n.name === w.myopia) || (n.role === "textbox" && n.name === w.ar));
+  check(amplitude !== null && underPanel.length === 0,
+        `in the ranges display the covered refraction buttons and AR box are not read (${language})`,
+        underPanel.map((n) => `${n.role} ${n.name}`).join("; "));
+
+  // The picture's menu: each entry lit by the arrow keys has the focus, with its keys and
+  // its check state.
+  let menu = null;
+  for (let attempt = 0; attempt < 3 && !menu; attempt++) {
+    await page.keyboard.press("Shift+F10");
+    menu = await inTree(cdp, (t) => t.find((n) => n.role === "menu"), 4);
+  }
+  let downs = 0;
+  for (const [presses, role, name, keys, checked] of w.menu) {
+    for (; downs < presses; downs++) await page.keyboard.press("ArrowDown", { delay: 40 });
+    const lit = await inTree(cdp, (t) => t.find((n) => n.focused === true && n.role === role && n.name === name), 8);
+    const onPage = await page.evaluate(() => document.activeElement.getAttribute("aria-label"));
+    check(menu !== null && lit !== null && lit.keyshortcuts === keys && lit.checked === checked && onPage === name,
+          `the picture's menu, ${presses} × Down: "${name}" has the focus, read as ${role}${keys ? " with " + keys : ""}${checked ? ", checked " + checked : ""} (${language})`,
+          lit ? `keys ${lit.keyshortcuts}, checked ${lit.checked}; page's focus on ${onPage}`
+              : `focused: ${(await readTree(cdp)).filter((n) => n.focused === true).map((n) => `${n.role} ${n.name}`).join(", ")}`);
+  }
+  await page.keyboard.press("Escape");
+  await inTree(cdp, (t) => !t.some((n) => n.role === "menu") && t);
+
+  // F1 in the exercises window opens the program's help, not the browser's, and the
+  // help is a text read line by line, its formulas as text.
+  await page.keyboard.press("F9");
+  await inTree(cdp, (t) => t.find((n) => n.focused === true && n.role === "textbox" && n.name === w.answerBox));
+  await page.evaluate(() => {
+    window.lumetraF1 = [];
+    window.addEventListener("keydown", (e) => { if (e.key === "F1") window.lumetraF1.push(e.defaultPrevented); });
+  });
+  await page.keyboard.press("F1");
+  const help = await inTree(cdp, (t) => t.find((n) => n.focused === true && n.name === w.help));
+  const lines = help ? (await readTree(cdp)).filter((n) => n.role === "StaticText" && n.name.length > 0) : [];
+  const browsersHelp = await page.evaluate(() => window.lumetraF1.some((prevented) => !prevented));
+  check(help !== null && !browsersHelp, `F1 in the exercises window opens the program's help, and never the browser's (${language})`,
+        `help ${help ? help.role : "not open"}; F1 left to the browser: ${browsersHelp}`);
+  // The menu keys there never open the browser's own menu.
+  await page.keyboard.press("Escape");
+  await inTree(cdp, (t) => t.find((n) => n.focused === true && n.role === "textbox" && n.name === w.answerBox));
+  await page.evaluate(() => {
+    window.lumetraMenuKeys = [];
+    window.addEventListener("keydown", (e) => { if (e.key === "F10") window.lumetraMenuKeys.push(e.defaultPrevented); });
+  });
+  await page.keyboard.press("Shift+F10");
+  await onElement(cdp, "textbox", w.answerBox, "focus");
+  // The browser's event for a menu key on the focused element, as a keyboard's menu key sends it.
+  const browsersMenu = await page.evaluate(() => document.activeElement.dispatchEvent(new MouseEvent("contextmenu", { bubbles: true, cancelable: true })));
+  const menuKeys = await page.evaluate(() => window.lumetraMenuKeys);
+  const stillAnswering = await inTree(cdp, (t) => t.find((n) => n.role === "textbox" && n.name === w.answerBox), 5);
+  check(menuKeys.length === 1 && menuKeys[0] && !browsersMenu && stillAnswering !== null && errors.length === 0,
+        `Shift+F10 and a menu key in the exercises window never open the browser's menu, and the page goes on (${language})`,
+        `Shift+F10 left to the browser: ${!menuKeys[0]}; its menu event let through: ${browsersMenu}; ${errors.join(" | ")}`);
+  check(help !== null && help.role === "document" && lines.some((n) => n.name.includes("AP = AR − ΔAmax"))
+        && lines.filter((n) => n.name.length > 40).length >= 20,
+        `the help is a document of its whole text, line by line, its formulas as text (AP = AR − ΔAmax) (${language})`,
+        help ? `${help.role}, ${lines.length} lines of text` : "no help");
+  check(errors.length === 0, `no uncaught error along the lesson's menu, slider and help (${language})`, errors.join(" | "));
+  await context.close();
+
+  // The exercises, step by step, each step's words said once.
+  const opened = await openIn(browser, linkTo(url, { taskSet: 4711 }), language);
+  await waitForStartMessage(opened.page);
+  for (let i = 0; i < 2; i++) {
+    await opened.page.keyboard.press("Enter");
+    await opened.page.waitForTimeout(500);
+  }
+  const ex = await opened.context.newCDPSession(opened.page);
+  await listenToLiveRegion(opened.page);
+  await opened.page.keyboard.press("F9");
+  const box = await inTree(ex, (t) => t.find((n) => n.focused === true && n.role === "textbox" && n.name === w.answerBox));
+  const wrong = await heardAfter(opened.page, async () => {
+    await opened.page.keyboard.type(w.wrongAnswer, { delay: 50 });
+    await opened.page.keyboard.press("Enter");
+  });
+  const feedback = (await readTree(ex)).find((n) => n.role === "StaticText" && n.name.startsWith(w.wrong));
+  check(box !== null && wrong.length === 1 && feedback && spaced(wrong[0]) === spaced(feedback.name),
+        `a wrong answer: its feedback with the hint is said once (${language})`, JSON.stringify(wrong));
+  const solution = await heardAfter(opened.page, () => onElement(ex, "button", w.showSolution, "press"));
+  const shown = await inTree(ex, (t) => t.find((n) => n.role === "textbox" && n.name === w.solution && String(n.value || "").includes("S' =")));
+  check(shown !== null && solution.length === 1 && spaced(solution[0]) === spaced(shown.value),
+        `Lösung zeigen: the whole solution is said once (${language})`, JSON.stringify(solution));
+  const next = await heardAfter(opened.page, () => onElement(ex, "button", w.next, "press"));
+  // Its question is the description of the answer box, which has the focus and is read so.
+  const question = await inTree(ex, (t) => t.find((n) => n.focused === true && n.role === "textbox" && n.description
+                                                   && box && n.description !== box.description));
+  check(next.length === 1 && spaced(next[0]).startsWith(w.secondTask) && question
+        && !spaced(next[0]).includes(spaced(question.description)),
+        `Weiter: the new task's number is said once, its question with the answer box that has the focus (${language})`,
+        `${JSON.stringify(next)}; the box: ${question && question.description}`);
+  const summary = await heardAfter(opened.page, () => onElement(ex, "button", w.overview, "press"));
+  check(summary.length === 1 && summary[0].startsWith(w.summary) && summary[0].includes(w.count),
+        `the overview: its summary is said once (${language})`, JSON.stringify(summary));
+
+  // The overview's list: every row, with its place, and one move of the focus a row.
+  const list = await inTree(ex, (t) => {
+    const rows = t.filter((n) => n.role === "option");
+    return rows.length > 0 && rows.some((n) => n.focused === true) && rows;
+  });
+  const counted = [];
+  for (const n of list || []) counted.push(await ariaOf(ex, n, ["aria-posinset", "aria-setsize"]));
+  check(list !== null && list.length === 10 && counted.every((p, k) => p["aria-posinset"] === String(k + 1) && p["aria-setsize"] === "10"),
+        `the overview's list is read whole: ten rows, each with its place of ten (${language})`,
+        `${(list || []).length} rows: ${counted.map((p) => `${p["aria-posinset"]}/${p["aria-setsize"]}`).join(" ")}`);
+  await opened.page.evaluate(() => {
+    window.lumetraMoves = [];
+    document.addEventListener("focusin", (e) => window.lumetraMoves.push(e.target.getAttribute("aria-label")), true);
+    document.addEventListener("focusout", (e) => { if (!e.relatedTarget) window.lumetraMoves.push(null); }, true);
+  });
+  // The row of the task shown (the second) has the focus first.
+  const first = (list || []).findIndex((n) => n.focused === true) + 1;
+  for (let row = first + 1; row <= first + 3; row++) {
+    await opened.page.evaluate(() => { window.lumetraMoves = []; });
+    await opened.page.keyboard.press("ArrowDown");
+    const on = await inTree(ex, (t) => t.find((n) => n.focused === true && n.role === "option" && n.name.startsWith(`${w.row} ${row}:`)), 8);
+    await opened.page.waitForTimeout(500); // a second move of the focus would come by now
+    const moves = await opened.page.evaluate(() => window.lumetraMoves.slice());
+    check(on !== null && moves.length === 1 && moves[0] === on.name,
+          `Down in the overview: the focus moves once, to row ${row}, and is never lost to the page (${language})`, JSON.stringify(moves));
+  }
+  check(opened.errors.length === 0, `no uncaught error along the exercises read out (${language})`, opened.errors.join(" | "));
+  await opened.context.close();
 }
 
 // A tablet: a tap is a click, and the myopia slider follows a finger. Its browser lets
@@ -2472,7 +2752,7 @@ async function main() {
     return;
   }
   // LUMETRA_WEB_ONLY=touch (or =screen-reader, =links, =failures, =outside-words, =platform, =storage) runs only that
-  // part, for work on it.
+  // part, for work on it; =spoken only the words along a lesson of the screen-reader part.
   if (process.env.LUMETRA_WEB_ONLY === "failures") {
     await programFailure(url);
     server.close();
@@ -2487,7 +2767,7 @@ async function main() {
     server.close();
     return;
   }
-  if (["touch", "screen-reader", "links", "outside-words", "platform", "storage"].includes(process.env.LUMETRA_WEB_ONLY)) {
+  if (["touch", "screen-reader", "spoken", "links", "outside-words", "platform", "storage"].includes(process.env.LUMETRA_WEB_ONLY)) {
     const browser = await launch();
     if (process.env.LUMETRA_WEB_ONLY === "storage")
       await storage(browser, url);
@@ -2499,6 +2779,9 @@ async function main() {
       await touch(browser, url, decode(fs.readFileSync(path.join(referenceDir, "start.png"))));
     else if (process.env.LUMETRA_WEB_ONLY === "links")
       await linksInEveryMode(browser, url);
+    else if (process.env.LUMETRA_WEB_ONLY === "spoken")
+      for (const language of ["de", "en"])
+        await spokenAlongALesson(browser, url, language);
     else if (process.env.LUMETRA_WEB_ONLY === "outside-words")
       for (const language of ["de", "en"])
         await outsideWordsAsText(browser, url, language);
