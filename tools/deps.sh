@@ -6,7 +6,7 @@ set -euo pipefail
 needed=("$@")
 [ ${#needed[@]} -gt 0 ] || needed=(cmake ninja-build g++ qt6-base-dev fonts-open-sans xvfb xauth imagemagick xdotool
         libqt6svg6 qt6-translations-l10n dbus at-spi2-core python3-pyatspi desktop-file-utils appstream dpkg-dev
-        shared-mime-info libglib2.0-bin xdg-utils
+        shared-mime-info libglib2.0-bin xdg-utils orca openbox
         libbenchmark-dev lintian qt6-l10n-tools libxcb1-dev fonttools qt6-gtk-platformtheme poppler-utils)
 missing=()
 for p in "${needed[@]}"; do
