@@ -87,7 +87,8 @@ class Orca:
     def utterances(self):
         try:
             with open(self.log, encoding="utf-8", errors="replace") as f:
-                return SPOKEN.findall(f.read())
+                # A line the log continues is indented there.
+                return [re.sub(r"\n[ ]+", "\n", t) for t in SPOKEN.findall(f.read())]
         except FileNotFoundError:
             return []
 
