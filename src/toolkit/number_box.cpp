@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "toolkit/accessibility_mirror.h"
 #include "toolkit/control_support.h"
 
 #include <QAccessible>
@@ -107,6 +108,12 @@ public:
         // A screen reader speaks a tool tip as it appears; the alert sounds on Windows.
         QAccessibleEvent alert(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
+#ifndef Q_OS_WASM
+        // Orca reads neither (it reads tool tips only when asked to): the note's
+        // text is announced as well.
+        if (QAccessible::isActive())
+            AnnounceOnDesktop(this, hint);
+#endif
     }
 
     static constexpr int kShownMilliseconds = 6000;
