@@ -154,6 +154,22 @@ inline void typeInto(toolkit::TNumberBox *box, const QString &text)
     QTest::keyClicks(w, text);
 }
 
+// Keys go where the user's keys go: to the widget with the focus.
+inline void press(TFormDidi &f, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : f.widget();
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+}
+
+// Presses Tab until the widget of `c` has the focus, as a user tabs to a control.
+inline bool tabTo(TFormDidi &f, toolkit::TControl *c, int limit = 80)
+{
+    QWidget *target = c->widget()->focusProxy() ? c->widget()->focusProxy() : c->widget();
+    for (int i = 0; i < limit && QApplication::focusWidget() != target; ++i)
+        press(f, Qt::Key_Tab);
+    return QApplication::focusWidget() == target;
+}
+
 inline void pressEnter(toolkit::TNumberBox *box)
 {
     QTest::keyClick(box->widget(), Qt::Key_Return);

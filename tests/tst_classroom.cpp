@@ -36,13 +36,6 @@
 using namespace toolkit;
 
 namespace {
-// Keys go where the user's keys go: to the widget with the focus.
-void press(TFormDidi &f, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : f.widget();
-    QTest::keyClick(target, Qt::Key(key), modifiers);
-}
-
 QAction *menuEntry(QMenu *menu, const QString &text)
 {
     for (QAction *a : menu->actions())
@@ -94,15 +87,6 @@ void drawSomething(TFormDidi &f)
 QImage rgb32(const QImage &image)
 {
     return image.convertToFormat(QImage::Format_RGB32);
-}
-
-// Presses Tab until the widget of `c` has the focus, as a user tabs to a control.
-bool tabTo(TFormDidi &f, TControl *c, int limit = 80)
-{
-    QWidget *target = c->widget()->focusProxy() ? c->widget()->focusProxy() : c->widget();
-    for (int i = 0; i < limit && QApplication::focusWidget() != target; ++i)
-        press(f, Qt::Key_Tab);
-    return QApplication::focusWidget() == target;
 }
 
 // The place of a control's widget in the window, in the window's pixels.

@@ -28,6 +28,29 @@ QString shownHyp(TFormDidi &f)
         .arg(f.ed_ar_dpt->Text(), f.ed_arH_m->Text(), f.ed_arH_cm->Text(), f.ed_D->Text(), f.ed_f_->Text());
 }
 
+// What the window shows: every control's visibility and place, each box's text,
+// each slider's position, each button's check and each label's caption, one line a
+// control, in the order of their names.
+QStringList everythingShown(const TFormDidi &f)
+{
+    QStringList lines;
+    for (auto it = f.Controls().cbegin(); it != f.Controls().cend(); ++it) {
+        const TControl *c = it.value();
+        QString line = QStringLiteral("%1 %2 at %3").arg(it.key(), c->Visible() ? "shown" : "hidden").arg(c->Left());
+        if (auto *nb = dynamic_cast<const TNumberBox *>(c))
+            line += QStringLiteral(" \"%1\"").arg(nb->Text());
+        else if (auto *tb = dynamic_cast<const TTrackBar *>(c))
+            line += QStringLiteral(" position %1").arg(tb->Position());
+        else if (auto *rb = dynamic_cast<const TRadioButton *>(c))
+            line += rb->Checked() ? QStringLiteral(" checked") : QString();
+        else if (auto *l = dynamic_cast<const TLabel *>(c))
+            line += QStringLiteral(" \"%1\"").arg(l->Caption());
+        lines << line;
+    }
+    lines.sort();
+    return lines;
+}
+
 // The window in the accommodation mode.
 struct Didi : Window {
     Didi() { clickRadio(form->rb_Didi); }
@@ -80,6 +103,9 @@ private Q_SLOTS:
     void minusSignTypedAsTheWindowPrintsIt_data();
     void minusSignTypedAsTheWindowPrintsIt();
     void pasteOfSeveralLinesIsRefused();
+    void boxReachedByTabTakesWhatIsTyped_data();
+    void boxReachedByTabTakesWhatIsTyped();
+    void keyboardEditOfAShownValueStands();
 };
 
 void TestInput::myopiaTypedWithoutRays()
@@ -837,6 +863,88 @@ void TestInput::pasteOfSeveralLinesIsRefused()
     pressEnter(w->ed_ar_dpt);
     QVERIFY(shown(*w) != before);
     QCOMPARE(w->AR_dpt, -2.5);
+}
+
+// A box reached with Tab and typed into at once takes what is typed, exactly as after
+// a click into it: the same boxes, sliders, markers and picture. (The far-point box
+// once kept the typed number in sight while the update went on with the old far
+// point, unless Space had begun the entry.)
+void TestInput::boxReachedByTabTakesWhatIsTyped_data()
+{
+    QTest::addColumn<QStringList>("before"); // buttons clicked first
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("seenIn");
+    QTest::addColumn<QString>("seen");
+    QTest::newRow("AR in myopia") << QStringList{"rb_Myo"} << "ed_ar_dpt" << "-2" << "ed_D" << "61,74";
+    QTest::newRow("AR with far-point rays")
+        << QStringList{"rb_Myo", "rb_FPstrahl"} << "ed_ar_dpt" << "-2,5" << "ed_arM_cm" << "-40,0";
+    QTest::newRow("AR in hyperopia")
+        << QStringList{"rb_Hyp", "rb_APstrahl"} << "ed_ar_dpt" << "0,3" << "ed_D" << "59,44";
+    QTest::newRow("AR at the start") << QStringList{} << "ed_ar_dpt" << "-2" << "ed_arM_m" << "-0,500";
+    QTest::newRow("far point in cm") << QStringList{"rb_Myo"} << "ed_arM_cm" << "-25" << "ed_D" << "63,74";
+    QTest::newRow("far point in m, hyperopia") << QStringList{"rb_Hyp"} << "ed_arH_m" << "0,5" << "ed_D" << "57,74";
+    QTest::newRow("vertex distance") << QStringList{"rb_Myo", "rb_Korr"} << "ed_e" << "12" << "ed_e" << "12,0";
+    QTest::newRow("sph") << QStringList{"rb_Myo", "rb_Didi"} << "ed_sph" << "-2,25" << "ed_sph" << "-2,25";
+    QTest::newRow("Add") << QStringList{"rb_Didi"} << "ed_add" << "2" << "ed_add" << "2,00";
+    QTest::newRow("ΔAmax") << QStringList{"rb_Didi"} << "ed_DAmax" << "2,5" << "ed_DAmax" << "2,50";
+}
+
+void TestInput::boxReachedByTabTakesWhatIsTyped()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, seenIn);
+    QFETCH(QString, seen);
+    auto prepared = [&](Window &w) {
+        for (const QString &button : before)
+            clickRadio(static_cast<TRadioButton *>(w->FindControl(button)));
+        return static_cast<TNumberBox *>(w->FindControl(box));
+    };
+    Window clicked;
+    TNumberBox *clickedBox = prepared(clicked);
+    typeAndEnter(clickedBox, typed);
+
+    Window tabbed;
+    TNumberBox *tabbedBox = prepared(tabbed);
+    QVERIFY(tabTo(*tabbed, tabbedBox));
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    press(*tabbed, Qt::Key_Return);
+
+    QCOMPARE(tabbed->FindControl(seenIn) ? static_cast<TNumberBox *>(tabbed->FindControl(seenIn))->Text() : QString(),
+             seen);
+    QCOMPARE(everythingShown(*tabbed), everythingShown(*clicked));
+    QCOMPARE(static_cast<const TStateRecord &>(*tabbed).AR_dpt, static_cast<const TStateRecord &>(*clicked).AR_dpt);
+    QVERIFY(picture(*tabbed) == picture(*clicked));
+}
+
+// Reached by the keyboard, a box that shows a number is edited where the user
+// edits it: the entry begins with the first change, and the change stands on what
+// the box showed (its click would have cleared it to 0).
+void TestInput::keyboardEditOfAShownValueStands()
+{
+    Window w;
+    clickRadio(w->rb_Myo);
+    clickRadio(w->rb_Korr);
+    typeAndEnter(w->ed_e, QStringLiteral("12"));
+    QCOMPARE(w->ed_e->Text(), QStringLiteral("12,0"));
+    press(*w, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != w->ed_e->widget());
+    QVERIFY(tabTo(*w, w->ed_e));
+    press(*w, Qt::Key_End);
+    press(*w, Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    QCOMPARE(w->ed_e->Text(), QStringLiteral("12,5"));
+    press(*w, Qt::Key_Return);
+
+    Window typed;
+    clickRadio(typed->rb_Myo);
+    clickRadio(typed->rb_Korr);
+    typeAndEnter(typed->ed_e, QStringLiteral("12,5"));
+    QCOMPARE(w->ed_e->Text(), QStringLiteral("12,5"));
+    QCOMPARE(w->ed_S_->Text(), typed->ed_S_->Text());
+    QVERIFY(picture(*w) == picture(*typed));
 }
 
 QTEST_MAIN(TestInput)

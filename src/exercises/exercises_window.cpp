@@ -38,9 +38,11 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QUrl>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <bit>
@@ -470,15 +472,22 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
             kindBoxes_.front()->setFocus();
     });
     connect(check_, &QPushButton::clicked, this, [this] { CheckAnswer(); });
+    // The main window, handed the keyboard by the window system after the solution's
+    // situation was typed into it, gives it back here.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focused) {
+        if (keyboardComesBack_ && isVisible() && focused && focused == parentWidget()->windowHandle()) {
+            keyboardComesBack_ = false;
+            activateWindow();
+        }
+    });
+    qApp->installEventFilter(this);
     connect(solution_, &QPushButton::clicked, this, [this] { ShowSolution(); });
     connect(previous_, &QPushButton::clicked, this, [this] { GoToTask(current_ - 1); });
     connect(next_, &QPushButton::clicked, this, [this] {
         // After the last task, the overview.
         if (current_ + 1 < int(tasks_.size())) {
             GoToTask(current_ + 1);
-            // The new task's number and kind read out; its question is the description
-            // of the answer box, which has the focus.
-            announce(progress_);
+            announceTask();
         } else {
             ShowSummary();
         }
@@ -903,6 +912,9 @@ void ExercisesWindow::ShowSolution()
     raise();
     QApplication::setActiveWindow(this);
     activateWindow();
+    keyboardComesBack_ = t.situation.has_value();
+    // Its caret at its beginning, to be read line by line from there.
+    solutionText_->moveCursor(QTextCursor::Start);
     announce(solutionText_);
     report();
 }
@@ -1222,6 +1234,7 @@ void ExercisesWindow::showTask(bool fresh)
     check_->setVisible(!closed);
     previous_->setEnabled(current_ > 0);
     solutionText_->clear();
+    solutionText_->setAccessibleDescription(QString());
     showFeedback();
     if (state.solutionShown)
         showSolutionText();
@@ -1367,6 +1380,13 @@ void ExercisesWindow::focusAnswer()
     const bool choice = tasks_[std::size_t(current_)].kind == TaskKind::SpectacleChoice;
     QWidget *first = choice ? static_cast<QWidget *>(choiceBoxes_[0]) : answerBoxes_[0];
     first->setFocus();
+}
+
+bool ExercisesWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+        keyboardComesBack_ = false;
+    return QDialog::eventFilter(watched, event);
 }
 
 void ExercisesWindow::showEvent(QShowEvent *event)
@@ -1590,6 +1610,10 @@ void ExercisesWindow::showSolutionText()
     else
         lines.prepend(QCoreApplication::translate("Exercises", "Lösung:"));
     solutionText_->setPlainText(lines.join(QLatin1Char('\n')));
+    // A screen reader that comes to the solution reads its first line, where the
+    // caret is, and then its description: the lines after it, so that the whole
+    // solution is heard once; the arrows then read it line by line.
+    solutionText_->setAccessibleDescription(lines.mid(1).join(QLatin1Char('\n')));
 }
 
 void ExercisesWindow::showCount()
@@ -1605,6 +1629,18 @@ void ExercisesWindow::showCount()
         count_->setText(QCoreApplication::translate("Exercises", "%1 – bestanden").arg(count));
     else
         count_->setText(QCoreApplication::translate("Exercises", "%1 – nicht bestanden (bestanden ab %2)").arg(count).arg(rules_->passMark));
+}
+
+// The task now shown, as its heading and question read: a screen reader would
+// not read it from the answer box, which changed before it got the focus.
+// The new task's number and kind, and its question: on the desktop read out whole (the
+// answer box changes before the focus reaches it, and a screen reader there says
+// nothing of it); in the page the heading, as the question is the description of the
+// answer box, which has the focus and is read with it.
+void ExercisesWindow::announceTask()
+{
+    const QString heading = QTextDocumentFragment::fromHtml(progress_->text()).toPlainText();
+    toolkit::Announce(progress_, heading + QStringLiteral(". ") + question_->text());
 }
 
 void ExercisesWindow::announce(QWidget *shown)

@@ -168,6 +168,7 @@ public:
     void PlaceBesideMainWindow();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -234,6 +235,7 @@ private:
     // The package's question in the task's place, or the task again.
     void showPackageQuestion(bool shown);
     // Tells assistive technology that `shown` has a new text to read.
+    void announceTask();
     void announce(QWidget *shown);
     // The kinds ticked for the set to open, and the button that shows how many.
     lumetra::exercises::TaskKinds chosenKinds() const;
@@ -252,6 +254,10 @@ private:
     std::vector<TaskState> states_;
     int current_ = 0;
     bool summaryShown_ = false;
+    // The solution's situation was just shown in the main window: the keyboard comes
+    // back here when the window system hands it to the main window after it, until
+    // the student's next key or click.
+    bool keyboardComesBack_ = false;
     bool measuring_ = false;
     // The set's size: the text width, and the height its longest question and
     // feedback take there.

@@ -20,6 +20,11 @@ void MirrorAccessibility();
 // the desktop the widget raises an alert over Qt's accessibility, in the page the
 // mirror's live region says its text.
 void Announce(QWidget *shown);
+// The same with a text of its own in place of the widget's (in the page: the widget's).
+void Announce(QWidget *shown, const QString &text);
+
+// The desktop's part of it: `text` read as a notification that appears.
+void AnnounceOnDesktop(QWidget *shown, const QString &text);
 
 // The page's part of it (in the page only).
 void AnnounceInPage(QWidget *shown);

@@ -293,6 +293,9 @@ public:
     bool keyPressed(char &key);
     void focusLeft();
     void clicked();
+    // The first change a keyboard user makes in a box that was not clicked into:
+    // its click runs first, and the box shows again what the user is editing.
+    void clickedBeforeEditing();
 
     QString format(double v) const;
     QString format(double v, QChar separator) const;

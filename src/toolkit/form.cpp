@@ -587,6 +587,28 @@ void Announce(QWidget *shown)
         return;
     QAccessibleEvent event(shown, QAccessible::Alert);
     QAccessible::updateAccessibility(&event);
+#ifndef Q_OS_WASM
+    if (QAccessibleInterface *i = QAccessible::queryAccessibleInterface(shown)) {
+        // A text box's text (a worked solution), else what a label shows.
+        QString text = i->text(QAccessible::Value);
+        if (text.isEmpty())
+            text = i->text(QAccessible::Name);
+        AnnounceOnDesktop(shown, text);
+    }
+#endif
+}
+
+void Announce(QWidget *shown, const QString &text)
+{
+    if (!shown)
+        return;
+#ifdef Q_OS_WASM
+    Q_UNUSED(text);
+    AnnounceInPage(shown);
+#else
+    if (QAccessible::isActive())
+        AnnounceOnDesktop(shown, text);
+#endif
 }
 
 #ifdef Q_OS_WASM

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "toolkit/accessibility_mirror.h"
 #include "toolkit/control_support.h"
 
 #include <QAccessible>
@@ -107,6 +108,12 @@ public:
         // A screen reader speaks a tool tip as it appears; the alert sounds on Windows.
         QAccessibleEvent alert(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
+#ifndef Q_OS_WASM
+        // Orca reads neither (it reads tool tips only when asked to): the note's
+        // text is announced as well.
+        if (QAccessible::isActive())
+            AnnounceOnDesktop(this, hint);
+#endif
     }
 
     static constexpr int kShownMilliseconds = 6000;
@@ -156,7 +163,11 @@ class NumberEdit : public QLineEdit {
 public:
     explicit NumberEdit(TNumberBox *owner) : owner_(owner)
     {
-        connect(this, &QLineEdit::textEdited, [this](const QString &t) { owner_->userTyped(t); });
+        connect(this, &QLineEdit::textEdited, [this](const QString &t) {
+            if (!begun_)
+                beginEntryWith(t);
+            owner_->userTyped(text());
+        });
         connect(this, &QLineEdit::inputRejected, [this] { owner_->refused(); });
     }
 
@@ -183,7 +194,7 @@ protected:
         if (e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier && !entering_) {
             endRefusal();
             if (!isReadOnly())
-                owner_->clicked();
+                begin();
             e->accept();
             return;
         }
@@ -191,8 +202,10 @@ protected:
         if (t == QStringLiteral("\b")) { // the key handler sees Backspace, as before
             endRefusal();
             char key = 8;
-            if (owner_->keyPressed(key))
+            if (owner_->keyPressed(key)) {
+                beginFromKeyboard();
                 QLineEdit::keyPressEvent(e);
+            }
             else
                 e->accept();
             return;
@@ -201,6 +214,8 @@ protected:
                                && t[0].isPrint();
         if (!plainChar) { // editing keys, shortcuts: the run of typing ends
             endRefusal();
+            if (edits(e))
+                beginFromKeyboard();
             QLineEdit::keyPressEvent(e);
             return;
         }
@@ -256,6 +271,8 @@ protected:
     {
         endEntry();
         QLineEdit::focusInEvent(e);
+        if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+            begun_ = false;
         if (e->reason() != Qt::MouseFocusReason && e->reason() != Qt::ActiveWindowFocusReason
             && e->reason() != Qt::PopupFocusReason)
             selectAll();
@@ -276,7 +293,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override
     {
         QLineEdit::mouseReleaseEvent(e);
-        owner_->clicked();
+        begin();
     }
 
 private:
@@ -319,6 +336,7 @@ private:
             return;
         }
         entering_ = true;
+        beginFromKeyboard();
         insert(QString(ch));
     }
 
@@ -333,7 +351,65 @@ private:
             return;
         }
         entering_ = true;
+        beginFromKeyboard();
         insert(number);
+    }
+
+    // An entry begins with a click into the box, or Space before anything is typed:
+    // the box's click handler prepares it (for the far point: the box is the one the
+    // update reads).
+    void begin()
+    {
+        begun_ = true;
+        owner_->clicked();
+    }
+
+    // A box reached by the keyboard and typed into at once begins its entry with the
+    // first change of its text, as if it had been clicked into first: what is typed
+    // is always what the box's entry takes. The click's handler may write the box
+    // (a cleared 0 to type over); the user's change is made on what the box showed,
+    // where the user makes it.
+    void beginFromKeyboard()
+    {
+        if (begun_ || isReadOnly())
+            return;
+        const int cursor = cursorPosition();
+        const int start = selectionStart();
+        const int length = int(selectedText().size());
+        begun_ = true;
+        owner_->clickedBeforeEditing();
+        if (start < 0)
+            setCursorPosition(cursor);
+        else if (cursor == start)
+            setSelection(start + length, -length);
+        else
+            setSelection(start, length);
+    }
+
+    // The same for a change that reached the text without passing the key handling
+    // above: the change stands.
+    void beginEntryWith(const QString &edited)
+    {
+        const int cursor = cursorPosition();
+        begin();
+        if (text() != edited) {
+            setText(edited);
+            setCursorPosition(cursor);
+        }
+    }
+
+    // Keys that change the text through the line edit itself.
+    static bool edits(const QKeyEvent *e)
+    {
+        static const QKeySequence::StandardKey editing[] = {
+            QKeySequence::Delete,          QKeySequence::Cut,
+            QKeySequence::Undo,            QKeySequence::Redo,
+            QKeySequence::DeleteEndOfWord, QKeySequence::DeleteStartOfWord,
+            QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine,
+            QKeySequence::Backspace};
+        if (e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace)
+            return true;
+        return std::any_of(std::begin(editing), std::end(editing), [e](auto k) { return e->matches(k); });
     }
 
     void endRefusal() { refusedRun_.clear(); }
@@ -346,6 +422,7 @@ private:
     TNumberBox *owner_;
     QString refusedRun_;    // the characters refused since the first refused one of this run
     bool entering_ = false; // a character was typed or pasted since the entry began
+    bool begun_ = false;    // the box was clicked into, or its entry begun, since it got the focus
 };
 
 TNumberBox::TNumberBox(TControl *parent) : TControl(new NumberEdit(this), parent)
@@ -752,6 +829,22 @@ void TNumberBox::showEntryHint(const QString &refusal)
         g_entryHintPresenter(*this, hint);
     else
         showEntryHintNote(*this, hint);
+}
+
+void TNumberBox::clickedBeforeEditing()
+{
+    const QString shown = Text();
+    const double value = value_;
+    const int beyond = beyond_;
+    clicked();
+    // The click's handler may have prepared the box for typing over (a 0, selected):
+    // the user edits what the box showed, which comes back with its handlers.
+    if (Text() != shown || value_ != value || beyond_ != beyond) {
+        value_ = value;
+        beyond_ = beyond;
+        setText(shown, true);
+        updateColours();
+    }
 }
 
 void TNumberBox::clicked()
