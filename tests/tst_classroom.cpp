@@ -1142,6 +1142,20 @@ void TestClassroom::helpWindow()
     for (const char *part : {"Grenzen des Modells", "D = 59,74 dpt − AR", "f' = 1,336 / D",
                              "S' = 1 / (aR + e + 1,5 mm)", "AP = AR − ΔAmax"})
         QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+    // The keyboard reads it as a screen reader does, by line: the focus on the text, a
+    // caret that the arrow keys move from line to line, and each line's words as text.
+    auto *browser = help->findChild<QTextBrowser *>();
+    QTRY_COMPARE(QApplication::focusWidget(), browser);
+    QCOMPARE(browser->textCursor().position(), 0);
+    QTest::keyClick(browser, Qt::Key_Down);
+    QTest::keyClick(browser, Qt::Key_Down);
+    const QTextCursor moved = browser->textCursor();
+    QVERIFY(moved.position() > 0);
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(browser);
+    QVERIFY(reader && reader->textInterface());
+    QCOMPARE(reader->textInterface()->cursorPosition(), moved.position());
+    int start = 0, end = 0;
+    QVERIFY(!reader->textInterface()->textAtOffset(moved.position(), QAccessible::LineBoundary, &start, &end).trimmed().isEmpty());
     // Escape closes it; F1 brings the same window back.
     QTest::keyClick(help, Qt::Key_Escape);
     QVERIFY(!help->isVisible());

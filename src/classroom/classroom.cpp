@@ -360,6 +360,9 @@ void ClassroomTools::ShowHelp()
         help_ = new QDialog(form_.widget());
         auto *text = new QTextBrowser(help_);
         text->setObjectName(QStringLiteral("helpText"));
+        // A caret that the keys move, so that a screen reader reads by line and word
+        // and from the caret on, as in a document; the page keys scroll as before.
+        text->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
         auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, help_);
         QObject::connect(buttons, &QDialogButtonBox::rejected, help_, &QDialog::close);
         auto *layout = new QVBoxLayout(help_);
@@ -372,7 +375,7 @@ void ClassroomTools::ShowHelp()
     help_->show();
     help_->raise();
     help_->activateWindow();
-    help_->findChild<QTextBrowser *>()->setFocus(); // the arrow and page keys scroll the text
+    help_->findChild<QTextBrowser *>()->setFocus(); // the arrow and page keys move through the text
 }
 
 void ClassroomTools::retranslateHelp()
