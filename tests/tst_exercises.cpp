@@ -1637,20 +1637,41 @@ private Q_SLOTS:
     // One size and place for a set: the window keeps them over every task, with a
     // wrong answer's feedback and the solution shown, so nothing moves under the
     // student's mouse.
+    // Also on a low screen (a Chromebook's browser window), where the solution stands
+    // beside the task and a long heading may take two lines of its column.
     void oneSizeForTheSet_data()
     {
-        setsInBothLanguages();
+        QTest::addColumn<int>("set");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QSize>("screen");
+        for (const QSize screen : {QSize(), QSize(1366, 657)})
+            for (int set : {4711, 21913, 2026, 23463})
+                for (bool english : {false, true})
+                    QTest::addRow("set %d, %s%s", set, english ? "English" : "German",
+                                  screen.isEmpty() ? "" : ", 1366x657")
+                        << set << english << screen;
     }
     void oneSizeForTheSet()
     {
         QFETCH(int, set);
         QFETCH(bool, english);
+        QFETCH(QSize, screen);
+        const double scale = toolkit::Scale();
+        const auto restore = qScopeGuard([scale] { toolkit::SetScale(scale); });
+        if (!screen.isEmpty())
+            toolkit::SetScale(std::min({1.0, screen.width() / 1620.0, screen.height() / 890.0}));
         Window w;
         if (english)
             w->Classroom().SetLanguage(Language::English);
         const auto german = qScopeGuard([&w] { w->Classroom().SetLanguage(Language::German); });
         ExercisesWindow &ex = openExercises(*w, set);
         QVERIFY(QTest::qWaitForWindowExposed(&ex));
+        if (!screen.isEmpty()) {
+            w->widget()->move(0, 0);
+            const QRect room(QPoint(0, 0), screen);
+            ex.ScreenRoom = [room] { return room; };
+            ex.PlaceBesideMainWindow();
+        }
         QTest::qWait(50);
         const QRect place = ex.geometry();
         const QPoint checkAt = ex.CheckButton()->mapTo(&ex, QPoint(0, 0));

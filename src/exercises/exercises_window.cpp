@@ -1183,20 +1183,24 @@ QString ExercisesWindow::shownSetName() const
                : QCoreApplication::translate("Exercises", "der Lernplattform (nur %1)").arg(kindNames(kinds));
 }
 
+// The task's number and kind, and its state beside them once it has one.
+QString ExercisesWindow::taskHeading(int index, Outcome outcome) const
+{
+    QString heading = QCoreApplication::translate("Exercises", "Aufgabe %1 von %2: %3")
+                          .arg(index + 1)
+                          .arg(tasks_.size())
+                          .arg(kindName(tasks_[std::size_t(index)].kind));
+    if (outcome != Outcome::NotAnswered)
+        heading = QCoreApplication::translate("Exercises", "%1 – %2").arg(heading, outcomeName(outcome));
+    return QStringLiteral("<b>%1</b>").arg(heading.toHtmlEscaped());
+}
+
 void ExercisesWindow::showTask(bool fresh)
 {
     const Task &t = tasks_[std::size_t(current_)];
     TaskState &state = states_[std::size_t(current_)];
     const QChar separator = DecimalSeparatorOf(CurrentLanguage());
-    // The task's state beside its number once it has one.
-    QString heading = QCoreApplication::translate("Exercises", "Aufgabe %1 von %2: %3")
-                          .arg(current_ + 1)
-                          .arg(tasks_.size())
-                          .arg(kindName(t.kind));
-    const Outcome outcome = outcomeOf(state);
-    if (outcome != Outcome::NotAnswered)
-        heading = QCoreApplication::translate("Exercises", "%1 – %2").arg(heading, outcomeName(outcome));
-    progress_->setText(QStringLiteral("<b>%1</b>").arg(heading.toHtmlEscaped()));
+    progress_->setText(taskHeading(current_, outcomeOf(state)));
     question_->setText(question(t, separator));
     const bool choice = t.kind == TaskKind::SpectacleChoice;
     for (std::size_t i = 0; i < answerBoxes_.size(); ++i) {
@@ -1364,7 +1368,7 @@ void ExercisesWindow::fitTexts()
         return;
     layout()->activate();
     const QScreen *screen = this->screen();
-    const QRect room = screen ? screen->availableGeometry() : QRect();
+    const QRect room = ScreenRoom ? ScreenRoom() : screen ? screen->availableGeometry() : QRect();
     if (room.isEmpty())
         return;
     const int over = std::max(0, frameGeometry().right() - room.right());
@@ -1503,6 +1507,7 @@ void ExercisesWindow::sizeForSet(int maxHeight)
     answerArea_->setMaximumHeight(QWIDGETSIZE_MAX);
     question_->setMinimumHeight(0);
     feedback_->setMinimumHeight(0);
+    progress_->setMinimumHeight(0);
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
         current_ = int(i);
         showTask(false);
@@ -1519,13 +1524,19 @@ void ExercisesWindow::sizeForSet(int maxHeight)
     // Exactly that high: room the window has beyond its least height goes to the solution,
     // never to the choices of one task and not the boxes of the next.
     answerArea_->setFixedHeight(answerRows);
-    int question = metrics.lineSpacing() * 2, feedback = 0, solution = 0;
+    int question = metrics.lineSpacing() * 2, feedback = 0, solution = 0, heading = 0;
     const int frame = 2 * solutionText_->frameWidth() + 2 * int(std::ceil(solutionText_->document()->documentMargin()));
     const QFontMetrics solutionMetrics(solutionText_->font());
     for (std::size_t i = 0; i < tasks_.size(); ++i) {
         current_ = int(i);
         showTask(false);
         question = std::max(question, question_->heightForWidth(width));
+        // The heading with each state it can show, on the lines it takes at that width
+        // (in a narrow column a long one takes two): the rows below stay where they are.
+        for (const Outcome o : {Outcome::NotAnswered, Outcome::Right, Outcome::Wrong, Outcome::SolutionShown}) {
+            progress_->setText(taskHeading(int(i), o));
+            heading = std::max(heading, progress_->heightForWidth(width));
+        }
         for (const Feedback f : {Feedback::Right, Feedback::Wrong, Feedback::NotANumber, Feedback::NoChoice}) {
             states_[i].feedback = f;
             // A right answer after the solution says that it does not count.
@@ -1554,6 +1565,7 @@ void ExercisesWindow::sizeForSet(int maxHeight)
     textWidth_ = width;
     questionHeight_ = question;
     feedbackHeight_ = feedback;
+    progress_->setMinimumHeight(heading);
     question_->setMinimumHeight(question);
     feedback_->setMinimumHeight(feedback);
     // The whole of the longest solution where there is room; at least three lines (more scroll).

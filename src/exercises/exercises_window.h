@@ -189,6 +189,7 @@ private:
     enum class Outcome { NotAnswered, Right, Wrong, SolutionShown };
     static Outcome outcomeOf(const TaskState &state);
     static QString outcomeName(Outcome outcome);
+    QString taskHeading(int index, Outcome outcome) const;
     bool hasProgress() const;
     // The current task shown, its boxes with the answer given (empty when none) and
     // the feedback of that answer.
