@@ -1010,9 +1010,9 @@ async function exerciseByTouch(browser, url, startReference) {
   await page.screenshot({ path: path.join(outDir, "exercise-touch-again.png") });
   check(differingPixels(closed, again) > 50000, "Übungen, tapped in the menu of a long press, brings the exercises back",
         `${differingPixels(closed, again)} pixels changed`);
-  await tapAt(cdp, page, at.x + 376, at.y + 655); // the answer box (the window below the picture, the solution beside the task)
+  await tapAt(cdp, page, at.x + 376, at.y + 683); // the answer box (the window below the picture, the solution beside the task)
   await page.keyboard.type("0,98", { delay: 50 });
-  await tapAt(cdp, page, at.x + 290, at.y + 737); // Prüfen
+  await tapAt(cdp, page, at.x + 290, at.y + 765); // Prüfen
   await page.waitForTimeout(600);
   const answered = decode(await page.screenshot({ path: path.join(outDir, "exercise-touch.png") }));
   const green = [0, 100, 0], red = [176, 0, 0];
