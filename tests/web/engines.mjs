@@ -204,17 +204,7 @@ const chromium = {
              "--disable-component-update", "--disable-sync", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
              ...(webgl ? [] : ["--disable-webgl"])],
     });
-    return {
-      async open(url) {
-        const page = await browser.newPage();
-        await page.setViewport(viewport);
-        const errors = [];
-        page.on("pageerror", (e) => errors.push(String(e.message || e)));
-        await page.goto(url);
-        return tabOfPuppeteer(page, errors);
-      },
-      close: () => browser.close(),
-    };
+    return puppeteerBrowser(browser);
   },
 };
 
@@ -234,19 +224,24 @@ const firefox = {
                            // A touch screen's events, as on a tablet.
                            "dom.w3c_touch_events.enabled": 1 },
     });
-    return {
-      async open(url) {
-        const page = await browser.newPage();
-        await page.setViewport(viewport);
-        const errors = [];
-        page.on("pageerror", (e) => errors.push(String(e.message || e)));
-        await page.goto(url);
-        return tabOfPuppeteer(page, errors);
-      },
-      close: () => browser.close(),
-    };
+    return puppeteerBrowser(browser);
   },
 };
+
+// A browser started by puppeteer: each page opened at the test's viewport, its errors kept.
+function puppeteerBrowser(browser) {
+  return {
+    async open(url) {
+      const page = await browser.newPage();
+      await page.setViewport(viewport);
+      const errors = [];
+      page.on("pageerror", (e) => errors.push(String(e.message || e)));
+      await page.goto(url);
+      return tabOfPuppeteer(page, errors);
+    },
+    close: () => browser.close(),
+  };
+}
 
 function tabOfPuppeteer(page, errors) {
   const combo = async (name, action) => {
