@@ -11,7 +11,7 @@
 // In the browser (bare_page.html) it is always the window of the same widgets, and its
 // message comes over the window once the event loop runs, as Lumetra's does in a page.
 
-#include "app/layout.h"
+#include "window/layout.h"
 #include "layout_widgets.h"
 
 #include <QApplication>

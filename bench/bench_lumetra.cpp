@@ -15,7 +15,7 @@
 
 #include "test_support.h"
 
-#include "app/layout.h"
+#include "window/layout.h"
 #include "layout_widgets.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 // bare window of the same make-up costs.
 #pragma once
 
-#include "app/layout.h"
+#include "window/layout.h"
 
 #include <QFrame>
 #include <QHash>

@@ -64,7 +64,7 @@ endfunction()
 # with the same widgets of the plain Qt kinds and its message, on the same Qt and with
 # the same link options, beside the page; bare_page.html is lumetra.html loading it.
 # Built only for the bench.
-qt_add_executable(bare_page bench/bare_window.cpp src/app/layout.cpp)
+qt_add_executable(bare_page bench/bare_window.cpp src/window/layout.cpp)
 set_target_properties(bare_page PROPERTIES EXCLUDE_FROM_ALL TRUE)
 target_include_directories(bare_page PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/bench)
 target_link_libraries(bare_page PRIVATE Qt6::Widgets)

@@ -11,7 +11,7 @@
 // handed to Qt, read before the program sets its own look.
 
 #include "classroom/classroom.h"
-#include "app/language.h"
+#include "toolkit/language.h"
 #include "test_support.h"
 
 #include <QCursor>

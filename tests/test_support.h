@@ -4,7 +4,7 @@
 // Shared helpers of the test programs: a window with its start message recorded
 // instead of shown, and input the way a user gives it.
 
-#include "app/form_didi.h"
+#include "window/form_didi.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,7 +5,7 @@
 // view, put on and taken off with the not-XOR pen.
 
 #include "test_support.h"
-#include "app/language.h"
+#include "toolkit/language.h"
 #include "classroom/classroom.h"
 
 #include <QMap>

@@ -5,8 +5,8 @@
 
 #include "test_support.h"
 
-#include "app/layout.h"
-#include "app/start_options.h"
+#include "window/layout.h"
+#include "main/start_options.h"
 
 #include <QIcon>
 #include <QResource>

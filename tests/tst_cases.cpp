@@ -5,11 +5,11 @@
 
 #include "classroom/classroom.h"
 #include "exercises/exercises_window.h"
-#include "app/language.h"
-#include "cases/case_file.h"
-#include "cases/case_link.h"
-#include "cases/examples.h"
-#include "cases/window_case.h"
+#include "toolkit/language.h"
+#include "model/case_file.h"
+#include "model/case_link.h"
+#include "model/examples.h"
+#include "window/window_case.h"
 #include "test_support.h"
 
 #include <QAccessible>

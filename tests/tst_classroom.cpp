@@ -6,8 +6,8 @@
 #include "test_support.h"
 
 #include "classroom/classroom.h"
-#include "classroom/figure.h"
-#include "app/language.h"
+#include "window/figure.h"
+#include "toolkit/language.h"
 #include "exercises/exercises_window.h"
 
 #include <QAccessible>

@@ -5,12 +5,12 @@
 
 #include "classroom/classroom.h"
 #include "exercises/exercises_window.h"
-#include "app/language.h"
-#include "cases/case_file.h"
-#include "cases/case_link.h"
-#include "cases/window_case.h"
-#include "exercises/package_launch.h"
-#include "exercises/tasks.h"
+#include "toolkit/language.h"
+#include "model/case_file.h"
+#include "model/case_link.h"
+#include "window/window_case.h"
+#include "model/package_launch.h"
+#include "model/tasks.h"
 #include "test_support.h"
 #include "toolkit/controls.h"
 

@@ -6,8 +6,8 @@
 #include "test_support.h"
 
 #include "classroom/classroom.h"
-#include "app/language.h"
-#include "cases/case_file.h"
+#include "toolkit/language.h"
+#include "model/case_file.h"
 
 #include <QAccessible>
 #include <QCursor>

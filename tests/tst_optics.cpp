@@ -4,7 +4,7 @@
 // of each row), and the edges where a formula would divide by zero: a far
 // point at infinity, a near point at infinity, a far point in the lens plane.
 
-#include "optics/optics.h"
+#include "model/optics.h"
 
 #include <QTest>
 

@@ -28,7 +28,7 @@
 #include "accessible_tabs.h"
 #include "random_actions.h"
 
-#include "app/layout.h"
+#include "window/layout.h"
 
 #include <QRegularExpression>
 #include <chrono>

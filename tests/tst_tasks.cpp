@@ -6,8 +6,8 @@
 
 #include "classroom/classroom.h"
 #include "exercises/exercises_window.h"
-#include "app/language.h"
-#include "exercises/tasks.h"
+#include "toolkit/language.h"
+#include "model/tasks.h"
 #include "test_support.h"
 
 #include <QLabel>

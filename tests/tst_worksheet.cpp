@@ -8,10 +8,10 @@
 
 #include "classroom/classroom.h"
 #include "exercises/exercises_window.h"
-#include "classroom/figure.h"
-#include "app/language.h"
+#include "window/figure.h"
+#include "toolkit/language.h"
 #include "exercises/worksheet.h"
-#include "cases/window_case.h"
+#include "window/window_case.h"
 #include "test_support.h"
 
 #include <QCoreApplication>

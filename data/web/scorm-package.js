@@ -9,7 +9,7 @@
 // What the package decides travels in its launch data (adlcp:datafromlms, which the
 // platform hands the page as cmi.launch_data), never in the page's address:
 //   lumetra=1&set=4711&kinds=lensPower&pass=6&solutions=0&keys=0&retries=0
-// (the program reads it in src/exercises/package_launch.cpp). The manifest states no
+// (the program reads it in src/model/package_launch.cpp). The manifest states no
 // mastery score: a platform that lets it decide the status would turn a sitting left
 // half done into "failed"; the page sets the status itself, "incomplete" until every task
 // has its answer, then "passed" or "failed".

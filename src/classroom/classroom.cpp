@@ -2,12 +2,12 @@
 
 #include "classroom/classroom.h"
 
-#include "classroom/figure.h"
+#include "window/figure.h"
 #include "exercises/exercises_window.h"
-#include "app/form_didi.h"
-#include "app/language.h"
-#include "cases/case_file.h"
-#include "cases/examples.h"
+#include "window/form_didi.h"
+#include "toolkit/language.h"
+#include "model/case_file.h"
+#include "model/examples.h"
 
 #include <QAction>
 #include <QApplication>

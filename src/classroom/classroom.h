@@ -6,7 +6,7 @@
 // help window, a key for the update button, and the names that assistive
 // technology reads. None of it changes what the window shows or computes.
 
-#include "cases/case_file.h"
+#include "model/case_file.h"
 
 #include <QImage>
 #include <QKeySequence>

@@ -6,10 +6,10 @@
 #include "classroom/classroom.h"
 
 #include "exercises/exercises_window.h"
-#include "app/form_didi.h"
-#include "cases/case_link.h"
-#include "cases/examples.h"
-#include "cases/window_case.h"
+#include "window/form_didi.h"
+#include "model/case_link.h"
+#include "model/examples.h"
+#include "window/window_case.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,9 +4,9 @@
 
 #include "classroom/classroom.h"
 
-#include "app/form_didi.h"
-#include "classroom/printing.h"
-#include "cases/case_file.h"
+#include "window/form_didi.h"
+#include "platform/printing.h"
+#include "model/case_file.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,9 +5,9 @@
 
 #include "classroom/classroom.h"
 
-#include "classroom/figure.h"
-#include "app/form_didi.h"
-#include "cases/case_file.h"
+#include "window/figure.h"
+#include "window/form_didi.h"
+#include "model/case_file.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -6,11 +6,11 @@
 #include "classroom/classroom.h"
 
 #include "exercises/exercises_window.h"
-#include "app/form_didi.h"
+#include "window/form_didi.h"
 #include "toolkit/form.h"
-#include "cases/window_case.h"
+#include "window/window_case.h"
 #ifdef Q_OS_WASM
-#include "toolkit/learning_platform.h"
+#include "platform/learning_platform.h"
 #endif
 
 #include <QApplication>

@@ -6,9 +6,9 @@
 #include "classroom/classroom.h"
 
 #include "exercises/exercises_window.h"
-#include "classroom/printing.h"
+#include "platform/printing.h"
 #include "exercises/worksheet.h"
-#include "app/form_didi.h"
+#include "window/form_didi.h"
 
 #include <QCoreApplication>
 #include <QPagedPaintDevice>

@@ -4,12 +4,12 @@
 
 #include "exercises/exercises_window.h"
 
-#include "app/language.h"
+#include "toolkit/language.h"
 #include "toolkit/accessibility_mirror.h"
 #include "toolkit/form.h"
 #ifdef Q_OS_WASM
-#include "toolkit/learning_platform.h"
-#include "toolkit/page_storage.h"
+#include "platform/learning_platform.h"
+#include "platform/page_storage.h"
 #endif
 
 #include <QApplication>

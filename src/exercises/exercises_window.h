@@ -9,8 +9,8 @@
 // of the set with its state. Nothing leaves the computer but the report of the
 // sitting to a listener that records it (the page in a school's learning platform).
 
-#include "exercises/package_launch.h"
-#include "exercises/tasks.h"
+#include "model/package_launch.h"
+#include "model/tasks.h"
 
 #include <QDialog>
 #include <QFont>

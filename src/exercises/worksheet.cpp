@@ -6,10 +6,10 @@
 
 #include "exercises/worksheet.h"
 
-#include "classroom/figure.h"
-#include "app/form_didi.h"
-#include "app/language.h"
-#include "cases/window_case.h"
+#include "window/figure.h"
+#include "window/form_didi.h"
+#include "toolkit/language.h"
+#include "window/window_case.h"
 
 #include <QAction>
 #include <QBuffer>

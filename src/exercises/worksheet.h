@@ -9,7 +9,7 @@
 // footer with the document and "Seite 1 von 3" on every page. No task breaks
 // across pages.
 
-#include "exercises/tasks.h"
+#include "model/tasks.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -7,8 +7,8 @@
 // The message an opened case shows quotes its title and note as written, and stays
 // short whatever else the file holds.
 
-#include "cases/case_file.h"
-#include "cases/case_link.h"
+#include "model/case_file.h"
+#include "model/case_link.h"
 
 #include <cstdint>
 #include <cstdlib>
