@@ -25,7 +25,7 @@ import time
 import pyatspi
 
 # The controls and their states, shared with the page's test in the browser.
-TABLE = json.load(open(os.path.join(os.path.dirname(os.path.realpath(__file__)), "accessible_controls.json"),
+TABLE = json.load(open(os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "accessible_controls.json"),
                        encoding="utf-8"))
 UNIT = re.compile(r" in (dpt|m|cm|mm|Grad)$")
 BOXES = 40  # number boxes of the window
