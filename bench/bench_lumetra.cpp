@@ -168,7 +168,7 @@ void BM_StartUp(benchmark::State &state)
     for (auto _ : state) {
         auto t0 = Clock::now();
         {
-            TFormDidi form;
+            Program form;
             form.Show();
             firstPaint(form.widget());
             lumetra.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
@@ -239,10 +239,10 @@ long residentKiB()
 int reportPeakMemory(const QString &which)
 {
     MessageRecorder messages;
-    std::unique_ptr<TFormDidi> form;
+    std::unique_ptr<Program> form;
     std::unique_ptr<QWidget> bare;
     if (which == QLatin1String("lumetra")) {
-        form = std::make_unique<TFormDidi>();
+        form = std::make_unique<Program>();
         form->Show();
         firstPaint(form->widget());
     } else {

@@ -34,7 +34,7 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/translations/qtbase_de.qm
   DEPENDS ${LUMETRA_QT_DE_QM} ${CMAKE_SOURCE_DIR}/cmake/trim_qt_translation.py
   COMMENT "Qt's German texts of the parts the program shows"
   VERBATIM)
-qt_add_resources(lumetra_core "qt_translations" PREFIX "/translations" BASE ${CMAKE_BINARY_DIR}/translations
+qt_add_resources(lumetra_toolkit "qt_translations" PREFIX "/translations" BASE ${CMAKE_BINARY_DIR}/translations
   OPTIONS --no-compress FILES ${CMAKE_BINARY_DIR}/translations/qtbase_de.qm)
 
 set(LUMETRA_TS ${CMAKE_SOURCE_DIR}/i18n/lumetra_en.ts)
@@ -45,4 +45,4 @@ add_custom_command(OUTPUT ${LUMETRA_QM}
   DEPENDS ${LUMETRA_TS}
   COMMENT "Compiling the English texts"
   VERBATIM)
-qt_add_resources(lumetra_core "translations" PREFIX "/i18n" BASE ${CMAKE_BINARY_DIR}/i18n OPTIONS --no-compress FILES ${LUMETRA_QM})
+qt_add_resources(lumetra_toolkit "translations" PREFIX "/i18n" BASE ${CMAKE_BINARY_DIR}/i18n OPTIONS --no-compress FILES ${LUMETRA_QM})

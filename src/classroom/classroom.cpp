@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "classroom/classroom.h"
+#include "window/accessible_names.h"
 
 #include "window/figure.h"
 #include "exercises/exercises_window.h"

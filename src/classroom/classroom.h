@@ -220,9 +220,5 @@ void paintWindowFitted(QPainter &painter, QWidget *window);
 QImage windowImage(QWidget *window, double pixelRatio);
 inline constexpr double kPrintPixelRatio = 3;
 
-// Gives every control of the window a name for assistive technology, in the
-// language in use.
-void nameControlsForAssistiveTechnology(TFormDidi &form);
-
 // The text of the help window (HTML).
 QString helpText();

@@ -3,7 +3,7 @@
 // Lumetra: physiological and spectacle optics on a reduced model eye.
 
 #include "classroom/classroom.h"
-#include "window/form_didi.h"
+#include "main/program.h"
 #include "toolkit/language.h"
 #include "main/start_options.h"
 #include "model/case_link.h"
@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         toolkit::SetScale(toolkit::TForm::FittingZoom(room, screen->availableGeometry()));
 
-    TFormDidi form;
+    Program form;
     form.FitToScreen(room);
     form.Show();
     // A case named on the command line (a file, or a link to the page with a case)

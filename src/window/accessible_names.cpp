@@ -4,7 +4,7 @@
 // control is and, for a box, the unit of its number. A label without an entry
 // reads its caption, with the gaps left for boxes closed.
 
-#include "classroom/classroom.h"
+#include "window/accessible_names.h"
 #include "window/form_didi.h"
 
 #include <QCoreApplication>

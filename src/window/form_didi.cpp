@@ -2,7 +2,6 @@
 
 #include "window/form_didi.h"
 
-#include "classroom/classroom.h"
 #include "window/layout.h"
 #include "window/pictures.h"
 
@@ -27,7 +26,6 @@ TFormDidi::TFormDidi()
     connectHandlers();
     OnShow = [this] { FormShow(); };
     FormCreate();
-    classroom_ = std::make_unique<ClassroomTools>(*this);
 }
 
 TFormDidi::~TFormDidi() = default;
@@ -167,7 +165,8 @@ void TFormDidi::Retranslate()
         eraseObjectMarks();
         drawObjectMarks();
     }
-    classroom_->Retranslate();
+    if (OnRetranslated)
+        OnRetranslated();
 }
 
 void TFormDidi::bindControls()

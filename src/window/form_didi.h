@@ -10,10 +10,10 @@
 
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
-class ClassroomTools;
 namespace layout {
 struct Row;
 }
@@ -28,19 +28,18 @@ public:
     // Every control of the layout by name (for tests and tools).
     TControl *FindControl(const QString &name) const { return controls_.value(name, nullptr); }
     const QHash<QString, TControl *> &Controls() const { return controls_; }
-    // Copy, save and print of the picture, zoom, help and the keys for them (classroom/classroom.h).
-    ClassroomTools &Classroom() const { return *classroom_; }
-
-    // Every text of the window again in the language in use: captions, hints,
-    // accessible names, the picture's menu and the help window. Values, the
-    // picture and what is shown stay as they are.
+    // Every text of the window again in the language in use: captions, hints and
+    // accessible names; then OnRetranslated, where what is around the window (the
+    // picture's menu, the help window) follows. Values, the picture and what is
+    // shown stay as they are.
     void Retranslate();
+    std::function<void()> OnRetranslated;
 
-    // ---- start-up and scene geometry (app/)
+    // ---- start-up and scene geometry (window/)
     void FormCreate();
     void FormShow();
 
-    // ---- start situation (app/)
+    // ---- start situation (window/)
     void Startsituation();
     void alles_geg_false();
     void alle_status_false();
@@ -269,7 +268,6 @@ private:
     int barsHeight() const { return Panel3->Height() + Panel1->Height(); }
 
     QHash<QString, TControl *> controls_;
-    std::unique_ptr<ClassroomTools> classroom_;
 };
 
 // The minus- and plus-infinity signs shown in place of a distance.

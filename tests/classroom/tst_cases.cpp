@@ -149,7 +149,7 @@ void enter(toolkit::TNumberBox *box, const QString &text)
 }
 
 // Ways a user builds a situation, by clicks, slider moves and typing.
-using Steps = std::function<void(TFormDidi &)>;
+using Steps = std::function<void(Program &)>;
 const QList<std::pair<const char *, Steps>> &userSituations()
 {
     static const QList<std::pair<const char *, Steps>> situations = {
@@ -1189,14 +1189,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("note");
         const QString title = QStringLiteral("Trifokal sph −2,50 Add 2,00");
         const QString note = QStringLiteral("Wo liegt die Lücke?\nZweite Zeile.");
-        const auto openBytes = [title, note](TFormDidi &f) {
+        const auto openBytes = [title, note](Program &f) {
             Case c = everyFieldSet();
             c.title = title;
             c.note = note;
             QVERIFY(f.Classroom().OpenCaseBytes(serializeCase(c), QStringLiteral("fall.lumetra")));
         };
         const auto saveAs = [](const QString &t, const QString &n) {
-            return [t, n](TFormDidi &f) {
+            return [t, n](Program &f) {
                 QTemporaryDir dir;
                 f.Classroom().AskCaseTitleAndNote = [t, n](const QString &, const QString &,
                                                            std::function<void(const QString &, const QString &)> accepted) {
@@ -1209,23 +1209,23 @@ private Q_SLOTS:
         const Example &example = examples()[2];
         QTest::newRow("a case opened") << Steps(openBytes) << title << note;
         QTest::newRow("a case opened, then another sph")
-            << Steps([openBytes](TFormDidi &f) {
+            << Steps([openBytes](Program &f) {
                    openBytes(f);
                    enter(f.ed_sph, QStringLiteral("-3"));
                })
             << QString() << QString();
         QTest::newRow("a case opened, changed and changed back")
-            << Steps([openBytes](TFormDidi &f) {
+            << Steps([openBytes](Program &f) {
                    openBytes(f);
                    enter(f.ed_sph, QStringLiteral("-3"));
                    enter(f.ed_sph, QStringLiteral("-11,99"));
                })
             << title << note;
         QTest::newRow("an example opened")
-            << Steps([](TFormDidi &f) { f.Classroom().OpenExample(2); }) << QString::fromUtf8(example.title)
+            << Steps([](Program &f) { f.Classroom().OpenExample(2); }) << QString::fromUtf8(example.title)
             << QString::fromUtf8(example.description);
         QTest::newRow("a case saved with a title alone")
-            << Steps([saveAs](TFormDidi &f) {
+            << Steps([saveAs](Program &f) {
                    userSituations().at(6).second(f);
                    saveAs(QStringLiteral("Kurs  7"), QString())(f);
                })

@@ -45,7 +45,7 @@ QAction *menuEntry(QMenu *menu, const QString &text)
 }
 
 // A right click on the drawing surface, then a click on the entry of its menu.
-void chooseFromPictureMenu(TFormDidi &f, const QString &entry)
+void chooseFromPictureMenu(Program &f, const QString &entry)
 {
     // Clicked on the window, so that the window system's path turns the right
     // click into a context-menu request, as it does for a real mouse.
@@ -62,7 +62,7 @@ void chooseFromPictureMenu(TFormDidi &f, const QString &entry)
 
 // The same from the keyboard: Shift+F10, the arrow key down to the entry, Enter.
 // No pointer moves over the window, so that no control under it lights up.
-void chooseFromPictureMenuByKeys(TFormDidi &f, const QString &entry)
+void chooseFromPictureMenuByKeys(Program &f, const QString &entry)
 {
     press(f, Qt::Key_F10, Qt::ShiftModifier);
     QMenu *menu = f.Classroom().PictureMenu();

@@ -73,7 +73,7 @@ QStringList textsOf(TControl *c)
 }
 
 // The entry of the picture's language menu, chosen by mouse as a user does.
-void chooseLanguage(TFormDidi &f, const QString &languageName)
+void chooseLanguage(Program &f, const QString &languageName)
 {
     QWidget *surface = f.Image_Auge->widget();
     const QPoint at = surface->mapTo(f.widget(), QPoint(surface->width() / 3, surface->height() / 2));

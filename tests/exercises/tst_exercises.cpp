@@ -85,7 +85,7 @@ QString typed(double value, int decimals, QChar separator)
     return s;
 }
 
-ExercisesWindow &openExercises(TFormDidi &form, int set)
+ExercisesWindow &openExercises(Program &form, int set)
 {
     form.Classroom().ShowExercises(set);
     ExercisesWindow *ex = form.Classroom().Exercises();

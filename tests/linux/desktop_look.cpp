@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
         box->accept();
     });
     watch.start(50);
-    TFormDidi form;
+    Program form;
     form.Show();
     watch.stop();
     if (!messageSeen)

@@ -4,6 +4,8 @@
 // Shared helpers of the test programs: a window with its start message recorded
 // instead of shown, and input the way a user gives it.
 
+#include "classroom/classroom.h"
+#include "main/program.h"
 #include "window/form_didi.h"
 
 #include <QApplication>
@@ -112,16 +114,16 @@ private:
 // A fresh window, shown as the program shows it (its start message recorded).
 struct Window {
     MessageRecorder messages;
-    std::unique_ptr<TFormDidi> form;
+    std::unique_ptr<Program> form;
 
-    Window() : form(std::make_unique<TFormDidi>())
+    Window() : form(std::make_unique<Program>())
     {
         form->Show();
         form->widget()->activateWindow();
         [[maybe_unused]] bool exposed = QTest::qWaitForWindowExposed(form->widget());
     }
-    TFormDidi *operator->() const { return form.get(); }
-    TFormDidi &operator*() const { return *form; }
+    Program *operator->() const { return form.get(); }
+    Program &operator*() const { return *form; }
 };
 
 // A click on the radio button's indicator, where a user clicks.

@@ -949,7 +949,7 @@ std::pair<int, int> inkColumns(const TFormDidi &f, const ScaleLabel &l, bool eng
     return {first, last};
 }
 
-void chooseLanguage(TFormDidi &f, bool english)
+void chooseLanguage(Program &f, bool english)
 {
     f.Classroom().SetLanguage(english ? Language::English : Language::German);
 }
