@@ -9,6 +9,8 @@
 #include "toolkit/language.h"
 #include "model/case_file.h"
 #include "model/examples.h"
+#include "platform/files.h"
+#include "platform/printing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -283,15 +285,19 @@ void ClassroomTools::CopyFigure()
 // Writes `image` as PNG through a temporary file that only a complete write renames
 // to `path`; a failure is reported with `failure` ("… konnte nicht gespeichert
 // werden:\n%1\n\n%2", the path and the reason).
+static QByteArray pngOf(const QImage &image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(image);
+    return png;
+}
+
 static bool writePng(const QString &path, const QImage &image, const QString &failure)
 {
     // Encoded first, so that the size the disk must take is known.
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter(&buffer, "png").write(image);
-    }
+    const QByteArray png = pngOf(image);
     QSaveFile file(path); // writes to a temporary file beside `path`
     // A full disk shows only as an error of the file: even commit() may report
     // success, so the file is flushed and asked first.
@@ -315,6 +321,48 @@ bool ClassroomTools::SaveFigureTo(const QString &path)
 {
     return writePng(path, figureImage(form_, FigureCaption()),
                     QCoreApplication::translate("Classroom", "Die Abbildung konnte nicht gespeichert werden:\n%1\n\n%2"));
+}
+
+// On the desktop where a file dialog says, in the page as a download.
+void ClassroomTools::SavePicture()
+{
+    const QString path = platform::keepFile(
+        {SuggestedFileName(), ChooseSavePath, [this](const QString &to) { return SavePictureTo(to); },
+         [this] { return pngOf(form_.Image_Auge->Canvas().image()); }},
+        lastFolder_);
+    if (!path.isEmpty())
+        lastFolder_ = QFileInfo(path).absolutePath();
+}
+
+void ClassroomTools::SaveFigure()
+{
+    const QString path = platform::keepFile(
+        {SuggestedFigureFileName(), ChooseFigureSavePath, [this](const QString &to) { return SaveFigureTo(to); },
+         [this] { return pngOf(figureImage(form_, FigureCaption())); }},
+        lastFolder_);
+    if (!path.isEmpty())
+        lastFolder_ = QFileInfo(path).absolutePath();
+}
+
+void ClassroomTools::setUpFileDialogs()
+{
+    const platform::FileDialogs dialogs = platform::fileDialogs(form_.widget());
+    ChooseSavePath = dialogs.savePicture;
+    ChooseFigureSavePath = dialogs.saveFigure;
+    ChooseCaseSavePath = dialogs.saveCase;
+    ChooseCaseOpenPath = dialogs.openCase;
+    PageAddress = dialogs.pageAddress;
+}
+
+// The window on one landscape page: through the print dialog on the desktop, as a PDF
+// download in the page.
+void ClassroomTools::Print()
+{
+    QWidget *window = form_.widget();
+    PrintJob job{window, QFileInfo(SuggestedFileName()).completeBaseName(), SetUpPrinter,
+                 [window](QPainter &page) { paintWindowFitted(page, window); }};
+    job.downloadName = job.documentName + QStringLiteral(".pdf");
+    platform::print(job);
 }
 
 void ClassroomTools::SetFigureCaption(bool on)

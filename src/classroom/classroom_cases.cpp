@@ -10,6 +10,7 @@
 #include "model/case_link.h"
 #include "model/examples.h"
 #include "window/window_case.h"
+#include "platform/files.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,6 +54,26 @@ QString caseFolder(const QString &lastCase)
         return QFileInfo(lastCase).absolutePath();
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+// On the desktop a file where a dialog says, in the page a download under the name
+// from its title.
+void ClassroomTools::deliverCase(const lumetra::cases::Case &c, const QString &suggestedName)
+{
+    platform::keepFile({suggestedName, ChooseCaseSavePath, [this, c](const QString &path) { return writeCase(path, c); },
+                        [c] { return lumetra::cases::serializeCase(c); }},
+                       caseFolder(lastCase_));
+}
+
+// A file dialog, or the browser's file picker, whose file is read by the page and
+// checked as a file is.
+void ClassroomTools::chooseCaseToOpen()
+{
+    platform::openFile(form_.widget(),
+                       {QCoreApplication::translate("Classroom", "Lumetra-Fall (*.lumetra)"), ChooseCaseOpenPath,
+                        [this](const QString &path) { OpenCaseFrom(path); },
+                        [this](const QByteArray &content, const QString &fileName) { OpenCaseBytes(content, fileName); }},
+                       caseFolder(lastCase_));
 }
 
 QString fileNameBase(const QString &title)

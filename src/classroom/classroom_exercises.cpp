@@ -9,6 +9,8 @@
 #include "window/form_didi.h"
 #include "toolkit/form.h"
 #include "window/window_case.h"
+#include "exercises/worksheet.h"
+#include "platform/printing.h"
 #ifdef Q_OS_WASM
 #include "platform/learning_platform.h"
 #endif
@@ -163,6 +165,24 @@ void ClassroomTools::ShowExercises(std::optional<int> taskSet, unsigned taskKind
     }
     exercises_->raise();
     exercises_->activateWindow();
+}
+
+// "Arbeitsblatt drucken …": a menu of the task set's documents (the worksheet, the
+// short answers, the worked solutions); the one chosen is printed on its own, on A4
+// portrait pages (in the page downloaded as a PDF: "Arbeitsblatt-4711.pdf" …).
+void ClassroomTools::PrintWorksheet()
+{
+    // A graded sitting without answer keys prints nothing: every sheet names its set.
+    if (!exercises_ || !exercises_->SetMayBeNamed())
+        return;
+    popUpWorksheetMenu(exercises_, [this](WorksheetDocument document) {
+        if (!exercises_)
+            return;
+        PrintJob job = worksheetPrintJob(exercises_->TaskSetNumber(), exercises_->Tasks(), document);
+        job.window = exercises_;
+        job.setUpPrinter = SetUpPrinter;
+        platform::print(job);
+    });
 }
 
 std::optional<ClassroomTools::OpenTaskSet> ClassroomTools::openTaskSet() const

@@ -19,7 +19,6 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QScreen>
 
 #include <algorithm>
@@ -446,23 +445,22 @@ int paintWorksheet(QPainter &painter, QPagedPaintDevice &device, int number, con
     return pages;
 }
 
+PrintJob worksheetPrintJob(int number, const std::vector<Task> &tasks, WorksheetDocument document)
+{
+    PrintJob job;
+    job.documentName = worksheetDocumentTitle(number, document);
+    job.downloadName = worksheetFileName(number, document);
+    job.orientation = QPageLayout::Portrait;
+    job.pageSize = QPageSize(QPageSize::A4);
+    job.pdfMargins = QMarginsF();
+    // The figures are made once the printer is set up: a cancelled print costs nothing.
+    job.paintPages = [number, tasks, document](QPainter &painter, QPagedPaintDevice &device) {
+        paintWorksheet(painter, device, number, tasks, worksheetFigures(tasks, document), document);
+    };
+    return job;
+}
+
 QByteArray worksheetPdf(int number, const std::vector<Task> &tasks, WorksheetDocument document)
 {
-    const std::vector<QImage> figures = worksheetFigures(tasks, document);
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageOrientation(QPageLayout::Portrait);
-    writer.setPageMargins(QMarginsF());
-    writer.setResolution(300);
-    writer.setTitle(worksheetDocumentTitle(number, document));
-    writer.setCreator(QStringLiteral("Lumetra"));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return {};
-    paintWorksheet(painter, writer, number, tasks, figures, document);
-    painter.end();
-    return pdf;
+    return pdfOf(worksheetPrintJob(number, tasks, document));
 }

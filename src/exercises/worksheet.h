@@ -10,6 +10,7 @@
 // across pages.
 
 #include "model/tasks.h"
+#include "platform/printing.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -51,7 +52,11 @@ int paintWorksheet(QPainter &painter, QPagedPaintDevice &device, int number,
                    const std::vector<lumetra::exercises::Task> &tasks, const std::vector<QImage> &figures,
                    WorksheetDocument document);
 
-// `document` as a PDF (A4 portrait), the figures made as worksheetFigures makes them.
+// `document` as a print job (A4 portrait, no margins in a PDF), the figures made as
+// worksheetFigures makes them once the pages are painted; its window and printer set-up
+// are the caller's.
+PrintJob worksheetPrintJob(int number, const std::vector<lumetra::exercises::Task> &tasks, WorksheetDocument document);
+// `document` as a PDF: that job's pages.
 QByteArray worksheetPdf(int number, const std::vector<lumetra::exercises::Task> &tasks, WorksheetDocument document);
 
 // "Arbeitsblatt – Aufgabenblatt 4711", "Lösungen (kurz) – Aufgabenblatt 4711":

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Printing lives in a module of its own (lumetra-print), which the program loads at
-// the first print: Qt's print support is then neither loaded nor bound while the
-// program starts. The program and the module share these declarations.
+// Printing: on the desktop through the print dialog, by a module of its own
+// (lumetra-print) that the program loads at the first print, so that Qt's print
+// support is neither loaded nor bound while the program starts (the program and the
+// module share these declarations); in the page as a PDF download, which the browser
+// shows and prints with its own print dialog.
 
 #include <QPageLayout>
 #include <QString>
+#include <QMarginsF>
 #include <functional>
+#include <optional>
 #include <utility>
 
 class QPagedPaintDevice;
@@ -27,6 +31,8 @@ struct PrintJob {
 
     QWidget *window = nullptr; // the print dialog's parent
     QString documentName;
+    // The PDF's name where the page downloads it.
+    QString downloadName;
     // Sets the printer up; false cancels. Empty: the print dialog asks.
     std::function<bool(QPrinter &printer)> setUpPrinter;
     // Paints what is printed onto the one page (the window).
@@ -35,6 +41,8 @@ struct PrintJob {
     QPageLayout::Orientation orientation = QPageLayout::Landscape;
     // The paper the printer starts with; none given: the printer's own.
     QPageSize pageSize;
+    // The margins of a PDF's pages, in points; none given: the PDF writer's own.
+    std::optional<QMarginsF> pdfMargins;
     // Where given, paints every page instead of `paint`: a new page is begun by
     // the device's newPage(). The painter is active on the device.
     std::function<void(QPainter &painter, QPagedPaintDevice &device)> paintPages;
@@ -49,6 +57,14 @@ inline constexpr char kPrintWindowSymbol[] = "lumetraPrintWindow";
 // The print module's entry point, the module loaded at the first call from the
 // program's own folders; nullptr when it is missing. (The desktop only.)
 PrintWindowFunction printWindowFunction();
-// Prints `job` through the module; a missing module or a printer that fails is
-// said in a message box. (The desktop only.)
-void printThroughModule(const PrintJob &job);
+
+namespace platform {
+// Prints `job`: on the desktop through the module (a missing module or a printer that
+// fails is said in a message box); in the page as the download of pdfOf(job) under
+// its download name.
+void print(const PrintJob &job);
+} // namespace platform
+
+// The job painted on the pages of a PDF at 300 dots an inch, titled with its document
+// name (empty where the PDF could not be painted).
+QByteArray pdfOf(const PrintJob &job);

@@ -25,7 +25,7 @@ PrintWindowFunction printWindowFunction()
     return function;
 }
 
-void printThroughModule(const PrintJob &job)
+void platform::print(const PrintJob &job)
 {
     const PrintWindowFunction print = printWindowFunction();
     if (!print) {
