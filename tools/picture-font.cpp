@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Writes src/toolkit/picture_font.cpp: the characters the picture's own texts
+// Writes src/toolkit/generated/picture_glyphs.cpp: the characters the picture's own texts
 // need (the distance scale's labels, the objects' names, the figure's caption
 // line: Latin letters, digits, signs, umlauts, Δ, ∞), set once from Open Sans
 // Bold without smoothing and kept as pixel rows. The picture then shows the
@@ -8,7 +8,7 @@
 //
 //   g++ -std=c++20 -fPIC tools/picture-font.cpp -o /tmp/picture-font $(pkg-config --cflags --libs Qt6Gui)
 //   QT_QPA_PLATFORM=offscreen /tmp/picture-font /usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf \
-//       > src/toolkit/picture_font.cpp
+//       > src/toolkit/generated/picture_glyphs.cpp
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -78,7 +78,6 @@ public:
     void FloodFill(int x, int y, TColor border, TFillStyle style = TFillStyle::fsBorder);
 
     int PenPosX() const { return penX_; }
-    int PenPosY() const { return penY_; }
     TColor Pixel(int x, int y) const;
 
     // The pixels, with everything drawn so far.

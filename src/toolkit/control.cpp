@@ -85,12 +85,6 @@ void TControl::SetWidth(int v)
     applyGeometry();
 }
 
-void TControl::SetHeight(int v)
-{
-    height_ = v;
-    applyGeometry();
-}
-
 void TControl::SetBounds(int l, int t, int w, int h)
 {
     left_ = l;

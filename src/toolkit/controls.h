@@ -62,7 +62,6 @@ public:
     void SetLeft(int v);
     void SetTop(int v);
     void SetWidth(int v);
-    void SetHeight(int v);
     void SetBounds(int l, int t, int w, int h);
 
     // Visible as set by the program (independent of whether the window is shown yet).
@@ -167,7 +166,6 @@ class TPanel : public TControl {
 public:
     explicit TPanel(TControl *parent);
     void SetColor(TColor c);
-    void SetBevelWidth(int w);
     void SetBorder(bool raised);
 };
 
@@ -373,7 +371,6 @@ public:
     void SetCaption(const QString &caption);
     bool TabVisible() const;
     void SetTabVisible(bool v);
-    int PageIndex() const { return index_; }
     QString Caption() const { return caption_; }
     // The page control places the page; only its font follows the scale.
     void applyScale() override;
@@ -410,10 +407,8 @@ public:
     explicit TImage(TControl *parent);
     // The drawing surface; created at the control's size on first use, white.
     TCanvas &Canvas();
-    bool HasCanvas() const { return canvas_ != nullptr; }
-    // A fixed picture, stretched to the control.
-    void SetPicture(const QImage &picture);
-    // The same, drawn by `draw` when the control is first painted.
+    // A fixed picture, stretched to the control, drawn by `draw` when the control is
+    // first painted.
     void SetPictureSource(std::function<QImage()> draw);
     // The canvas or the picture, stretched to the control's program-pixel size.
     void paintInProgramPixels(QPainter &painter) override;

@@ -24,8 +24,6 @@ public:
     ~TForm() override;
 
     void SetCaption(const QString &caption);
-    int ClientWidth() const { return Width(); }
-    int ClientHeight() const { return Height(); }
     void SetClientSize(int w, int h);
     // Outer size, frame included, in the program's pixels.
     int OuterWidth() const;

@@ -160,13 +160,6 @@ TCanvas &TImage::Canvas()
     return *canvas_;
 }
 
-void TImage::SetPicture(const QImage &picture)
-{
-    pictureSource_ = nullptr;
-    picture_ = picture;
-    widget_->update();
-}
-
 void TImage::SetPictureSource(std::function<QImage()> draw)
 {
     picture_ = QImage();

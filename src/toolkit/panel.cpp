@@ -25,11 +25,6 @@ void TPanel::SetColor(TColor c)
     widget_->setPalette(pal);
 }
 
-void TPanel::SetBevelWidth(int w)
-{
-    static_cast<QFrame *>(widget_)->setLineWidth(std::max(1, toScreen(w) / 2));
-}
-
 void TPanel::SetBorder(bool raised)
 {
     static_cast<QFrame *>(widget_)->setFrameStyle(raised ? (QFrame::Panel | QFrame::Raised) : QFrame::NoFrame);
