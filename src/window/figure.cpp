@@ -84,7 +84,7 @@ constexpr int kScaleLabelMagnification = 2;
 QImage canvasWithoutScale(const TFormDidi &form)
 {
     const QImage &drawn = form.Image_Auge->Canvas().image();
-    if (!form.distanceScaleDrawn)
+    if (!form.own.distanceScaleDrawn)
         return drawn;
     TCanvas copy(drawn.width(), drawn.height());
     copy.Assign(drawn);
@@ -267,7 +267,7 @@ QString figureCaption(const TFormDidi &form)
                 parts << rb->Caption();
         parts << valueOf(QStringLiteral("AR"), form.ed_ar_dpt, form.AR_dpt, dpt);
         if (form.ist_S_sichtbar)
-            parts << valueOf(QStringLiteral("e"), form.ed_e, form.eOfS_mm, QStringLiteral(" mm"))
+            parts << valueOf(QStringLiteral("e"), form.ed_e, form.own.vertexDistanceOfS_mm, QStringLiteral(" mm"))
                   << QStringLiteral("S' = ") + form.ed_S_->Text() + dpt; // the lens drawn, or ∞
     }
     QString caption = parts.join(QStringLiteral("   "));
@@ -314,7 +314,7 @@ QImage figureImage(const TFormDidi &form, bool withCaption)
             painter.restore();
         }
     }
-    if (form.distanceScaleDrawn) {
+    if (form.own.distanceScaleDrawn) {
         // The larger labels may reach below the canvas: the drawing grows to hold them.
         QImage scale(bounds.width(), 2 * bounds.height(), QImage::Format_RGB32);
         scale.fill(Qt::white);

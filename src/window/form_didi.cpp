@@ -156,12 +156,12 @@ void TFormDidi::Retranslate()
         if (auto *lab = dynamic_cast<TLabel *>(c))
             lab->fitToTextWhenShown();
     // The distance scale's labels in the separator of the new language.
-    if (distanceScaleDrawn && distanceScaleWithComma != (DecimalSeparator() == QLatin1Char(','))) {
+    if (own.distanceScaleDrawn && own.distanceScaleWithComma != (DecimalSeparator() == QLatin1Char(','))) {
         eraseDistanceScale();
         drawDistanceScale();
     }
     // The objects' names in the new language.
-    if (objectMarksDrawn) {
+    if (own.objectMarksDrawn) {
         eraseObjectMarks();
         drawObjectMarks();
     }

@@ -57,7 +57,6 @@ struct TStateRecord {
     bool ist_korr_emm = false;
     bool ist_altkorr_emm = false;
     bool ist_S_sichtbar = false;
-    KorrForm korrFormDrawn = KorrForm::None;
 
     // Refraction and mode flags.
     bool ist_Myo = false;
@@ -75,31 +74,12 @@ struct TStateRecord {
     bool ist_gleiter_gezeichnet = false;
     bool ist_raum_gezeichnet = false;
 
-    // Where the far part of bifocals and trifocals and the intermediate part of
-    // trifocals ended when drawn (x on the picture), for taking them off.
-    int farPartEndAlt = 0;
-    int intermediatePartEndAlt = 0;
-
-    // The distance scale under the range bars, and whether its labels were
-    // written with a decimal comma (taken off with the labels it was drawn with).
-    bool distanceScaleDrawn = false;
-    bool distanceScaleWithComma = false;
-
-    // The marks of everyday objects above the bars (board, screen, book and an
-    // object of the teacher's own), the distance of that object in cm (0: none),
-    // and the label texts and places they were drawn with, for taking them off.
-    bool objectMarksDrawn = false;
-    int ownObject_cm = 0;
-    QStringList objectMarkTextsAlt;
-    QList<int> objectMarkPlacesAlt;
-
     // Eye values.
     double AR_dpt = 0;   // far-point refraction, dpt (negative: myopia)
     double AR_Meter = 0; // far-point distance, m
     double D_Auge = 0;   // power of the eye, dpt
     double f_Auge = 0;   // image-side focal length, m
     double S_ = 0;       // power of the correcting spectacle lens, dpt
-    double eOfS_mm = 0;  // the vertex distance S_ was computed for, mm
 
     // Prescription and accommodation inputs.
     double DAmax = 0;
@@ -141,4 +121,29 @@ struct TStateRecord {
 
     // Scratch values of the corrected-eye construction, pixels.
     std::int32_t d = 0, b = 0, a = 0;
+
+    // What the program keeps beyond the routines' own values: what its own figures
+    // were drawn with, so that exactly they are taken off again, and the values
+    // they are drawn from.
+    struct OwnState {
+        // Which lens rays of the corrected eye are on the picture.
+        KorrForm correctedRaysDrawn = KorrForm::None;
+        // The vertex distance S_ was computed for, mm.
+        double vertexDistanceOfS_mm = 0;
+        // Where the far part of bifocals and trifocals and the intermediate part of
+        // trifocals ended when drawn (x on the picture), for taking them off.
+        int farPartEndDrawn = 0;
+        int intermediatePartEndDrawn = 0;
+        // The distance scale under the range bars, and whether its labels were
+        // written with a decimal comma (taken off with the labels it was drawn with).
+        bool distanceScaleDrawn = false;
+        bool distanceScaleWithComma = false;
+        // The marks of everyday objects above the bars (board, screen, book and an
+        // object of the teacher's own), the distance of that object in cm (0: none),
+        // and the label texts and places they were drawn with, for taking them off.
+        bool objectMarksDrawn = false;
+        int ownObject_cm = 0;
+        QStringList objectMarkTextsDrawn;
+        QList<int> objectMarkPlacesDrawn;
+    } own;
 };

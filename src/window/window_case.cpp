@@ -125,7 +125,7 @@ Case caseOfWindow(const TFormDidi &form)
         c.deltaAmax_dpt = form.DAmax;
         c.rangePage = RangePage(form.PageControl_akkogebiete->ActivePageIndex());
         if (form.cb_objects->Checked())
-            c.objectMarks_cm = form.ownObject_cm;
+            c.objectMarks_cm = form.own.ownObject_cm;
     }
     return c;
 }

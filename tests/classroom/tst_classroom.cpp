@@ -974,7 +974,7 @@ void TestClassroom::figureCarriesScaleAndObjectMarks()
     QVERIFY(withScale != start);
     QWidget *box = w->cb_objects->widget();
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
-    QVERIFY(w->objectMarksDrawn);
+    QVERIFY(w->own.objectMarksDrawn);
     const QImage withMarks = figureImage(*w);
     // Over the bars, where no picture of the window lies on the canvas (the axis
     // and the infinity signs begin at the bars' rows), the figure is the canvas.

@@ -663,8 +663,8 @@ void TestWorksheet::figuresAreThoseOfTheWindow()
         }
         // A task that names an object (which spectacles?) shows the everyday
         // objects over the bars, in question and solution alike.
-        QCOMPARE(shown->objectMarksDrawn, tasks[i].kind == TaskKind::SpectacleChoice);
-        if (shown->objectMarksDrawn) {
+        QCOMPARE(shown->own.objectMarksDrawn, tasks[i].kind == TaskKind::SpectacleChoice);
+        if (shown->own.objectMarksDrawn) {
             ++withObjects;
             const QImage withoutScale = figureImage(*shown);
             shown->eraseObjectMarks();

@@ -209,18 +209,18 @@ constexpr toolkit::TColor kRayOnBackground = ~(toolkit::clRed ^ toolkit::clBtnFa
 // program's own routine on the way and put back as it was.
 inline QImage pictureWithoutDistanceScale(TFormDidi &f)
 {
-    if (!f.distanceScaleDrawn)
+    if (!f.own.distanceScaleDrawn)
         return picture(f);
     TCanvas &cv = f.Image_Auge->Canvas();
     const QImage shown = cv.image();
     const toolkit::TPen pen = cv.Pen;
-    const bool comma = f.distanceScaleWithComma;
+    const bool comma = f.own.distanceScaleWithComma;
     f.eraseDistanceScale();
     const QImage without = cv.image();
     cv.Assign(shown);
     cv.Pen = pen;
-    f.distanceScaleDrawn = true;
-    f.distanceScaleWithComma = comma;
+    f.own.distanceScaleDrawn = true;
+    f.own.distanceScaleWithComma = comma;
     return without;
 }
 

@@ -1275,7 +1275,7 @@ void TestAccommodation::objectMarksAtTheirDistances()
     QCOMPARE(picture(*w), pristine);
     // Back in it they return, as the box is still ticked.
     clickRadio(w->rb_Didi);
-    QVERIFY(w->objectMarksDrawn);
+    QVERIFY(w->own.objectMarksDrawn);
 }
 
 // A range whose limits lie between the scale's steps: its bar ends on the steps,
@@ -1482,7 +1482,7 @@ void TestAccommodation::ownObjectDistanceAsTheBoxTakesIt()
     EntryHintRecorder hints;
     enterOwnObject(*w, typed);
     QCOMPARE(w->ed_ownObject_cm->Text(), shown);
-    QCOMPARE(w->ownObject_cm, used);
+    QCOMPARE(w->own.ownObject_cm, used);
     QCOMPARE(!hints.shown.isEmpty(), hint);
     QCOMPARE(picture(*w) == threeObjects, used == 0);
     // Taken off with the distance it was drawn with, the mark leaves nothing.

@@ -104,7 +104,7 @@ void TestDisplayModes::accommodationModeSwapsThePanels()
     clickRadio(w->rb_Didi);
     // Lens, lens rays and retina ray gone; the eye unchanged: without the
     // distance scale under the axis, the picture of the start.
-    QVERIFY(!w->ist_korr && !w->ist_BG_an && !w->ist_NHStr && w->distanceScaleDrawn);
+    QVERIFY(!w->ist_korr && !w->ist_BG_an && !w->ist_NHStr && w->own.distanceScaleDrawn);
     QVERIFY(flagsMatchPicture(*w, pristine));
     for (TControl *c : std::initializer_list<TControl *>{w->Panel_Verordnung, w->Panel_Didi2, w->tb_DAmax})
         QVERIFY2(c->Visible(), qPrintable(c->Name));
@@ -231,7 +231,7 @@ void TestDisplayModes::otherModesAsBeforeAfterTheRangeDisplay()
     clickRadio(button(w, refraction));
     clickRadio(w->rb_Didi);
     clickTab(w->PageControl_akkogebiete, 1); // bars of the eye without correction
-    QVERIFY(w->distanceScaleDrawn && w->ist_sc_gezeichnet);
+    QVERIFY(w->own.distanceScaleDrawn && w->ist_sc_gezeichnet);
     clickRadio(button(w, mode));
     QCOMPARE(picture(*w), picture(*direct));
 }

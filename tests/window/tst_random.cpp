@@ -449,11 +449,11 @@ private:
             return QStringLiteral("hyperopic far-point rays to x %1, R stands at %2")
                 .arg(f.altPtR_Hyp.X)
                 .arg(f.lab_Pkt_R_Hyp->Left());
-        if (f.ist_korr && f.korrFormDrawn == KorrForm::Myopic && f.altPtR_Myo.X != f.lab_Pkt_R_Myo->Left())
+        if (f.ist_korr && f.own.correctedRaysDrawn == KorrForm::Myopic && f.altPtR_Myo.X != f.lab_Pkt_R_Myo->Left())
             return QStringLiteral("corrected myopic rays through x %1, R stands at %2")
                 .arg(f.altPtR_Myo.X)
                 .arg(f.lab_Pkt_R_Myo->Left());
-        if (f.ist_korr && f.korrFormDrawn == KorrForm::Hyperopic && f.altPtR_Hyp.X != f.lab_Pkt_R_Hyp->Left())
+        if (f.ist_korr && f.own.correctedRaysDrawn == KorrForm::Hyperopic && f.altPtR_Hyp.X != f.lab_Pkt_R_Hyp->Left())
             return QStringLiteral("corrected hyperopic rays through x %1, R stands at %2")
                 .arg(f.altPtR_Hyp.X)
                 .arg(f.lab_Pkt_R_Hyp->Left());

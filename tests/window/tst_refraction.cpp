@@ -636,7 +636,7 @@ void TestRefraction::weakTypedFarPointKeepsItsSign()
         QCOMPARE(w->lab_Pkt_R_Myo->Left(), w->tb_R_Myo->Left() + 20 * position);
     }
     if (mode == QLatin1String("rb_Korr")) // the lens corrects the eye of that sign
-        QCOMPARE(w->korrFormDrawn, hyperopia ? KorrForm::Hyperopic : KorrForm::Myopic);
+        QCOMPARE(w->own.correctedRaysDrawn, hyperopia ? KorrForm::Hyperopic : KorrForm::Myopic);
 }
 
 void TestRefraction::refractionButtonEndsTheRangeDisplay_data()

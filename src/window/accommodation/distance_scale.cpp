@@ -70,7 +70,7 @@ namespace distance_scale {
 
 QChar separatorDrawn(const TFormDidi &f)
 {
-    return f.distanceScaleWithComma ? QLatin1Char(',') : QLatin1Char('.');
+    return f.own.distanceScaleWithComma ? QLatin1Char(',') : QLatin1Char('.');
 }
 
 std::vector<Mark> marks(const TFormDidi &f, QChar separator, int width, int magnification)
@@ -133,17 +133,17 @@ void strokeOnto(const TFormDidi &f, TCanvas &cv, QChar separator)
 
 void TFormDidi::drawDistanceScale()
 {
-    if (distanceScaleDrawn)
+    if (own.distanceScaleDrawn)
         return;
-    distanceScaleWithComma = DecimalSeparator() == QLatin1Char(',');
+    own.distanceScaleWithComma = DecimalSeparator() == QLatin1Char(',');
     distance_scale::strokeOnto(*this, Image_Auge->Canvas(), distance_scale::separatorDrawn(*this));
-    distanceScaleDrawn = true;
+    own.distanceScaleDrawn = true;
 }
 
 void TFormDidi::eraseDistanceScale()
 {
-    if (!distanceScaleDrawn)
+    if (!own.distanceScaleDrawn)
         return;
     distance_scale::strokeOnto(*this, Image_Auge->Canvas(), distance_scale::separatorDrawn(*this));
-    distanceScaleDrawn = false;
+    own.distanceScaleDrawn = false;
 }

@@ -179,13 +179,13 @@ std::vector<FrontBar> frontBars(const TFormDidi &f)
         bars.push_back({optics::readingGlassesRange(f.add, f.DAmax), f.PtRccNalt.X, f.PtPccNalt.X});
     if (f.ist_bifo_gezeichnet) {
         const optics::BifocalRanges r = optics::bifocalRanges(f.add, f.DAmax);
-        bars.push_back({r.distancePart, f.Pt_u_links.X, f.farPartEndAlt});
+        bars.push_back({r.distancePart, f.Pt_u_links.X, f.own.farPartEndDrawn});
         bars.push_back({r.nearPart, f.PtRccNalt.X, f.PtPccNalt.X});
     }
     if (f.ist_trifo_gezeichnet) {
         const optics::TrifocalRanges r = optics::trifocalRanges(f.add, f.DAmax);
-        bars.push_back({r.distancePart, f.Pt_u_links.X, f.farPartEndAlt});
-        bars.push_back({r.intermediatePart, f.PtRccZalt.X, f.intermediatePartEndAlt});
+        bars.push_back({r.distancePart, f.Pt_u_links.X, f.own.farPartEndDrawn});
+        bars.push_back({r.intermediatePart, f.PtRccZalt.X, f.own.intermediatePartEndDrawn});
         bars.push_back({r.nearPart, f.PtRccNalt.X, f.PtPccNalt.X});
     }
     if (f.ist_gleiter_gezeichnet)
@@ -289,35 +289,35 @@ void drawMarks(TFormDidi &f, const QStringList &texts, const QList<int> &places)
 
 void TFormDidi::drawObjectMarks()
 {
-    if (objectMarksDrawn)
+    if (own.objectMarksDrawn)
         return;
     const QChar separator = DecimalSeparator();
     QStringList texts;
     for (const EverydayObject &o : kEverydayObjects)
         texts << QCoreApplication::translate("ObjectMarks", o.name) + QLatin1Char(' ')
                      + distanceText(o.distance_cm, separator);
-    texts << (ownObject_cm > 0 ? QCoreApplication::translate("ObjectMarks", "Gegenstand") + QLatin1Char(' ')
-                                     + distanceText(ownObject_cm, separator)
+    texts << (own.ownObject_cm > 0 ? QCoreApplication::translate("ObjectMarks", "Gegenstand") + QLatin1Char(' ')
+                                     + distanceText(own.ownObject_cm, separator)
                                : QString());
-    const QList<int> places = markPlaces(*this, ownObject_cm);
+    const QList<int> places = markPlaces(*this, own.ownObject_cm);
     drawMarks(*this, texts, places);
-    objectMarkTextsAlt = texts;
-    objectMarkPlacesAlt = places;
-    objectMarksDrawn = true;
+    own.objectMarkTextsDrawn = texts;
+    own.objectMarkPlacesDrawn = places;
+    own.objectMarksDrawn = true;
 }
 
 void TFormDidi::eraseObjectMarks()
 {
-    if (!objectMarksDrawn)
+    if (!own.objectMarksDrawn)
         return;
-    drawMarks(*this, objectMarkTextsAlt, objectMarkPlacesAlt);
-    objectMarksDrawn = false;
+    drawMarks(*this, own.objectMarkTextsDrawn, own.objectMarkPlacesDrawn);
+    own.objectMarksDrawn = false;
 }
 
 // The bars have changed: marks whose place the new bars move go there.
 void TFormDidi::objectMarksFollowBars()
 {
-    if (objectMarksDrawn && markPlaces(*this, ownObject_cm) != objectMarkPlacesAlt) {
+    if (own.objectMarksDrawn && markPlaces(*this, own.ownObject_cm) != own.objectMarkPlacesDrawn) {
         eraseObjectMarks();
         drawObjectMarks();
     }
@@ -345,10 +345,10 @@ void TFormDidi::takeOwnObjectDistance()
     if (held)
         ed_ownObject_cm->refused();
     const int used = int(std::lround(ed_ownObject_cm->Value()));
-    if (used == ownObject_cm)
+    if (used == own.ownObject_cm)
         return;
-    ownObject_cm = used;
-    if (objectMarksDrawn) {
+    own.ownObject_cm = used;
+    if (own.objectMarksDrawn) {
         eraseObjectMarks();
         drawObjectMarks();
     }

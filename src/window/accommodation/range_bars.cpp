@@ -228,10 +228,10 @@ void TFormDidi::zeichne_bifo()
     PtRccNalt.X = PtRccN.X;
     PtPccNalt.X = PtPccN.X;
     const optics::BifocalRanges ranges = optics::bifocalRanges(add, DAmax);
-    farPartEndAlt = endOfFartherBar(PtPcc.X, PtRccN.X, optics::joinOfRanges(ranges.distancePart, ranges.nearPart));
+    own.farPartEndDrawn = endOfFartherBar(PtPcc.X, PtRccN.X, optics::joinOfRanges(ranges.distancePart, ranges.nearPart));
     TCanvas &cv = Image_Auge->Canvas();
     cv.Pen.Color = bifo1Farbe;
-    stroke(cv, Pt_u_links.X, farPartEndAlt, PtPcc.Y);
+    stroke(cv, Pt_u_links.X, own.farPartEndDrawn, PtPcc.Y);
     cv.Pen.Color = bifo2Farbe;
     stroke(cv, PtRccN.X, PtPccN.X, PtRccN.Y - 8);
     ist_bifo_gezeichnet = true;
@@ -243,7 +243,7 @@ void TFormDidi::loesche_bifo()
         return;
     TCanvas &cv = Image_Auge->Canvas();
     cv.Pen.Color = bifo1Farbe;
-    stroke(cv, Pt_u_links.X, farPartEndAlt, PtPcc.Y);
+    stroke(cv, Pt_u_links.X, own.farPartEndDrawn, PtPcc.Y);
     cv.Pen.Color = bifo2Farbe;
     stroke(cv, PtRccNalt.X, PtPccNalt.X, PtRccN.Y - 8);
     ist_bifo_gezeichnet = false;
@@ -261,15 +261,15 @@ void TFormDidi::zeichne_trifo()
     PtRccNalt.X = PtRccN.X;
     PtPccNalt.X = PtPccN.X;
     const optics::TrifocalRanges ranges = optics::trifocalRanges(add, DAmax);
-    farPartEndAlt =
+    own.farPartEndDrawn =
         endOfFartherBar(PtPcc.X, PtRccZ.X, optics::joinOfRanges(ranges.distancePart, ranges.intermediatePart));
-    intermediatePartEndAlt =
+    own.intermediatePartEndDrawn =
         endOfFartherBar(PtPccZ.X, PtRccN.X, optics::joinOfRanges(ranges.intermediatePart, ranges.nearPart));
     TCanvas &cv = Image_Auge->Canvas();
     cv.Pen.Color = trifo1Farbe;
-    stroke(cv, Pt_u_links.X, farPartEndAlt, PtPcc.Y);
+    stroke(cv, Pt_u_links.X, own.farPartEndDrawn, PtPcc.Y);
     cv.Pen.Color = trifo2Farbe;
-    stroke(cv, PtRccZ.X, intermediatePartEndAlt, PtRccN.Y - 8);
+    stroke(cv, PtRccZ.X, own.intermediatePartEndDrawn, PtRccN.Y - 8);
     cv.Pen.Color = trifo3Farbe;
     stroke(cv, PtRccN.X, PtPccN.X, PtRccN.Y + 8);
     ist_trifo_gezeichnet = true;
@@ -281,9 +281,9 @@ void TFormDidi::loesche_trifo()
         return;
     TCanvas &cv = Image_Auge->Canvas();
     cv.Pen.Color = trifo1Farbe;
-    stroke(cv, Pt_u_links.X, farPartEndAlt, PtPcc.Y);
+    stroke(cv, Pt_u_links.X, own.farPartEndDrawn, PtPcc.Y);
     cv.Pen.Color = trifo2Farbe;
-    stroke(cv, PtRccZalt.X, intermediatePartEndAlt, PtRccN.Y - 8);
+    stroke(cv, PtRccZalt.X, own.intermediatePartEndDrawn, PtRccN.Y - 8);
     cv.Pen.Color = trifo3Farbe;
     stroke(cv, PtRccNalt.X, PtPccNalt.X, PtRccN.Y + 8);
     ist_trifo_gezeichnet = false;

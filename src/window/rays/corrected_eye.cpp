@@ -38,7 +38,7 @@ void TFormDidi::Korr_an()
     cv.Pen.Width = 3;
     cv.Pen.Color = clRed;
     cv.Pen.Style = TPenStyle::psSolid;
-    korrFormDrawn = KorrForm::None;
+    own.correctedRaysDrawn = KorrForm::None;
 
     if (rb_Myo->Checked()) {
         Pt2.X = PtH.X - kLensDistance;
@@ -58,7 +58,7 @@ void TFormDidi::Korr_an()
             cv.Pen.Width = 1;
             cv.Pen.Style = TPenStyle::psDash;
             segment(cv, {PtR_Myo.X, M.Y}, Pt2); // backwards from R to the lens point
-            korrFormDrawn = KorrForm::Myopic;
+            own.correctedRaysDrawn = KorrForm::Myopic;
             keepFarPointLabelOffTheRay(Pt2.Y);
         }
         ist_Myo = true;
@@ -82,7 +82,7 @@ void TFormDidi::Korr_an()
             cv.Pen.Width = 1;
             cv.Pen.Style = TPenStyle::psDash;
             segment(cv, {PtR_Hyp.X, M.Y}, PtH); // on from H to R, where the ray would meet
-            korrFormDrawn = KorrForm::Hyperopic;
+            own.correctedRaysDrawn = KorrForm::Hyperopic;
         }
         ist_Hyp = true;
         ist_Myo = false;
@@ -94,7 +94,7 @@ void TFormDidi::Korr_an()
         ist_korr_emm = true;
         ist_altkorr_emm = true;
         ist_Emm = true;
-        korrFormDrawn = KorrForm::Emmetropic;
+        own.correctedRaysDrawn = KorrForm::Emmetropic;
     }
     NHStrahl_an();
     BG_an();
@@ -126,12 +126,12 @@ void TFormDidi::Korr_aus()
             FPStrahl_Emm_aus(); // the emmetropic ray and the retina ray
             ist_korr = false;
             ist_korr_emm = false;
-            korrFormDrawn = KorrForm::None;
+            own.correctedRaysDrawn = KorrForm::None;
             BG_aus();
             return;
         }
         // Take off exactly the lens rays that were drawn, by the stored points.
-        if (korrFormDrawn == KorrForm::Myopic || korrFormDrawn == KorrForm::Hyperopic) {
+        if (own.correctedRaysDrawn == KorrForm::Myopic || own.correctedRaysDrawn == KorrForm::Hyperopic) {
             TCanvas &cv = Image_Auge->Canvas();
             cv.Pen.Mode = TPenMode::pmNotXor;
             cv.Pen.Width = 3;
@@ -142,12 +142,12 @@ void TFormDidi::Korr_aus()
             cv.LineTo(PtH.X, PtH.Y);
             cv.Pen.Width = 1;
             cv.Pen.Style = TPenStyle::psDash;
-            if (korrFormDrawn == KorrForm::Myopic)
+            if (own.correctedRaysDrawn == KorrForm::Myopic)
                 segment(cv, {altPtR_Myo.X, M.Y}, altPt2);
             else
                 segment(cv, {altPtR_Hyp.X, M.Y}, PtH);
         }
-        korrFormDrawn = KorrForm::None;
+        own.correctedRaysDrawn = KorrForm::None;
         ist_korr = false;
         // While the mode stays corrected the retina ray stays: every corrected figure ends in it.
         if (!rb_Korr->Checked())
@@ -188,7 +188,7 @@ void TFormDidi::Berechne_S_()
         return;
     }
     S_ = *power; // the focal point of the lens falls on R
-    eOfS_mm = ed_e->Value();
+    own.vertexDistanceOfS_mm = ed_e->Value();
     ed_S_->SetValue(S_);
 }
 
