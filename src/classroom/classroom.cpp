@@ -31,6 +31,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+using namespace toolkit;
+
 namespace {
 // Why a file could not be written, in the user's words; the system's own
 // message follows in brackets.

@@ -46,6 +46,8 @@
 #include <memory>
 #include <utility>
 
+using namespace toolkit;
+
 using namespace lumetra::cases;
 
 QString caseFolder(const QString &lastCase)

@@ -12,6 +12,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+using namespace toolkit;
+
 namespace {
 struct AccessibleName {
     const char *control;

@@ -24,6 +24,8 @@
 #include <QStringList>
 #include <algorithm>
 
+using namespace toolkit;
+
 namespace {
 // The canvas on white: its background, the window's colour, becomes white; every
 // pixel of the drawing keeps its colour.

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+using namespace toolkit;
+
 const QString MinusUnendlich = QStringLiteral("\u2212\u221E");
 const QString PlusUnendlich = QStringLiteral("+\u221E");
 

@@ -18,16 +18,14 @@ namespace layout {
 struct Row;
 }
 
-using namespace toolkit;
-
-class TFormDidi : public TForm, public TStateRecord {
+class TFormDidi : public toolkit::TForm, public TStateRecord {
 public:
     TFormDidi();
     ~TFormDidi() override;
 
     // Every control of the layout by name (for tests and tools).
-    TControl *FindControl(const QString &name) const { return controls_.value(name, nullptr); }
-    const QHash<QString, TControl *> &Controls() const { return controls_; }
+    toolkit::TControl *FindControl(const QString &name) const { return controls_.value(name, nullptr); }
+    const QHash<QString, toolkit::TControl *> &Controls() const { return controls_; }
     // Every text of the window again in the language in use: captions, hints and
     // accessible names; then OnRetranslated, where what is around the window (the
     // picture's menu, the help window) follows. Values, the picture and what is
@@ -166,92 +164,92 @@ public:
     void ed_DAmaxClick();
 
     // ---- controls: top bars
-    TPanel *Panel1 = nullptr;
-    TButton *btn_ok = nullptr;
-    TPanel *Panel3 = nullptr;
-    TRadioButton *rb_ohneStrahl = nullptr, *rb_APstrahl = nullptr, *rb_FPstrahl = nullptr,
+    toolkit::TPanel *Panel1 = nullptr;
+    toolkit::TButton *btn_ok = nullptr;
+    toolkit::TPanel *Panel3 = nullptr;
+    toolkit::TRadioButton *rb_ohneStrahl = nullptr, *rb_APstrahl = nullptr, *rb_FPstrahl = nullptr,
                  *rb_Korr = nullptr, *rb_Didi = nullptr;
 
     // ---- eye view
-    TImage *Image_Auge = nullptr, *img_u_links = nullptr, *img_u_rechts = nullptr, *img_OA1 = nullptr;
-    TLabel *lab_R_M = nullptr, *lab_R_H = nullptr, *lab_Pkt_R_Myo = nullptr, *lab_Pkt_R_Hyp = nullptr,
+    toolkit::TImage *Image_Auge = nullptr, *img_u_links = nullptr, *img_u_rechts = nullptr, *img_OA1 = nullptr;
+    toolkit::TLabel *lab_R_M = nullptr, *lab_R_H = nullptr, *lab_Pkt_R_Myo = nullptr, *lab_Pkt_R_Hyp = nullptr,
            *lab_pkt_F_ = nullptr, *lab_F_ = nullptr;
 
     // ---- refraction controls and sliders
-    TRadioButton *rb_emm = nullptr, *rb_Myo = nullptr, *rb_Hyp = nullptr;
-    TLabel *Lab_AR = nullptr, *lab_Dpt = nullptr, *Lab_Regler_FP_Myopie = nullptr, *Lab_Regler_FP_Hyperopie = nullptr;
-    TNumberBox *ed_ar_dpt = nullptr;
-    TTrackBar *tb_R_Myo = nullptr, *tb_R_Hyp = nullptr, *tb_DAmax = nullptr;
+    toolkit::TRadioButton *rb_emm = nullptr, *rb_Myo = nullptr, *rb_Hyp = nullptr;
+    toolkit::TLabel *Lab_AR = nullptr, *lab_Dpt = nullptr, *Lab_Regler_FP_Myopie = nullptr, *Lab_Regler_FP_Hyperopie = nullptr;
+    toolkit::TNumberBox *ed_ar_dpt = nullptr;
+    toolkit::TTrackBar *tb_R_Myo = nullptr, *tb_R_Hyp = nullptr, *tb_DAmax = nullptr;
 
     // ---- eye data panel
-    TPanel *Panel_DAuge = nullptr;
-    TLabel *lab_arM_m1 = nullptr, *lab_unendlich_arM_m = nullptr, *lab_arM_m2 = nullptr, *lab_arM_cm1 = nullptr,
+    toolkit::TPanel *Panel_DAuge = nullptr;
+    toolkit::TLabel *lab_arM_m1 = nullptr, *lab_unendlich_arM_m = nullptr, *lab_arM_m2 = nullptr, *lab_arM_cm1 = nullptr,
            *lab_unendlich_arM_cm = nullptr, *lab_arM_cm2 = nullptr, *lab_S_ = nullptr, *lab_e = nullptr,
            *Label8 = nullptr, *Label13 = nullptr, *Label17 = nullptr, *Label18 = nullptr, *lab_arH_m1 = nullptr,
            *lab_arH_m2 = nullptr, *lab_arH_cm1 = nullptr, *lab_arH_cm2 = nullptr;
-    TNumberBox *ed_arM_m = nullptr, *ed_arM_cm = nullptr, *ed_S_ = nullptr, *ed_e = nullptr, *ed_f_ = nullptr,
+    toolkit::TNumberBox *ed_arM_m = nullptr, *ed_arM_cm = nullptr, *ed_S_ = nullptr, *ed_e = nullptr, *ed_f_ = nullptr,
                *ed_D = nullptr, *ed_arH_m = nullptr, *ed_arH_cm = nullptr;
 
     // ---- prescription row
-    TPanel *Panel_Verordnung = nullptr;
-    TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
+    toolkit::TPanel *Panel_Verordnung = nullptr;
+    toolkit::TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
            *Label6 = nullptr, *Label7 = nullptr;
-    TNumberBox *ed_sph = nullptr, *ed_cyl = nullptr, *ed_Achse = nullptr, *ed_add = nullptr, *ed_DAmax = nullptr;
+    toolkit::TNumberBox *ed_sph = nullptr, *ed_cyl = nullptr, *ed_Achse = nullptr, *ed_add = nullptr, *ed_DAmax = nullptr;
 
     // ---- range panel
-    TPanel *Panel_Didi2 = nullptr;
-    TLabel *Label15 = nullptr, *Label36 = nullptr, *Label37 = nullptr;
-    TNumberBox *ed_HS1 = nullptr, *ed_HS2 = nullptr;
-    TBevel *Bevel1 = nullptr;
+    toolkit::TPanel *Panel_Didi2 = nullptr;
+    toolkit::TLabel *Label15 = nullptr, *Label36 = nullptr, *Label37 = nullptr;
+    toolkit::TNumberBox *ed_HS1 = nullptr, *ed_HS2 = nullptr;
+    toolkit::TBevel *Bevel1 = nullptr;
     // the marks of everyday objects and of an object at a typed distance
-    TCheckBox *cb_objects = nullptr;
-    TLabel *lab_ownObject = nullptr, *lab_ownObject_cm = nullptr;
-    TNumberBox *ed_ownObject_cm = nullptr;
-    TPageControl *PageControl_akkogebiete = nullptr;
-    TTabSheet *ts_nix = nullptr, *ts_sc = nullptr, *ts_cc = nullptr, *ts_Lesebrille = nullptr, *ts_Bifo = nullptr,
+    toolkit::TCheckBox *cb_objects = nullptr;
+    toolkit::TLabel *lab_ownObject = nullptr, *lab_ownObject_cm = nullptr;
+    toolkit::TNumberBox *ed_ownObject_cm = nullptr;
+    toolkit::TPageControl *PageControl_akkogebiete = nullptr;
+    toolkit::TTabSheet *ts_nix = nullptr, *ts_sc = nullptr, *ts_cc = nullptr, *ts_Lesebrille = nullptr, *ts_Bifo = nullptr,
               *ts_Trifo = nullptr, *ts_Gleiter = nullptr, *ts_Raum = nullptr;
     // page ts_nix
-    TLabel *Label43 = nullptr, *Label76 = nullptr;
+    toolkit::TLabel *Label43 = nullptr, *Label76 = nullptr;
     // page ts_sc
-    TLabel *Label35 = nullptr, *Label48 = nullptr, *Label10 = nullptr, *lab_unendlich_arHS1 = nullptr,
+    toolkit::TLabel *Label35 = nullptr, *Label48 = nullptr, *Label10 = nullptr, *lab_unendlich_arHS1 = nullptr,
            *Label50 = nullptr, *Label12 = nullptr, *lab_unendlich_apHS1 = nullptr, *Label49 = nullptr,
            *Label11 = nullptr, *lab_unendlich_arHS2 = nullptr, *Label51 = nullptr, *Label14 = nullptr,
            *lab_unendlich_apHS2 = nullptr;
-    TNumberBox *ed_arHS1 = nullptr, *ed_aPHS1 = nullptr, *ed_arHS2 = nullptr, *ed_aPHS2 = nullptr;
+    toolkit::TNumberBox *ed_arHS1 = nullptr, *ed_aPHS1 = nullptr, *ed_arHS2 = nullptr, *ed_aPHS2 = nullptr;
     // page ts_cc
-    TLabel *Label9 = nullptr, *Label44 = nullptr, *Label16 = nullptr, *lab_unendlich_cc = nullptr, *Label77 = nullptr,
+    toolkit::TLabel *Label9 = nullptr, *Label44 = nullptr, *Label16 = nullptr, *lab_unendlich_cc = nullptr, *Label77 = nullptr,
            *Label45 = nullptr, *Label19 = nullptr;
-    TNumberBox *ed_apcc = nullptr;
+    toolkit::TNumberBox *ed_apcc = nullptr;
     // page ts_Lesebrille
-    TLabel *Label20 = nullptr, *Label38 = nullptr, *Label58 = nullptr, *Label59 = nullptr, *Label60 = nullptr,
+    toolkit::TLabel *Label20 = nullptr, *Label38 = nullptr, *Label58 = nullptr, *Label59 = nullptr, *Label60 = nullptr,
            *Label61 = nullptr;
-    TNumberBox *ed_arccN_Lesebrille = nullptr, *ed_apccN_lesebrille = nullptr;
+    toolkit::TNumberBox *ed_arccN_Lesebrille = nullptr, *ed_apccN_lesebrille = nullptr;
     // page ts_Bifo
-    TLabel *Label39 = nullptr, *Label56 = nullptr, *Label52 = nullptr, *Label25 = nullptr, *lab_unendlich_bi = nullptr,
+    toolkit::TLabel *Label39 = nullptr, *Label56 = nullptr, *Label52 = nullptr, *Label25 = nullptr, *lab_unendlich_bi = nullptr,
            *Label54 = nullptr, *Label26 = nullptr, *Label57 = nullptr, *Label53 = nullptr, *Label23 = nullptr,
            *Label55 = nullptr, *Label24 = nullptr;
-    TNumberBox *ed_bi_aPccF = nullptr, *ed_bi_aRccN = nullptr, *ed_bi_apccN = nullptr;
+    toolkit::TNumberBox *ed_bi_aPccF = nullptr, *ed_bi_aRccN = nullptr, *ed_bi_apccN = nullptr;
     // page ts_Trifo
-    TLabel *Label40 = nullptr, *Label62 = nullptr, *Label28 = nullptr, *lab_unendlich_tri = nullptr, *Label30 = nullptr,
+    toolkit::TLabel *Label40 = nullptr, *Label62 = nullptr, *Label28 = nullptr, *lab_unendlich_tri = nullptr, *Label30 = nullptr,
            *Label64 = nullptr, *Label32 = nullptr, *Label31 = nullptr, *Label63 = nullptr, *Label29 = nullptr,
            *Label27 = nullptr;
-    TNumberBox *ed_tri_aPccF = nullptr, *ed_tri_aRccZ = nullptr, *ed_tri_aPccZ = nullptr, *ed_tri_aRccN = nullptr,
+    toolkit::TNumberBox *ed_tri_aPccF = nullptr, *ed_tri_aRccZ = nullptr, *ed_tri_aPccZ = nullptr, *ed_tri_aRccN = nullptr,
                *ed_tri_aPccN = nullptr;
     // page ts_Gleiter
-    TLabel *Label41 = nullptr, *Label46 = nullptr, *Label33 = nullptr, *lab_unendlich_gleiter = nullptr,
+    toolkit::TLabel *Label41 = nullptr, *Label46 = nullptr, *Label33 = nullptr, *lab_unendlich_gleiter = nullptr,
            *Label47 = nullptr, *Label34 = nullptr;
-    TNumberBox *ed_Gl_aPccN = nullptr;
+    toolkit::TNumberBox *ed_Gl_aPccN = nullptr;
     // page ts_Raum
-    TLabel *Label21 = nullptr, *Label22 = nullptr, *Label66 = nullptr, *Label65 = nullptr, *Label67 = nullptr,
+    toolkit::TLabel *Label21 = nullptr, *Label22 = nullptr, *Label66 = nullptr, *Label65 = nullptr, *Label67 = nullptr,
            *Label68 = nullptr, *Label69 = nullptr, *Label70 = nullptr, *Label71 = nullptr, *Label75 = nullptr,
            *Label42 = nullptr, *Label72 = nullptr, *Label73 = nullptr, *Label74 = nullptr;
-    TNumberBox *ed_aEmax_deg = nullptr, *ed_deg_max = nullptr, *ed_deg_min = nullptr, *ed_sph_deg = nullptr,
+    toolkit::TNumberBox *ed_aEmax_deg = nullptr, *ed_deg_max = nullptr, *ed_deg_min = nullptr, *ed_sph_deg = nullptr,
                *ed_cyl_deg = nullptr, *ed_achse_deg = nullptr, *ed_deg = nullptr;
-    TPanel *Panel4 = nullptr, *Panel5 = nullptr;
-    TButton *btn_nahkomfortglas = nullptr;
+    toolkit::TPanel *Panel4 = nullptr, *Panel5 = nullptr;
+    toolkit::TButton *btn_nahkomfortglas = nullptr;
 
 private:
-    void applyTexts(const layout::Row &r, TControl *ctl);
+    void applyTexts(const layout::Row &r, toolkit::TControl *ctl);
     void createControls();
     void bindControls();
     void connectHandlers();
@@ -267,7 +265,7 @@ private:
     // Height of the two top bars: a window Y minus this is a Y of the drawing surface.
     int barsHeight() const { return Panel3->Height() + Panel1->Height(); }
 
-    QHash<QString, TControl *> controls_;
+    QHash<QString, toolkit::TControl *> controls_;
 };
 
 // The minus- and plus-infinity signs shown in place of a distance.

@@ -5,6 +5,8 @@
 
 #include "window/form_didi.h"
 
+using namespace toolkit;
+
 void TFormDidi::Startsituation()
 {
     alles_geg_false();

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <optional>
 
+using namespace toolkit;
+
 void TFormDidi::FormCreate()
 {
     Startsituation();

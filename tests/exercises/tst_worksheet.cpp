@@ -29,6 +29,7 @@
 #include <QtTest>
 
 using namespace lumetra::exercises;
+using namespace toolkit;
 using lumetra::cases::Case;
 using lumetra::cases::RangePage;
 

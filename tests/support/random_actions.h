@@ -18,7 +18,6 @@
 
 namespace random_user {
 
-using namespace toolkit;
 
 enum class Kind {
     ClickRadio,    // mouse click on a radio button's indicator
@@ -97,7 +96,7 @@ struct Action {
 };
 
 // Shown on the window, with every parent.
-inline bool shown(const TControl *c)
+inline bool shown(const toolkit::TControl *c)
 {
     return c->widget()->isVisible();
 }
@@ -123,7 +122,7 @@ inline QPoint centre(QWidget *w)
     return {w->width() / 2, w->height() / 2};
 }
 
-inline QSlider *sliderOf(TTrackBar *tb)
+inline QSlider *sliderOf(toolkit::TTrackBar *tb)
 {
     return static_cast<QSlider *>(tb->widget());
 }
@@ -192,14 +191,14 @@ inline bool perform(TFormDidi &f, const Action &a)
 {
     switch (a.kind) {
     case Kind::ClickRadio: {
-        auto *rb = dynamic_cast<TRadioButton *>(f.FindControl(a.target));
+        auto *rb = dynamic_cast<toolkit::TRadioButton *>(f.FindControl(a.target));
         if (!rb || !clickable(rb->widget(), radioIndicator(rb->widget())))
             return false;
         QTest::mouseClick(rb->widget(), Qt::LeftButton, {}, radioIndicator(rb->widget()));
         return true;
     }
     case Kind::ClickButton: {
-        auto *b = dynamic_cast<TButton *>(f.FindControl(a.target));
+        auto *b = dynamic_cast<toolkit::TButton *>(f.FindControl(a.target));
         if (!b || !clickable(b->widget(), centre(b->widget())))
             return false;
         QTest::mouseClick(b->widget(), Qt::LeftButton, {}, centre(b->widget()));
@@ -209,7 +208,7 @@ inline bool perform(TFormDidi &f, const Action &a)
     case Kind::SliderDrag:
     case Kind::SliderGroove:
     case Kind::SliderWheel: {
-        auto *tb = dynamic_cast<TTrackBar *>(f.FindControl(a.target));
+        auto *tb = dynamic_cast<toolkit::TTrackBar *>(f.FindControl(a.target));
         if (!tb)
             return false;
         QSlider *s = sliderOf(tb);
@@ -271,7 +270,7 @@ inline bool perform(TFormDidi &f, const Action &a)
         return true;
     }
     case Kind::TypeInBox: {
-        auto *box = dynamic_cast<TNumberBox *>(f.FindControl(a.target));
+        auto *box = dynamic_cast<toolkit::TNumberBox *>(f.FindControl(a.target));
         if (!box)
             return false;
         QWidget *w = box->widget();
@@ -362,7 +361,7 @@ private:
 
     // A number for a box: within its limits, beyond them, or one of the values
     // where the program changes its course (slider steps, emmetropic ends, 0).
-    QString number(const TNumberBox *box)
+    QString number(const toolkit::TNumberBox *box)
     {
         const bool limited = !(box->MinValue() == 0 && box->MaxValue() == 0);
         const double lo = limited ? box->MinValue() : -60, hi = limited ? box->MaxValue() : 60;
@@ -380,14 +379,14 @@ private:
             return QString::fromLatin1(pickOf(special));
         }
         }
-        const int decimals = box->NumberMode() == TNumberBox::Mode::nbmInteger ? 0 : pick(4);
+        const int decimals = box->NumberMode() == toolkit::TNumberBox::Mode::nbmInteger ? 0 : pick(4);
         QString s = QString::number(v, 'f', decimals);
         if (pick(3))
             s.replace(QLatin1Char('.'), QLatin1Char(','));
         return s;
     }
 
-    QString typed(const TNumberBox *box)
+    QString typed(const toolkit::TNumberBox *box)
     {
         switch (pick(6)) {
         case 0: {
@@ -406,16 +405,16 @@ private:
         Action a;
         const int r = pick(100);
         if (r < 12) {
-            TRadioButton *modes[] = {f.rb_ohneStrahl, f.rb_APstrahl, f.rb_FPstrahl, f.rb_Korr, f.rb_Didi};
+            toolkit::TRadioButton *modes[] = {f.rb_ohneStrahl, f.rb_APstrahl, f.rb_FPstrahl, f.rb_Korr, f.rb_Didi};
             a.kind = Kind::ClickRadio;
             a.target = pickOf(modes)->Name;
         } else if (r < 22) {
-            TRadioButton *refr[] = {f.rb_emm, f.rb_Myo, f.rb_Hyp};
+            toolkit::TRadioButton *refr[] = {f.rb_emm, f.rb_Myo, f.rb_Hyp};
             a.kind = Kind::ClickRadio;
             a.target = pickOf(refr)->Name;
         } else if (r < 50) {
-            TTrackBar *sliders[] = {f.tb_R_Myo, f.tb_R_Hyp, f.tb_DAmax};
-            TTrackBar *tb = pickOf(sliders);
+            toolkit::TTrackBar *sliders[] = {f.tb_R_Myo, f.tb_R_Hyp, f.tb_DAmax};
+            toolkit::TTrackBar *tb = pickOf(sliders);
             a.target = tb->Name;
             const int how = pick(10);
             if (how < 5) {
@@ -450,17 +449,17 @@ private:
                 a.key = pick(2) ? 1 : -1;
             }
         } else if (r < 88) {
-            QList<TNumberBox *> boxes;
-            for (TControl *c : f.Controls())
-                if (auto *b = dynamic_cast<TNumberBox *>(c))
+            QList<toolkit::TNumberBox *> boxes;
+            for (toolkit::TControl *c : f.Controls())
+                if (auto *b = dynamic_cast<toolkit::TNumberBox *>(c))
                     boxes << b;
             std::sort(boxes.begin(), boxes.end(), [](auto *x, auto *y) { return x->Name < y->Name; });
             // The boxes a user types into come up more often than the read-only ones.
-            QList<TNumberBox *> editable;
-            for (TNumberBox *b : boxes)
+            QList<toolkit::TNumberBox *> editable;
+            for (toolkit::TNumberBox *b : boxes)
                 if (!b->ReadOnly())
                     editable << b;
-            TNumberBox *box = pick(4) ? editable[pick(int(editable.size()))] : boxes[pick(int(boxes.size()))];
+            toolkit::TNumberBox *box = pick(4) ? editable[pick(int(editable.size()))] : boxes[pick(int(boxes.size()))];
             a.kind = Kind::TypeInBox;
             a.target = box->Name;
             a.byTab = pick(5) == 0;

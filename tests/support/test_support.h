@@ -211,7 +211,7 @@ inline QImage pictureWithoutDistanceScale(TFormDidi &f)
 {
     if (!f.own.distanceScaleDrawn)
         return picture(f);
-    TCanvas &cv = f.Image_Auge->Canvas();
+    toolkit::TCanvas &cv = f.Image_Auge->Canvas();
     const QImage shown = cv.image();
     const toolkit::TPen pen = cv.Pen;
     const bool comma = f.own.distanceScaleWithComma;
@@ -231,7 +231,7 @@ inline QImage pictureWithoutDistanceScale(TFormDidi &f)
 inline bool flagsMatchPicture(TFormDidi &f, const QImage &pristine)
 {
     const TStateRecord saved = f;
-    TCanvas &cv = f.Image_Auge->Canvas();
+    toolkit::TCanvas &cv = f.Image_Auge->Canvas();
     const QImage before = cv.image();
     QHash<toolkit::TControl *, bool> visible;
     for (toolkit::TControl *c : f.Controls())
@@ -276,19 +276,19 @@ inline QString refractionDisagreement(const TFormDidi &f, const QHash<QString, d
     using toolkit::TControl;
     if (f.ist_Didi_an)
         return {};
-    const QList<TControl *> myopia = {f.lab_Pkt_R_Myo, f.lab_R_M,     f.tb_R_Myo,   f.lab_arM_m1, f.lab_arM_m2,
+    const QList<toolkit::TControl *> myopia = {f.lab_Pkt_R_Myo, f.lab_R_M,     f.tb_R_Myo,   f.lab_arM_m1, f.lab_arM_m2,
                                       f.lab_arM_cm1,   f.lab_arM_cm2, f.ed_arM_m,   f.ed_arM_cm,  f.Lab_Regler_FP_Myopie};
-    const QList<TControl *> hyperopia = {f.lab_Pkt_R_Hyp, f.lab_R_H,     f.tb_R_Hyp, f.lab_arH_m1,
+    const QList<toolkit::TControl *> hyperopia = {f.lab_Pkt_R_Hyp, f.lab_R_H,     f.tb_R_Hyp, f.lab_arH_m1,
                                          f.lab_arH_m2,    f.lab_arH_cm1, f.lab_arH_cm2, f.ed_arH_m,
                                          f.ed_arH_cm,     f.Lab_Regler_FP_Hyperopie};
-    const QList<TControl *> emmetropia = {f.lab_Pkt_R_Myo, f.lab_R_M,      f.tb_R_Myo,   f.lab_arM_m1,
+    const QList<toolkit::TControl *> emmetropia = {f.lab_Pkt_R_Myo, f.lab_R_M,      f.tb_R_Myo,   f.lab_arM_m1,
                                           f.lab_arM_m2,    f.lab_arM_cm1,  f.lab_arM_cm2, f.Lab_Regler_FP_Myopie,
                                           f.lab_unendlich_arM_m, f.lab_unendlich_arM_cm};
-    auto name = [](const QList<TControl *> &shown, const QList<TControl *> &hidden) -> QString {
-        for (TControl *c : shown)
+    auto name = [](const QList<toolkit::TControl *> &shown, const QList<toolkit::TControl *> &hidden) -> QString {
+        for (toolkit::TControl *c : shown)
             if (!c->Visible())
                 return c->Name + QStringLiteral(" hidden");
-        for (TControl *c : hidden)
+        for (toolkit::TControl *c : hidden)
             if (c->Visible())
                 return c->Name + QStringLiteral(" shown");
         return {};
@@ -308,9 +308,9 @@ inline QString refractionDisagreement(const TFormDidi &f, const QHash<QString, d
     if (f.rb_Myo->Checked())
         controls = name(myopia, hyperopia);
     else if (f.rb_Hyp->Checked())
-        controls = name(hyperopia, myopia + QList<TControl *>{f.lab_unendlich_arM_m, f.lab_unendlich_arM_cm});
+        controls = name(hyperopia, myopia + QList<toolkit::TControl *>{f.lab_unendlich_arM_m, f.lab_unendlich_arM_cm});
     else
-        controls = name(emmetropia, hyperopia + QList<TControl *>{f.ed_arM_m, f.ed_arM_cm});
+        controls = name(emmetropia, hyperopia + QList<toolkit::TControl *>{f.ed_arM_m, f.ed_arM_cm});
     if (!controls.isEmpty())
         return QStringLiteral("\"%1\" checked, but %2").arg(button, controls);
     if (f.ed_D->Text() != f.ed_D->format(D_Emm - ar))

@@ -24,6 +24,8 @@
 #include <cmath>
 #include <vector>
 
+using namespace toolkit;
+
 namespace {
 
 // The distances a student reads off, as refractions (dpt): a room's 4 m, 2 m

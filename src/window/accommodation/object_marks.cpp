@@ -33,6 +33,8 @@
 #include <utility>
 #include <vector>
 
+using namespace toolkit;
+
 namespace {
 
 // The everyday objects, in cm before the eye.

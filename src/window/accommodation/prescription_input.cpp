@@ -9,6 +9,8 @@
 
 #include <array>
 
+using namespace toolkit;
+
 namespace {
 // ΔAmax in dpt by position of its slider: 1.00, 1.25 … 4.00.
 double dAmaxOfPosition(int position)

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+using namespace toolkit;
+
 namespace {
 
 // One bar: a move to its start and a line to its end, on its row.

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+using namespace toolkit;
+
 namespace {
 constexpr int kLensDistance = 100; // pixels between the lens plane and H
 

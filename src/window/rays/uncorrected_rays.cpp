@@ -7,6 +7,8 @@
 
 #include "window/form_didi.h"
 
+using namespace toolkit;
+
 namespace {
 void setRayPen(TCanvas &cv, int width, TPenStyle style)
 {

@@ -8,6 +8,8 @@
 
 #include <initializer_list>
 
+using namespace toolkit;
+
 namespace {
 void setVisible(std::initializer_list<TControl *> controls, bool visible)
 {

@@ -5,6 +5,8 @@
 #include "window/entry.h"
 #include "window/form_didi.h"
 
+using namespace toolkit;
+
 void TFormDidi::connectRefractionHandlers()
 {
     rb_emm->OnClick = [this] { rb_emmClick(); };

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <optional>
 
+using namespace toolkit;
+
 void TFormDidi::ed_ar_dptClick()
 {
     ed_ar_dpt->SetValue(0);
