@@ -54,19 +54,19 @@ void ClassroomTools::ShowExercises(std::optional<int> taskSet, unsigned taskKind
         exercises_->SetTextFont(toolkit::WindowFont(20)); // a little smaller than the window's captions, at any zoom
 #ifdef Q_OS_WASM
         // In a school's learning platform each checked task goes to it, after its feedback.
-        if (toolkit::platform::CurrentStatus() != toolkit::platform::Status::None)
+        if (platform::learning::CurrentStatus() != platform::learning::Status::None)
             exercises_->ReportSitting = [this](const ExercisesWindow::SittingReport &r) {
-                using toolkit::platform::SittingStatus;
+                using platform::learning::SittingStatus;
                 const SittingStatus status = !r.passed ? SittingStatus::Incomplete
                                              : *r.passed ? SittingStatus::Passed
                                                          : SittingStatus::Failed;
                 // A platform given up later, once the report was tried, says so then.
                 const auto notRecorded = [this] { exercises_->ShowNotRecorded(); };
-                if (!toolkit::platform::Report(r.right, r.tasks, status, r.resume, notRecorded))
+                if (!platform::learning::Report(r.right, r.tasks, status, r.resume, notRecorded))
                     notRecorded();
             };
         // Outside a platform a teacher makes a package of the open set for the school's one.
-        else if (toolkit::platform::CanSavePackage())
+        else if (platform::learning::CanSavePackage())
             exercises_->OfferLearningPackage([this](const lumetra::exercises::SittingRules &rules,
                                                     std::function<void(bool)> done) {
                 const int set = exercises_->TaskSetNumber();
@@ -78,7 +78,7 @@ void ClassroomTools::ShowExercises(std::optional<int> taskSet, unsigned taskKind
                             names << QLatin1String(lumetra::cases::kTaskKindNames[k]);
                 const QString title = QCoreApplication::translate("Exercises", "Aufgabenblatt %1")
                                           .arg(lumetra::exercises::taskSetName(set, kinds));
-                toolkit::platform::PackageRequest request;
+                platform::learning::PackageRequest request;
                 request.set = set;
                 request.kinds = names.join(QLatin1Char(','));
                 request.passMark = rules.passMark;
@@ -90,7 +90,7 @@ void ClassroomTools::ShowExercises(std::optional<int> taskSet, unsigned taskKind
                 request.title = rules.answerKeys ? QStringLiteral("Lumetra: ") + title
                                                  : QCoreApplication::translate("Exercises", "Lumetra: Test");
                 request.fileName = QStringLiteral("Lumetra-%1-scorm12.zip").arg(fileNameBase(title));
-                toolkit::platform::SavePackage(request, std::move(done));
+                platform::learning::SavePackage(request, std::move(done));
             });
 #endif
     }
@@ -101,9 +101,9 @@ void ClassroomTools::ShowExercises(std::optional<int> taskSet, unsigned taskKind
     // data, which wins over the set of the page's address.
     std::optional<lumetra::exercises::PackageLaunch> launch;
     bool launchRefused = false;
-    const auto platformStatus = first ? toolkit::platform::CurrentStatus() : toolkit::platform::Status::None;
-    if (taskSet && platformStatus != toolkit::platform::Status::None) {
-        launch = lumetra::exercises::readPackageLaunch(toolkit::platform::LaunchData(), &launchRefused);
+    const auto platformStatus = first ? platform::learning::CurrentStatus() : platform::learning::Status::None;
+    if (taskSet && platformStatus != platform::learning::Status::None) {
+        launch = lumetra::exercises::readPackageLaunch(platform::learning::LaunchData(), &launchRefused);
         if (launch) {
             taskSet = launch->set;
             taskKinds = launch->kinds;
@@ -117,7 +117,7 @@ void ClassroomTools::ShowExercises(std::optional<int> taskSet, unsigned taskKind
         // there (and starts afresh without that), never from this computer's progress.
         if (first) {
             const auto status = platformStatus;
-            if (status != toolkit::platform::Status::None) {
+            if (status != platform::learning::Status::None) {
                 // The platform grades the set it launched: that set stays.
                 exercises_->KeepTaskSet();
                 // Its rules: the package's; a package made before it carried them allows
@@ -127,17 +127,17 @@ void ClassroomTools::ShowExercises(std::optional<int> taskSet, unsigned taskKind
                 lumetra::exercises::SittingRules rules;
                 if (launch) {
                     rules = launch->rules;
-                } else if (launchRefused || status == toolkit::platform::Status::Failing) {
+                } else if (launchRefused || status == platform::learning::Status::Failing) {
                     rules = lumetra::exercises::rulesWhenRefused(tasks);
                 } else {
                     bool ok = false;
-                    const double mastery = toolkit::platform::MasteryScore().toDouble(&ok);
+                    const double mastery = platform::learning::MasteryScore().toDouble(&ok);
                     rules.passMark = ok ? int(std::ceil(mastery)) : exercises_->PassMark();
                 }
                 exercises_->GradeSitting(rules);
-                exercises_->ResumeSitting(toolkit::platform::ResumeState());
+                exercises_->ResumeSitting(platform::learning::ResumeState());
             }
-            if (status == toolkit::platform::Status::Failing)
+            if (status == platform::learning::Status::Failing)
                 exercises_->ShowNotRecorded();
         }
 #endif

@@ -70,20 +70,20 @@ constexpr int kAnswerRows = 2;
 // blocked, full or refusing writes, it raises nothing and keeps nothing.
 std::unique_ptr<QSettings> progressStore()
 {
-    toolkit::storage::PageStorageTrouble();
+    platform::storage::PageStorageTrouble();
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Lumetra"),
                                        QStringLiteral("exercises"));
 }
 // Why the page's storage keeps nothing, in the user's words; empty where it keeps.
 QString whyPageKeepsNothing()
 {
-    switch (toolkit::storage::PageStorageTrouble()) {
-    case toolkit::storage::Trouble::None: return {};
-    case toolkit::storage::Trouble::Blocked:
+    switch (platform::storage::PageStorageTrouble()) {
+    case platform::storage::Trouble::None: return {};
+    case platform::storage::Trouble::Blocked:
         return QCoreApplication::translate("Exercises", "Der Browser lässt diese Seite nichts speichern.");
-    case toolkit::storage::Trouble::Full:
+    case platform::storage::Trouble::Full:
         return QCoreApplication::translate("Exercises", "Der Speicher des Browsers für diese Seite ist voll.");
-    case toolkit::storage::Trouble::Refused:
+    case platform::storage::Trouble::Refused:
         return QCoreApplication::translate("Exercises", "Der Browser nimmt nichts in den Speicher dieser Seite auf.");
     }
     return {};
@@ -92,7 +92,7 @@ QString whyPageKeepsNothing()
 // full one is read all the same.
 std::unique_ptr<QSettings> readableProgress(QString *whyNot = nullptr)
 {
-    if (toolkit::storage::PageStorageTrouble() == toolkit::storage::Trouble::Blocked) {
+    if (platform::storage::PageStorageTrouble() == platform::storage::Trouble::Blocked) {
         if (whyNot)
             *whyNot = whyPageKeepsNothing();
         return nullptr;
@@ -755,7 +755,7 @@ void ExercisesWindow::tellProgressNotKept(const QString &reason)
     toldProgressNotKept_ = true;
 #ifdef Q_OS_WASM
     // A learning platform that records keeps the sitting in its own data: nothing is lost.
-    if (toolkit::platform::CurrentStatus() == toolkit::platform::Status::Recording)
+    if (platform::learning::CurrentStatus() == platform::learning::Status::Recording)
         return;
 #endif
     toolkit::ShowMessagePos(QCoreApplication::translate("Exercises",

@@ -8,7 +8,7 @@
 // program. So the page's storage is guarded before Qt touches it: no call on it throws,
 // and this tells whether it keeps what is written. Only the page has it.
 
-namespace toolkit::storage {
+namespace platform::storage {
 
 enum class Trouble {
     None,    // the page's storage keeps what is written
@@ -24,4 +24,4 @@ enum class Trouble {
 // 64 KB reads as missing; the program keeps plain text and numbers there.
 Trouble PageStorageTrouble();
 
-} // namespace toolkit::storage
+} // namespace platform::storage

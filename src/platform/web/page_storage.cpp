@@ -67,7 +67,7 @@ EM_JS(int, guardedPageStorage, (), {
     return window.lumetraStorage.trouble();
 });
 
-namespace toolkit::storage {
+namespace platform::storage {
 
 Trouble PageStorageTrouble()
 {
@@ -79,4 +79,4 @@ Trouble PageStorageTrouble()
     }
 }
 
-} // namespace toolkit::storage
+} // namespace platform::storage
