@@ -8,6 +8,9 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include <algorithm>
+#include <vector>
+
 using namespace toolkit;
 
 const QString MinusUnendlich = QStringLiteral("\u2212\u221E");
@@ -217,18 +220,17 @@ void TFormDidi::bindControls()
 
 void TFormDidi::setTabOrder()
 {
-    // The display modes in the order they stand on the screen, left to right.
-    const TControl *chain[] = {
-        rb_ohneStrahl, rb_APstrahl, rb_FPstrahl, rb_Korr, rb_Didi,
-        tb_R_Myo, rb_Myo, rb_Hyp, tb_R_Hyp, ed_ar_dpt, rb_emm,
-        ed_sph, ed_cyl, ed_Achse, ed_add, ed_DAmax,
-        ed_arM_m, ed_arH_m, ed_f_, ed_arM_cm, ed_arH_cm, ed_D, ed_S_, ed_e,
-        cb_objects, ed_ownObject_cm,
-        PageControl_akkogebiete, ed_aEmax_deg, btn_nahkomfortglas,
-        tb_DAmax,
-    };
-    for (std::size_t i = 1; i < std::size(chain); ++i)
-        QWidget::setTabOrder(chain[i - 1]->widget(), chain[i]->widget());
+    // The controls with a place in the keyboard's order, in that order (the display
+    // modes as they stand on the screen, left to right, then each panel's boxes).
+    std::vector<const layout::Row *> ordered;
+    for (const layout::Row &r : layout::rows())
+        if (r.tabOrder > 0)
+            ordered.push_back(&r);
+    std::sort(ordered.begin(), ordered.end(),
+              [](const layout::Row *a, const layout::Row *b) { return a->tabOrder < b->tabOrder; });
+    for (std::size_t i = 1; i < ordered.size(); ++i)
+        QWidget::setTabOrder(controls_.value(QString::fromUtf8(ordered[i - 1]->name))->widget(),
+                             controls_.value(QString::fromUtf8(ordered[i]->name))->widget());
 }
 
 void TFormDidi::connectHandlers()

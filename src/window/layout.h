@@ -46,6 +46,9 @@ struct Row {
     // What a number box that takes typing accepts, in one sentence: shown at the box
     // when it refuses a character or holds a typed value at a limit.
     const char *entryHint = "";
+    // The control's place in the keyboard's order, from 1 (the order of the screen);
+    // 0: none of its own (after those that have one).
+    int tabOrder = 0;
 };
 
 std::span<const Row> rows();

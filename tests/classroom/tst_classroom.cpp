@@ -180,6 +180,7 @@ private Q_SLOTS:
     void longPressOpensThePictureMenu();
     void everyControlHasAnAccessibleName();
     void accessibleValuesAndRoles();
+    void tabOrder_data();
     void tabOrder();
     void tabPassesOverCoveredControls();
     void keyboardAlone();
@@ -1322,27 +1323,46 @@ void TestClassroom::accessibleValuesAndRoles()
 }
 
 // Tab visits the controls in the window's order; the update button is skipped.
+void TestClassroom::tabOrder_data()
+{
+    QTest::addColumn<bool>("ranges");
+    QTest::addColumn<QStringList>("order");
+    // Hidden controls (the hyperopia slider, the boxes of the far-point distances, the
+    // accommodation panels) are passed over; the display modes come in the order they
+    // stand on the screen, left to right.
+    QTest::newRow("corrected eye") << false
+                                   << QStringList{"rb_ohneStrahl", "rb_APstrahl", "rb_FPstrahl", "rb_Korr", "rb_Didi",
+                                                  "tb_R_Myo", "rb_Myo", "rb_Hyp", "ed_ar_dpt", "rb_emm",
+                                                  "ed_f_", "ed_D", "ed_S_", "ed_e"};
+    // The prescription covers the refraction's controls; its boxes left to right (sph,
+    // cyl, axis, Add, ΔAmax), the objects with the teacher's own, the range pages, ΔAmax's
+    // slider below the picture; the principal meridians' boxes, which have no place of
+    // their own in the order, last.
+    QTest::newRow("ranges") << true
+                            << QStringList{"rb_ohneStrahl", "rb_APstrahl", "rb_FPstrahl", "rb_Korr", "rb_Didi",
+                                           "ed_sph", "ed_cyl", "ed_Achse", "ed_add", "ed_DAmax", "cb_objects",
+                                           "ed_ownObject_cm", "PageControl_akkogebiete", "tb_DAmax", "ed_HS1", "ed_HS2"};
+}
+
 void TestClassroom::tabOrder()
 {
+    QFETCH(bool, ranges);
+    QFETCH(QStringList, order);
     Window w;
-    clickRadio(w->rb_Korr); // shows e and S' as well
+    clickRadio(ranges ? w->rb_Didi : w->rb_Korr); // the corrected eye shows e and S' as well
     w->rb_ohneStrahl->SetFocus();
     QHash<QWidget *, QString> names;
     for (TControl *c : w->Controls())
         names.insert(c->widget(), c->Name);
     names.insert(w->PageControl_akkogebiete->tabs()->tabBar(), QStringLiteral("PageControl_akkogebiete"));
     QStringList visited;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 30; ++i) {
         visited << names.value(QApplication::focusWidget(), QStringLiteral("?"));
         press(*w, Qt::Key_Tab);
         if (QApplication::focusWidget() == w->rb_ohneStrahl->widget())
             break;
     }
-    // Hidden controls (the hyperopia slider, the boxes of the far-point
-    // distances, the accommodation panels) are passed over; the display modes
-    // come in the order they stand on the screen, left to right.
-    QCOMPARE(visited, (QStringList{"rb_ohneStrahl", "rb_APstrahl", "rb_FPstrahl", "rb_Korr", "rb_Didi", "tb_R_Myo",
-                                   "rb_Myo", "rb_Hyp", "ed_ar_dpt", "rb_emm", "ed_f_", "ed_D", "ed_S_", "ed_e"}));
+    QCOMPARE(visited, order);
 }
 
 // In the range display the prescription lies over the refraction's buttons and the AR
