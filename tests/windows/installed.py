@@ -62,41 +62,73 @@ def press_return_in(geometry):
     # Without a window manager the keyboard follows the pointer.
     subprocess.run(["xdotool", "mousemove", str(geometry["X"] + geometry["WIDTH"] // 2),
                     str(geometry["Y"] + geometry["HEIGHT"] // 2)], check=True)
-    time.sleep(0.8)
     subprocess.run(["xdotool", "key", "Return"], check=True)
+
+
+def shot_of(geometry, path):
+    subprocess.run(["import", "-window", "root", "-crop", "%dx%d+%d+%d" % (geometry["WIDTH"], geometry["HEIGHT"],
+                    geometry["X"], geometry["Y"]), "+repage", path], check=True)
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def settled(geometry, path, limit=30):
+    """Waits until the window at `geometry` shows what it showed more than a second before
+    (a text cursor's blink repeats too, a window still being drawn does not). Returns
+    whether it did."""
+    seen = []
+    until = time.time() + limit
+    while time.time() < until:
+        now = time.time()
+        picture = shot_of(geometry, path)
+        if any(p == picture for t, p in seen if now - t >= 1.2):
+            return True
+        seen.append((now, picture))
+        time.sleep(0.3)
+    return False
+
+
+def dismiss(win, geometry, limit=60):
+    """Return over the message until it goes. A key that Wine hands on before the message
+    takes the keyboard is lost: after a generous wait it is pressed again."""
+    until = time.time() + limit
+    while time.time() < until:
+        press_return_in(geometry)
+        gone_by = min(until, time.time() + 10)
+        while time.time() < gone_by:
+            if not any(w == win for w, _ in lumetra_windows()):
+                return True
+            time.sleep(0.3)
+    return False
 
 
 def open_case_and_look(launch, name):
     """Starts the program by `launch` with a case and goes through what a user sees:
     the start message, then the case's title and note in a message, then the window
     with the case. Returns the screenshots (the case's message on the whole screen,
-    shots of the window's client area), or None where the program did not get that far."""
+    shots of the window's client area), or None where the program did not get that far.
+    Each step waits for the state it needs, with a generous limit."""
     launcher = subprocess.Popen(["wine", *launch], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    scratch = os.path.join(out, "settling-%s.png" % name)
     start_message, geometry = wait_for_window(lambda w, g: g["WIDTH"] < 1000)
     message_shot = window_shot = None
-    if start_message:
-        time.sleep(1.5)
-        press_return_in(geometry)
+    if start_message and settled(geometry, scratch) and dismiss(start_message, geometry):
         case_message, geometry = wait_for_window(lambda w, g: w != start_message and g["WIDTH"] < 1000, 30)
-        if case_message:
-            time.sleep(1.5)
+        if case_message and settled(geometry, scratch):
             message_shot = os.path.join(out, "case-message-%s.png" % name)
             subprocess.run(["import", "-window", "root", message_shot], check=True)
-            press_return_in(geometry)
-            until = time.time() + 15
-            while time.time() < until and any(w == case_message for w, _ in lumetra_windows()):
-                time.sleep(0.3)
-            main, geometry = wait_for_window(lambda w, g: g["WIDTH"] >= 1000, 30)
+            main = None
+            if dismiss(case_message, geometry):
+                main, geometry = wait_for_window(lambda w, g: g["WIDTH"] >= 1000, 30)
             if main:
-                time.sleep(1.5)
+                client = dict(geometry, WIDTH=1608, HEIGHT=850)
+                settled(client, scratch)
                 # Four shots over more than one blink of the text cursor in the box
                 # that has the focus: two runs have a pair in the same phase.
                 window_shot = []
                 for i in range(4):
                     window_shot.append(os.path.join(out, "case-window-%s-%d.png" % (name, i)))
-                    subprocess.run(["import", "-window", "root", "-crop",
-                                    "1608x850+%d+%d" % (geometry["X"], geometry["Y"]), "+repage", window_shot[-1]],
-                                   check=True)
+                    shot_of(client, window_shot[-1])
                     time.sleep(0.3)
     # The program is ended by the process id its windows carry.
     for win, _ in lumetra_windows():
