@@ -49,6 +49,9 @@ struct Row {
     // The control's place in the keyboard's order, from 1 (the order of the screen);
     // 0: none of its own (after those that have one).
     int tabOrder = 0;
+    // What a screen reader reads for the control (context "AccessibleName"); empty: a
+    // label reads its caption.
+    const char *accessibleName = "";
 };
 
 std::span<const Row> rows();
