@@ -4,7 +4,7 @@
 // the formulas the program computes with, the keys, and the model's limits.
 // One translatable text per section, each a whole piece of HTML.
 
-#include "classroom/classroom.h"
+#include "classroom/picture_menu.h"
 
 #include <QCoreApplication>
 

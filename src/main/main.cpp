@@ -2,7 +2,7 @@
 
 // Lumetra: physiological and spectacle optics on a reduced model eye.
 
-#include "classroom/classroom.h"
+#include "classroom/picture_menu.h"
 #include "main/program.h"
 #include "toolkit/language.h"
 #include "main/start_options.h"

@@ -2,7 +2,7 @@
 
 #include "main/program.h"
 
-#include "classroom/classroom.h"
+#include "classroom/picture_menu.h"
 
 Program::Program() : classroom_(std::make_unique<ClassroomTools>(*this))
 {

@@ -3,7 +3,7 @@
 // opening, and a file that is not a complete, valid case is refused whole with
 // a message that says what is wrong.
 
-#include "classroom/classroom.h"
+#include "classroom/picture_menu.h"
 #include "exercises/exercises_window.h"
 #include "toolkit/language.h"
 #include "model/case_file.h"

@@ -5,7 +5,7 @@
 
 #include "test_support.h"
 
-#include "classroom/classroom.h"
+#include "classroom/picture_menu.h"
 #include "window/figure.h"
 #include "toolkit/language.h"
 #include "exercises/exercises_window.h"

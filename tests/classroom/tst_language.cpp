@@ -5,7 +5,7 @@
 
 #include "test_support.h"
 
-#include "classroom/classroom.h"
+#include "classroom/picture_menu.h"
 #include "toolkit/language.h"
 #include "model/case_file.h"
 

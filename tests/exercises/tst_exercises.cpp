@@ -3,7 +3,7 @@
 // checked with the precision each task states, and solutions that bring the
 // window to the task's situation, where the boxes show the answer.
 
-#include "classroom/classroom.h"
+#include "classroom/picture_menu.h"
 #include "exercises/exercises_window.h"
 #include "toolkit/language.h"
 #include "model/case_file.h"

@@ -4,7 +4,7 @@
 // disguise (sign, unit, swapped limits, rounded too early, the vertex distance
 // left out) is marked wrong with a hint that says why.
 
-#include "classroom/classroom.h"
+#include "classroom/picture_menu.h"
 #include "exercises/exercises_window.h"
 #include "toolkit/language.h"
 #include "model/tasks.h"

@@ -6,7 +6,7 @@
 // text on each page and its pictures, in German and in English. No figure on the
 // worksheet shows an answer. The main window stays as it was.
 
-#include "classroom/classroom.h"
+#include "classroom/picture_menu.h"
 #include "exercises/exercises_window.h"
 #include "window/figure.h"
 #include "toolkit/language.h"

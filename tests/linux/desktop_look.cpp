@@ -10,7 +10,7 @@
 // Prints "desktop window colour #rrggbb" first: the colour the desktop's theme
 // handed to Qt, read before the program sets its own look.
 
-#include "classroom/classroom.h"
+#include "classroom/picture_menu.h"
 #include "toolkit/language.h"
 #include "test_support.h"
 

@@ -4,7 +4,7 @@
 // Shared helpers of the test programs: a window with its start message recorded
 // instead of shown, and input the way a user gives it.
 
-#include "classroom/classroom.h"
+#include "classroom/picture_menu.h"
 #include "main/program.h"
 #include "window/form_didi.h"
 

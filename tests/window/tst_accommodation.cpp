@@ -6,7 +6,7 @@
 
 #include "test_support.h"
 #include "toolkit/language.h"
-#include "classroom/classroom.h"
+#include "classroom/picture_menu.h"
 
 #include <QMap>
 

@@ -3,7 +3,7 @@
 // whose solutions bring the main window to a task's situation through its
 // own handlers, as opening a case does.
 
-#include "classroom/classroom.h"
+#include "classroom/picture_menu.h"
 
 #include "exercises/exercises_window.h"
 #include "window/form_didi.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "classroom/classroom.h"
+#include "classroom/picture_menu.h"
 #include "window/accessible_names.h"
 
 #include "window/figure.h"

@@ -3,7 +3,7 @@
 // note, a case opened from a file, a dropped file, a link or the examples, each
 // through the window's own handlers.
 
-#include "classroom/classroom.h"
+#include "classroom/picture_menu.h"
 
 #include "exercises/exercises_window.h"
 #include "window/form_didi.h"
