@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Cases from the picture's menu: the window's situation saved with a title and a
-// note, a case opened from a file, a dropped file, a link or the examples, each
-// through the window's own handlers.
 
-#include "classroom/picture_menu.h"
+#include "classroom/case_actions.h"
 
+#include "classroom/case_description.h"
+#include "classroom/exercises_launcher.h"
+#include "classroom/file_name.h"
 #include "exercises/exercises_window.h"
 #include "window/form_didi.h"
 #include "model/case_link.h"
@@ -12,7 +12,6 @@
 #include "window/window_case.h"
 #include "platform/files.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -24,31 +23,32 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QMenu>
-#include <QPushButton>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QPlainTextEdit>
-#include <QScreen>
+#include <QPushButton>
 #include <QStandardPaths>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTextBrowser>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-#include <memory>
 #include <utility>
 
 using namespace toolkit;
-
 using namespace lumetra::cases;
+
+namespace lumetra::classroom {
+
+CaseActions::CaseActions(TFormDidi &form, ExercisesLauncher &exercises, CaseDescription &description)
+    : form_(form), exercises_(exercises), description_(description)
+{
+    // The save and open dialogs, where the platform has them.
+    const platform::FileDialogs dialogs = platform::fileDialogs(form_.widget());
+    ChooseCaseSavePath = dialogs.saveCase;
+    ChooseCaseOpenPath = dialogs.openCase;
+    PageAddress = dialogs.pageAddress;
+    setUpCaseDialogs();
+    exercises_.SaveTaskSet = [this] { saveTaskSet(); };
+}
 
 QString caseFolder(const QString &lastCase)
 {
@@ -60,7 +60,7 @@ QString caseFolder(const QString &lastCase)
 
 // On the desktop a file where a dialog says, in the page a download under the name
 // from its title.
-void ClassroomTools::deliverCase(const lumetra::cases::Case &c, const QString &suggestedName)
+void CaseActions::deliverCase(const lumetra::cases::Case &c, const QString &suggestedName)
 {
     platform::keepFile({suggestedName, ChooseCaseSavePath, [this, c](const QString &path) { return writeCase(path, c); },
                         [c] { return lumetra::cases::serializeCase(c); }},
@@ -69,61 +69,13 @@ void ClassroomTools::deliverCase(const lumetra::cases::Case &c, const QString &s
 
 // A file dialog, or the browser's file picker, whose file is read by the page and
 // checked as a file is.
-void ClassroomTools::chooseCaseToOpen()
+void CaseActions::chooseCaseToOpen()
 {
     platform::openFile(form_.widget(),
                        {QCoreApplication::translate("Classroom", "Lumetra-Fall (*.lumetra)"), ChooseCaseOpenPath,
                         [this](const QString &path) { OpenCaseFrom(path); },
                         [this](const QByteArray &content, const QString &fileName) { OpenCaseBytes(content, fileName); }},
                        caseFolder(lastCase_));
-}
-
-QString fileNameBase(const QString &title)
-{
-    // The title's words (letters, digits, "_") joined by "-". A sign before a number
-    // is spelt out, "sph +1,00" as "sph-plus-1-00" and "sph −1,00" as "sph-minus-1-00",
-    // so that no "-" between words reads as a minus. A "-" between a word and a number
-    // ("2-3 dpt") joins them as any other character between words does.
-    const QString name = title.trimmed();
-    QStringList words;
-    QString word;
-    const auto endWord = [&] {
-        if (!word.isEmpty())
-            words << std::exchange(word, QString());
-    };
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const QChar ch = name[i];
-        if (ch == u'+' || ch == u'-' || ch == u'\u2212') {
-            qsizetype next = i + 1;
-            while (next < name.size() && name[next] == u' ')
-                ++next;
-            const bool beforeNumber = next < name.size() && name[next].isDigit();
-            const bool afterWord = i > 0 && (name[i - 1].isLetterOrNumber() || name[i - 1].isMark());
-            if (beforeNumber && !afterWord) {
-                endWord();
-                words << (ch == u'+' ? QStringLiteral("plus") : QStringLiteral("minus"));
-                continue;
-            }
-        }
-        if (ch.isLetterOrNumber() || ch.isMark() || ch == u'_')
-            word += ch;
-        else
-            endWord();
-    }
-    endWord();
-    QString safe = words.join(u'-');
-    // Short enough for every file system (255 bytes a name), with room for what follows.
-    constexpr qsizetype kMostBytes = 150;
-    while (safe.toUtf8().size() > kMostBytes || safe.endsWith(u'-') || (!safe.isEmpty() && safe.back().isHighSurrogate()))
-        safe.chop(1);
-    if (safe.isEmpty())
-        return QStringLiteral("Lumetra");
-    // Names that Windows keeps for its devices, whatever follows them.
-    static const QRegularExpression reserved(QStringLiteral("^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9])$"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    if (reserved.match(safe).hasMatch())
-        return QStringLiteral("Lumetra-") + safe;
-    return safe;
 }
 
 namespace {
@@ -177,7 +129,7 @@ void askTitleAndNote(QWidget *window, const QString &title, const QString &note,
 
 } // namespace
 
-void ClassroomTools::setUpCaseDialogs()
+void CaseActions::setUpCaseDialogs()
 {
     QWidget *window = form_.widget();
     AskCaseTitleAndNote = [window](const QString &title, const QString &note,
@@ -193,7 +145,7 @@ void ClassroomTools::setUpCaseDialogs()
 // of title, the note's length). Only what opens again is handed out: a value left
 // unapplied in a box (an addition below 0.5 dpt, say) is named instead.
 static std::optional<Case> caseToHandOut(const TFormDidi &form, const QString &title, const QString &note,
-                                        std::optional<ClassroomTools::OpenTaskSet> taskSet,
+                                        std::optional<ExercisesLauncher::OpenTaskSet> taskSet,
                                         const std::function<void(const QString &, const QString &)> &refuse)
 {
     Case c = caseOfWindow(form);
@@ -211,7 +163,7 @@ static std::optional<Case> caseToHandOut(const TFormDidi &form, const QString &t
     return std::nullopt;
 }
 
-void ClassroomTools::rememberCaseAtHand(const QString &title, const QString &note)
+void CaseActions::rememberCaseAtHand(const QString &title, const QString &note)
 {
     lastCaseTitle_ = title;
     lastCaseNote_ = note;
@@ -221,7 +173,7 @@ void ClassroomTools::rememberCaseAtHand(const QString &title, const QString &not
     caseAtHand_ = c;
 }
 
-std::pair<QString, QString> ClassroomTools::proposedTitleAndNote() const
+std::pair<QString, QString> CaseActions::proposedTitleAndNote() const
 {
     // A title given since (a task set's, by the exercises) is proposed as it was given.
     if (!caseAtHand_ || lastCaseTitle_ != caseAtHand_->title || lastCaseNote_ != caseAtHand_->note)
@@ -236,11 +188,11 @@ std::pair<QString, QString> ClassroomTools::proposedTitleAndNote() const
     return {};
 }
 
-void ClassroomTools::SaveCase()
+void CaseActions::SaveCase()
 {
     const auto [title, note] = proposedTitleAndNote();
     AskCaseTitleAndNote(title, note, [this](const QString &title, const QString &note) {
-        const std::optional<Case> c = caseToHandOut(form_, title, note, openTaskSet(), ShowRefusal);
+        const std::optional<Case> c = caseToHandOut(form_, title, note, exercises_.OpenSet(), ShowRefusal);
         if (!c)
             return;
         rememberCaseAtHand(c->title, c->note);
@@ -248,13 +200,13 @@ void ClassroomTools::SaveCase()
     });
 }
 
-bool ClassroomTools::SaveCaseTo(const QString &path, const QString &title, const QString &note)
+bool CaseActions::SaveCaseTo(const QString &path, const QString &title, const QString &note)
 {
-    const std::optional<Case> c = caseToHandOut(form_, title, note, openTaskSet(), ShowRefusal);
+    const std::optional<Case> c = caseToHandOut(form_, title, note, exercises_.OpenSet(), ShowRefusal);
     return c && writeCase(path, *c);
 }
 
-bool ClassroomTools::writeCase(const QString &path, const Case &c)
+bool CaseActions::writeCase(const QString &path, const Case &c)
 {
     const QString failure = writeCaseFile(path, c);
     if (!failure.isEmpty()) {
@@ -266,17 +218,17 @@ bool ClassroomTools::writeCase(const QString &path, const Case &c)
     return true;
 }
 
-void ClassroomTools::OpenCase()
+void CaseActions::OpenCase()
 {
     chooseCaseToOpen();
 }
 
-bool ClassroomTools::OpenCaseFrom(const QString &path)
+bool CaseActions::OpenCaseFrom(const QString &path)
 {
     return openCase(readCaseFile(path), path);
 }
 
-bool ClassroomTools::OpenCaseBytes(const QByteArray &bytes, const QString &fileName)
+bool CaseActions::OpenCaseBytes(const QByteArray &bytes, const QString &fileName)
 {
     CaseReadResult read = parseCase(bytes);
     if (!read.value)
@@ -284,7 +236,7 @@ bool ClassroomTools::OpenCaseBytes(const QByteArray &bytes, const QString &fileN
     return openCase(read, QString());
 }
 
-bool ClassroomTools::OpenCaseLink(const QString &link)
+bool CaseActions::OpenCaseLink(const QString &link)
 {
     CaseReadResult read = parseCaseLink(link);
     if (!read.value)
@@ -292,7 +244,7 @@ bool ClassroomTools::OpenCaseLink(const QString &link)
     return openCase(read, QString());
 }
 
-bool ClassroomTools::openCase(const CaseReadResult &read, const QString &path)
+bool CaseActions::openCase(const CaseReadResult &read, const QString &path, std::optional<int> example)
 {
     // Everything is checked before the first click: a refused case changes nothing.
     if (!read.value) {
@@ -303,27 +255,17 @@ bool ClassroomTools::openCase(const CaseReadResult &read, const QString &path)
     if (!path.isEmpty())
         lastCase_ = path;
     rememberCaseAtHand(read.value->title, read.value->note);
-    openedTitle_ = read.value->title;
-    openedNote_ = read.value->note;
-    openedExample_.reset();
-    caseDescription_->setEnabled(!openedTitle_.isEmpty() || !openedNote_.isEmpty());
-    // A description window still open shows the new case's, or goes with a case without one.
-    if (description_ && description_->isVisible()) {
-        if (caseDescription_->isEnabled())
-            retranslateCaseDescription();
-        else
-            description_->hide();
-    }
+    description_.Describe(read.value->title, read.value->note, example);
 
     if (const QString message = openedCaseMessage(read); !message.isEmpty())
         toolkit::ShowMessagePos(message, -1, -1);
     // The exercises of the case's task set, once its title and note are read.
     if (read.value->taskSet)
-        ShowExercises(read.value->taskSet, read.value->taskKinds);
+        exercises_.Show(read.value->taskSet, read.value->taskKinds);
     return true;
 }
 
-void ClassroomTools::CopyLink()
+void CaseActions::CopyLink()
 {
     if (!PageAddress)
         return;
@@ -333,7 +275,7 @@ void ClassroomTools::CopyLink()
     const auto [title, note] = proposedTitleAndNote();
     c.title = title.simplified().left(kMaxTitleCharacters);
     c.note = note.left(kMaxNoteCharacters);
-    if (const auto set = openTaskSet()) {
+    if (const auto set = exercises_.OpenSet()) {
         c.taskSet = set->number;
         c.taskKinds = set->kinds;
     }
@@ -348,223 +290,21 @@ void ClassroomTools::CopyLink()
     QGuiApplication::clipboard()->setText(caseLink(PageAddress(), c));
 }
 
-void ClassroomTools::OpenExample(int index)
+void CaseActions::OpenExample(int index)
 {
     if (index < 0 || index >= int(examples().size()))
         return;
     CaseReadResult read;
     read.value = exampleCase(examples()[std::size_t(index)]);
-    if (openCase(read, QString()))
-        openedExample_ = index; // its texts follow the language
+    openCase(read, QString(), index); // its description follows the language
 }
 
-QString ClassroomTools::openedTitle() const
-{
-    if (openedExample_)
-        return exampleCase(examples()[std::size_t(*openedExample_)]).title;
-    return openedTitle_;
-}
-
-QString ClassroomTools::openedNote() const
-{
-    if (openedExample_)
-        return exampleCase(examples()[std::size_t(*openedExample_)]).note;
-    return openedNote_;
-}
-
-void ClassroomTools::ShowCaseDescription()
-{
-    if (!caseDescription_->isEnabled())
-        return;
-    if (!description_) {
-        // Not modal: the window goes on working beside it, and it stays until closed.
-        description_ = new QDialog(form_.widget());
-        description_->setObjectName(QStringLiteral("caseDescription"));
-        auto *text = new QTextBrowser(description_);
-        text->setObjectName(QStringLiteral("caseDescriptionText"));
-        text->setOpenLinks(false);
-        // Tab leads on to the button; the arrow and page keys scroll the text.
-        text->setTabChangesFocus(true);
-        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, description_);
-        QObject::connect(buttons, &QDialogButtonBox::rejected, description_, &QDialog::close);
-        auto *layout = new QVBoxLayout(description_);
-        layout->addWidget(text);
-        layout->addWidget(buttons);
-    }
-    description_->setFont(WindowFont(22));
-    retranslateCaseDescription();
-    const bool shown = description_->isVisible();
-    description_->show();
-    if (!shown)
-        placeCaseDescription();
-    description_->raise();
-    description_->activateWindow();
-    description_->findChild<QTextBrowser *>()->setFocus();
-}
-
-void ClassroomTools::retranslateCaseDescription()
-{
-    if (!description_)
-        return;
-    const QString name = QCoreApplication::translate("Classroom", "Beschreibung des Falls");
-    description_->setWindowTitle(name);
-    description_->setAccessibleName(name);
-    auto *text = description_->findChild<QTextBrowser *>();
-    const QString title = openedTitle(), note = openedNote();
-    // The title in bold over the note, both set as the characters they are: a case's
-    // words are never read as markup.
-    text->clear();
-    QTextCursor cursor(text->document());
-    QTextCharFormat bold;
-    bold.setFontWeight(QFont::Bold);
-    if (!title.isEmpty())
-        cursor.insertText(title, bold);
-    if (!note.isEmpty()) {
-        if (!title.isEmpty())
-            cursor.insertBlock();
-        cursor.insertText(note, QTextCharFormat());
-    }
-    text->setAccessibleName(title.isEmpty() ? name : name + QStringLiteral(": ") + title);
-    text->setAccessibleDescription(note);
-    description_->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close)->setText(
-        QCoreApplication::translate("Classroom", "Schließen"));
-}
-
-// How much of what a user reads and sets in the window `r` (on the screen) covers:
-// the boxes, buttons, sliders, captions and the tabs of the range pages that show,
-// and the exercises window where it stands. The drawing is never a place for it.
-static qint64 coveredControls(const TFormDidi &form, const QRect &r, const QWidget *exercises)
-{
-    const auto area = [&r](const QRect &other) {
-        const QRect common = r.intersected(other);
-        return common.isEmpty() ? qint64(0) : qint64(common.width()) * common.height();
-    };
-    const auto onScreen = [](const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
-    qint64 covered = 0;
-    for (const toolkit::TControl *c : form.Controls()) {
-        const QWidget *w = c->widget();
-        if (!w->isVisibleTo(form.widget()))
-            continue;
-        if (auto *pages = dynamic_cast<const toolkit::TPageControl *>(c))
-            covered += area(onScreen(pages->tabs()->tabBar()));
-        else if (dynamic_cast<const toolkit::TNumberBox *>(c) || dynamic_cast<const toolkit::TButton *>(c)
-                 || dynamic_cast<const toolkit::TRadioButton *>(c) || dynamic_cast<const toolkit::TTrackBar *>(c)
-                 || dynamic_cast<const toolkit::TLabel *>(c))
-            covered += area(onScreen(w));
-    }
-    if (exercises && exercises->isVisible())
-        covered += area(exercises->frameGeometry());
-    return covered;
-}
-
-// Beside the main window, level with the picture, where the screen has room: to its
-// right, else to its left, else below the window. The picture is what the title and
-// note speak of, so it stays in view beside them, and nothing of the window is
-// covered. Where the screen has no room around the window (a small screen, the window
-// filling it, as at the zoom that fits the screen), inside the window below the picture,
-// where it covers the fewest boxes, buttons and captions (in the corrected eye the
-// empty lower part of the window), and it can be moved off: the drawing is never covered.
-void ClassroomTools::placeCaseDescription()
-{
-    QWidget *window = form_.widget();
-    QWidget *surface = form_.Image_Auge->widget();
-    const QRect main = window->frameGeometry();
-    const QRect canvas(surface->mapToGlobal(QPoint(0, 0)), surface->size());
-    const QScreen *screen = window->screen();
-    const QRect room = screen ? screen->availableGeometry() : QRect();
-    auto *text = description_->findChild<QTextBrowser *>();
-    const QFontMetrics metrics(text->font());
-    // The frame the window system adds (none before it has been shown).
-    const QMargins frame(description_->geometry().left() - description_->frameGeometry().left(),
-                         description_->geometry().top() - description_->frameGeometry().top(),
-                         description_->frameGeometry().right() - description_->geometry().right(),
-                         description_->frameGeometry().bottom() - description_->geometry().bottom());
-    // Its size: `width` wide, as high as the text needs, at least four lines, at most `most`.
-    const auto fit = [&](int width, int most) {
-        const QMargins m = description_->layout()->contentsMargins();
-        // Measured on a copy: the text's own document follows the width the text has now.
-        const std::unique_ptr<QTextDocument> document(text->document()->clone());
-        document->setDefaultFont(text->font());
-        document->setTextWidth(width - m.left() - m.right() - 2 * text->frameWidth());
-        const int textHeight = int(std::ceil(document->size().height())) + 2 * text->frameWidth();
-        const int buttons = description_->findChild<QDialogButtonBox *>()->sizeHint().height();
-        const int height = m.top() + textHeight + description_->layout()->spacing() + buttons + m.bottom();
-        const int least = metrics.lineSpacing() * 4;
-        description_->resize(width, std::clamp(height, least, std::max(most, least)));
-    };
-    const auto outer = [&](QPoint topLeft) { return QRect(topLeft, description_->size().grownBy(frame)); };
-
-    // Lines of about 45 characters, up to half the screen's height.
-    fit(metrics.averageCharWidth() * 45, (room.isEmpty() ? main.height() : room.height()) / 2);
-    const int width = description_->width() + frame.left() + frame.right();
-    const int height = description_->height() + frame.top() + frame.bottom();
-    // Level with the picture, held within the screen's height.
-    const auto level = [&](int left) {
-        int top = canvas.top() - frame.top();
-        if (!room.isEmpty())
-            top = std::max(room.top(), std::min(top, room.bottom() + 1 - height));
-        return QPoint(left, top);
-    };
-    QList<QPoint> beside{level(main.right() + 1), level(main.left() - width), QPoint(main.left(), main.bottom() + 1)};
-    // Below the exercises, where they stand right of the window.
-    if (exercises_ && exercises_->isVisible())
-        beside.insert(1, QPoint(exercises_->frameGeometry().left(), exercises_->frameGeometry().bottom() + 1));
-    for (const QPoint &p : beside) {
-        const QRect r = outer(p);
-        if ((room.isEmpty() || room.contains(r)) && !r.intersects(main)
-            && !(exercises_ && exercises_->isVisible() && r.intersects(exercises_->frameGeometry()))) {
-            description_->move(p);
-            return;
-        }
-    }
-
-    // Inside the window below the picture: as wide as half the picture, no higher than
-    // the room beneath it, at the corners and the middle of that room.
-    QRect below(QPoint(main.left(), canvas.bottom() + 1), main.bottomRight());
-    if (!room.isEmpty())
-        below &= room;
-    fit(std::min(below.width() - frame.left() - frame.right(),
-                 std::max(description_->width(), canvas.width() / 2)),
-        below.height() - frame.top() - frame.bottom());
-    const QSize size = description_->size().grownBy(frame);
-    QList<QPoint> places;
-    for (const int x : {canvas.left(), below.center().x() - size.width() / 2, below.right() + 1 - size.width()})
-        for (const int y : {below.top(), below.bottom() + 1 - size.height()})
-            places << QPoint(std::max(below.left(), x), std::max(below.top(), y));
-    QPoint best = places.first();
-    qint64 least = std::numeric_limits<qint64>::max();
-    for (const QPoint &p : places) {
-        const qint64 covered = coveredControls(form_, QRect(p, size), exercises_);
-        if (covered < least) {
-            least = covered;
-            best = p;
-        }
-    }
-    description_->move(best);
-}
-
-QMenu *ClassroomTools::ExamplesMenu()
-{
-    PictureMenu();
-    return examplesMenu_;
-}
-
-void ClassroomTools::retranslateExamplesMenu()
-{
-    if (!examplesMenu_)
-        return;
-    examplesMenu_->setTitle(QCoreApplication::translate("Classroom", "Beispiele"));
-    const QList<QAction *> entries = examplesMenu_->actions();
-    for (int i = 0; i < int(entries.size()) && i < int(examples().size()); ++i)
-        entries[i]->setText(QCoreApplication::translate("Examples", examples()[std::size_t(i)].title));
-}
-
-void ClassroomTools::acceptDroppedCases()
+void CaseActions::acceptDroppedCases()
 {
     QWidget *window = form_.widget();
     window->setAcceptDrops(true);
     struct DropFilter : QObject {
-        explicit DropFilter(ClassroomTools *tools, QObject *parent) : QObject(parent), tools_(tools) {}
+        explicit DropFilter(CaseActions *tools, QObject *parent) : QObject(parent), tools_(tools) {}
         bool eventFilter(QObject *, QEvent *e) override
         {
             if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
@@ -588,18 +328,26 @@ void ClassroomTools::acceptDroppedCases()
             }
             return false;
         }
-        ClassroomTools *tools_;
+        CaseActions *tools_;
     };
     window->installEventFilter(new DropFilter(this, window));
 }
 
-void ClassroomTools::ShowPictureMenuFromKeyboard()
+// Saved as a case while the exercises are open, the situation carries the set;
+// its title says which set it is unless the teacher gave one already.
+void CaseActions::saveTaskSet()
 {
-    QWidget *surface = form_.Image_Auge->widget();
-    QMenu *menu = PictureMenu();
-    menu->setFont(WindowFont(22));
-    LanguageMenu()->setFont(menu->font());
-    ExamplesMenu()->setFont(menu->font());
-    menu->popup(surface->mapToGlobal(surface->rect().center()));
-    menu->setActiveAction(menu->actions().value(0));
+    const ExercisesWindow *exercises = exercises_.Window();
+    const QString named = QCoreApplication::translate("Exercises", "Aufgabenblatt %1");
+    const QString proposed = proposedTitleAndNote().first;
+    if (proposed.isEmpty() || proposed.startsWith(named.arg(QString()))) {
+        // A note of a case the window no longer shows goes with its title.
+        if (proposed.isEmpty())
+            lastCaseNote_.clear();
+        lastCaseTitle_ = named.arg(lumetra::exercises::taskSetName(exercises->TaskSetNumber(),
+                                                                    exercises->TaskKindsOfSet()));
+    }
+    SaveCase();
 }
+
+} // namespace lumetra::classroom

@@ -951,7 +951,7 @@ std::pair<int, int> inkColumns(const TFormDidi &f, const ScaleLabel &l, bool eng
 
 void chooseLanguage(Program &f, bool english)
 {
-    f.Classroom().SetLanguage(english ? Language::English : Language::German);
+    f.PictureMenu().SetLanguage(english ? Language::English : Language::German);
 }
 
 } // namespace
