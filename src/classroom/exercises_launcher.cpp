@@ -24,7 +24,10 @@
 
 namespace lumetra::classroom {
 
-ExercisesLauncher::ExercisesLauncher(TFormDidi &form, const PictureExport &pictures) : form_(form), pictures_(pictures) {}
+ExercisesLauncher::ExercisesLauncher(TFormDidi &form, const PictureExport &pictures)
+    : form_(form), pictures_(pictures)
+{
+}
 
 ExercisesLauncher::~ExercisesLauncher()
 {

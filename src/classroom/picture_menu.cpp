@@ -31,10 +31,12 @@ PictureMenu::PictureMenu(TFormDidi &form, PictureExport &pictures, CaseActions &
     const auto ctrl = [](int key) { return QKeySequence(int(Qt::CTRL) | key); };
     QAction *helpEntry = nullptr;
     menuEntries_ = {
-        addAction(QT_TRANSLATE_NOOP("Classroom", "Bild kopieren"), {ctrl(Qt::Key_C)}, [&pictures] { pictures.CopyPicture(); }),
+        addAction(QT_TRANSLATE_NOOP("Classroom", "Bild kopieren"), {ctrl(Qt::Key_C)},
+                  [&pictures] { pictures.CopyPicture(); }),
         addAction(QT_TRANSLATE_NOOP("Classroom", "Fenster kopieren"), {QKeySequence(int(Qt::CTRL | Qt::SHIFT) | Qt::Key_C)},
                   [&pictures] { pictures.CopyWindow(); }),
-        addAction(QT_TRANSLATE_NOOP("Classroom", "Bild speichern …"), {ctrl(Qt::Key_S)}, [&pictures] { pictures.SavePicture(); }),
+        addAction(QT_TRANSLATE_NOOP("Classroom", "Bild speichern …"), {ctrl(Qt::Key_S)},
+                  [&pictures] { pictures.SavePicture(); }),
         // No keys: Ctrl+Alt is AltGr on Windows, where AltGr+C types a letter on some layouts.
         addAction(QT_TRANSLATE_NOOP("Classroom", "Abbildung kopieren"), {}, [&pictures] { pictures.CopyFigure(); }),
         addAction(QT_TRANSLATE_NOOP("Classroom", "Abbildung speichern …"), {}, [&pictures] { pictures.SaveFigure(); }),
@@ -50,7 +52,8 @@ PictureMenu::PictureMenu(TFormDidi &form, PictureExport &pictures, CaseActions &
         // After the examples (they follow "Link kopieren"): the entries above keep their places.
         caseDescription_ = addAction(QT_TRANSLATE_NOOP("Classroom", "Beschreibung des Falls …"), {},
                                      [&description] { description.Show(); }),
-        addAction(QT_TRANSLATE_NOOP("Classroom", "Übungen …"), {QKeySequence(Qt::Key_F9)}, [&exercises] { exercises.Show(); }),
+        addAction(QT_TRANSLATE_NOOP("Classroom", "Übungen …"), {QKeySequence(Qt::Key_F9)},
+                  [&exercises] { exercises.Show(); }),
         nullptr,
         // Ctrl+= as well: on keyboards where "+" needs Shift, Ctrl and the "=" key zoom in.
         addAction(QT_TRANSLATE_NOOP("Classroom", "Vergrößern"), {ctrl(Qt::Key_Plus), ctrl(Qt::Key_Equal)},
@@ -58,7 +61,8 @@ PictureMenu::PictureMenu(TFormDidi &form, PictureExport &pictures, CaseActions &
         addAction(QT_TRANSLATE_NOOP("Classroom", "Verkleinern"), {ctrl(Qt::Key_Minus)}, [this] { form_.ZoomOut(); }),
         addAction(QT_TRANSLATE_NOOP("Classroom", "Ursprüngliche Größe"), {ctrl(Qt::Key_0)}, [this] { form_.ZoomReset(); }),
         nullptr,
-        helpEntry = addAction(QT_TRANSLATE_NOOP("Classroom", "Hilfe"), {QKeySequence(Qt::Key_F1)}, [&help] { help.Show(); }),
+        helpEntry = addAction(QT_TRANSLATE_NOOP("Classroom", "Hilfe"), {QKeySequence(Qt::Key_F1)},
+                              [&help] { help.Show(); }),
     };
     // The help comes with F1 in every window of the program, the exercises too.
     helpEntry->setShortcutContext(Qt::ApplicationShortcut);
