@@ -168,6 +168,8 @@ private Q_SLOTS:
     void figureOfAHiddenWindow();
     void figureCaption_data();
     void figureCaption();
+    void captionTickShowsTheCaptionInUse_data();
+    void captionTickShowsTheCaptionInUse();
     void captionOfWhatThePictureWasDrawnWith_data();
     void captionOfWhatThePictureWasDrawnWith();
     void figureLegend_data();
@@ -882,6 +884,42 @@ void TestClassroom::figureCaption()
     QVERIFY(!w->Pictures().FigureCaption());
     chooseFromPictureMenuByKeys(*w, copy);
     QCOMPARE(rgb32(QGuiApplication::clipboard()->image()), plain);
+}
+
+// The tick of "Abbildung mit Bildunterschrift" shows whether the figures carry the line,
+// however it was switched: the menu opened after it shows it, and choosing the entry
+// switches it over, both ways.
+void TestClassroom::captionTickShowsTheCaptionInUse_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::newRow("switched on") << true;
+    QTest::newRow("switched off again") << false;
+}
+
+void TestClassroom::captionTickShowsTheCaptionInUse()
+{
+    QFETCH(bool, on);
+    Window w;
+    const QString tick = QStringLiteral("Abbildung mit Bildunterschrift");
+    // Switched on (and off again) without the menu.
+    w->Pictures().SetFigureCaption(true);
+    w->Pictures().SetFigureCaption(on);
+    QCOMPARE(w->Pictures().FigureCaption(), on);
+
+    press(*w, Qt::Key_F10, Qt::ShiftModifier);
+    QMenu *menu = w->PictureMenu().Menu();
+    QTRY_VERIFY(menu->isVisible());
+    QAction *entry = menuEntry(menu, tick);
+    QVERIFY(entry);
+    QVERIFY(entry->isCheckable());
+    QCOMPARE(entry->isChecked(), on);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+
+    chooseFromPictureMenuByKeys(*w, tick);
+    QCOMPARE(w->Pictures().FigureCaption(), !on);
+    chooseFromPictureMenuByKeys(*w, tick);
+    QCOMPARE(w->Pictures().FigureCaption(), on);
 }
 
 namespace {
