@@ -4,9 +4,11 @@
 // the formulas the program computes with, the keys, and the model's limits.
 // One translatable text per section, each a whole piece of HTML.
 
-#include "classroom/classroom.h"
+#include "classroom/help_text.h"
 
 #include <QCoreApplication>
+
+namespace lumetra::classroom {
 
 QString helpText()
 {
@@ -258,3 +260,5 @@ QString helpText()
         text += QCoreApplication::translate("Help", section);
     return text;
 }
+
+} // namespace lumetra::classroom

@@ -2,7 +2,7 @@
 
 // Lumetra: physiological and spectacle optics on a reduced model eye.
 
-#include "classroom/classroom.h"
+#include "classroom/case_actions.h"
 #include "main/program.h"
 #include "toolkit/language.h"
 #include "main/start_options.h"
@@ -48,11 +48,11 @@ int main(int argc, char *argv[])
     const QString page = toolkit::PageAddress();
     QTimer::singleShot(0, &app, [&form, argument, page] {
         if (!argument.isEmpty() && !QFileInfo::exists(argument) && lumetra::cases::looksLikeCaseLink(argument))
-            form.Classroom().OpenCaseLink(argument);
+            form.Cases().OpenCaseLink(argument);
         else if (!argument.isEmpty())
-            form.Classroom().OpenCaseFrom(argument);
+            form.Cases().OpenCaseFrom(argument);
         else if (lumetra::cases::looksLikeCaseLink(page))
-            form.Classroom().OpenCaseLink(page);
+            form.Cases().OpenCaseLink(page);
     });
     return app.exec();
 }

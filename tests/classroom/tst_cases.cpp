@@ -3,7 +3,10 @@
 // opening, and a file that is not a complete, valid case is refused whole with
 // a message that says what is wrong.
 
-#include "classroom/classroom.h"
+#include "classroom/case_actions.h"
+#include "classroom/case_description.h"
+#include "classroom/exercises_launcher.h"
+#include "classroom/picture_menu.h"
 #include "exercises/exercises_window.h"
 #include "toolkit/language.h"
 #include "model/case_file.h"
@@ -670,7 +673,7 @@ private Q_SLOTS:
             box->button(QMessageBox::Ok)->click();
         });
         poll.start(20);
-        const bool opened = w->Classroom().OpenCaseFrom(path);
+        const bool opened = w->Cases().OpenCaseFrom(path);
         poll.stop();
         toolkit::SetMessagePresenter(recorder);
         QVERIFY(!opened);
@@ -703,11 +706,11 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("fall.lumetra"));
         Window saved;
         userSituations().at(situation).second(*saved);
-        QVERIFY(saved->Classroom().SaveCaseTo(path, QStringLiteral("Ein Fall"), QStringLiteral("Was sieht man?")));
+        QVERIFY(saved->Cases().SaveCaseTo(path, QStringLiteral("Ein Fall"), QStringLiteral("Was sieht man?")));
 
         Window opened;
         opened.messages.texts.clear();
-        QVERIFY(opened->Classroom().OpenCaseFrom(path));
+        QVERIFY(opened->Cases().OpenCaseFrom(path));
         const Seen a = seen(*saved), b = seen(*opened);
         QVERIFY2(a == b, qPrintable(difference(a, b)));
         QCOMPARE(opened.messages.texts, QStringList{QStringLiteral("Ein Fall\n\nWas sieht man?")});
@@ -715,7 +718,7 @@ private Q_SLOTS:
         // Over another situation the case gives the same window as in a fresh one.
         Window over;
         userSituations().at((situation + 3) % userSituations().size()).second(*over);
-        QVERIFY(over->Classroom().OpenCaseFrom(path));
+        QVERIFY(over->Cases().OpenCaseFrom(path));
         const Seen onScreen = seenOnScreen(*saved), c = seenOnScreen(*over);
         QVERIFY2(onScreen == c, qPrintable(difference(onScreen, c)));
     }
@@ -737,7 +740,7 @@ private Q_SLOTS:
         clickTab(user->PageControl_akkogebiete, 5);
 
         Window opened;
-        QVERIFY(opened->Classroom().OpenCaseFrom(QFINDTESTDATA("data/case-v1.lumetra")));
+        QVERIFY(opened->Cases().OpenCaseFrom(QFINDTESTDATA("data/case-v1.lumetra")));
         const Seen a = seen(*user), b = seen(*opened);
         QVERIFY2(a == b, qPrintable(difference(a, b)));
     }
@@ -747,13 +750,13 @@ private Q_SLOTS:
     void openedIntoAnInactiveWindow()
     {
         Window reference;
-        QVERIFY(reference->Classroom().OpenCaseFrom(QFINDTESTDATA("data/case-v1.lumetra")));
+        QVERIFY(reference->Cases().OpenCaseFrom(QFINDTESTDATA("data/case-v1.lumetra")));
         Window w;
         QWidget other;
         other.show();
         QApplication::setActiveWindow(&other);
         QVERIFY(!w->widget()->isActiveWindow());
-        QVERIFY(w->Classroom().OpenCaseFrom(QFINDTESTDATA("data/case-v1.lumetra")));
+        QVERIFY(w->Cases().OpenCaseFrom(QFINDTESTDATA("data/case-v1.lumetra")));
         QCOMPARE(w->PageControl_akkogebiete->ActivePageIndex(), 5);
         const Seen a = seen(*reference), b = seen(*w);
         QVERIFY2(a == b, qPrintable(difference(a, b)));
@@ -781,7 +784,7 @@ private Q_SLOTS:
             file.write(bytes);
             file.close();
             w.messages.texts.clear();
-            QVERIFY(!w->Classroom().OpenCaseFrom(path));
+            QVERIFY(!w->Cases().OpenCaseFrom(path));
             QCOMPARE(w.messages.texts.size(), 1);
             QVERIFY2(w.messages.texts.first().contains(QDir::toNativeSeparators(path)), qPrintable(w.messages.texts.first()));
             const Seen after = seen(*w);
@@ -798,13 +801,13 @@ private Q_SLOTS:
         Window w;
         userSituations().at(6).second(*w);
         QStringList offered;
-        w->Classroom().AskCaseTitleAndNote = [&offered](const QString &title, const QString &note,
+        w->Cases().AskCaseTitleAndNote = [&offered](const QString &title, const QString &note,
                                                          std::function<void(const QString &, const QString &)> accepted) {
             offered << title + QLatin1Char('|') + note;
             accepted(QStringLiteral("Trifokal  Add 2"), QStringLiteral("Wo liegt die Lücke?"));
         };
         QString suggested;
-        w->Classroom().ChooseCaseSavePath = [&](const QString &s) {
+        w->Cases().ChooseCaseSavePath = [&](const QString &s) {
             suggested = s;
             return path;
         };
@@ -856,12 +859,12 @@ private Q_SLOTS:
         QFETCH(QString, fileName);
         QTemporaryDir dir;
         Window w;
-        w->Classroom().AskCaseTitleAndNote = [title](const QString &, const QString &,
+        w->Cases().AskCaseTitleAndNote = [title](const QString &, const QString &,
                                                      std::function<void(const QString &, const QString &)> accepted) {
             accepted(title, QString());
         };
         QString suggested;
-        w->Classroom().ChooseCaseSavePath = [&](const QString &s) {
+        w->Cases().ChooseCaseSavePath = [&](const QString &s) {
             suggested = QFileInfo(s).fileName();
             return dir.filePath(suggested);
         };
@@ -886,20 +889,20 @@ private Q_SLOTS:
         Window w;
         QStringList offered;
         std::optional<std::pair<QString, QString>> answer; // none: the dialog is cancelled
-        w->Classroom().AskCaseTitleAndNote = [&](const QString &title, const QString &note,
+        w->Cases().AskCaseTitleAndNote = [&](const QString &title, const QString &note,
                                                  std::function<void(const QString &, const QString &)> accepted) {
             offered << title + QLatin1Char('|') + note;
             if (answer)
                 accepted(answer->first, answer->second);
         };
-        w->Classroom().ChooseCaseSavePath = [&](const QString &) { return path; };
+        w->Cases().ChooseCaseSavePath = [&](const QString &) { return path; };
         const auto save = [&] { QTest::keyClick(w->widget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); };
         const auto lastOffered = [&] { return offered.isEmpty() ? QString() : offered.last(); };
 
         const Example &example = examples()[2];
         const QString title = QString::fromUtf8(example.title), note = QString::fromUtf8(example.description);
         QCOMPARE(title, QStringLiteral("Korrigierte Myopie, e = 12 mm"));
-        w->Classroom().OpenExample(2);
+        w->Cases().OpenExample(2);
         save(); // cancelled
         QCOMPARE(lastOffered(), title + QLatin1Char('|') + note);
 
@@ -934,20 +937,20 @@ private Q_SLOTS:
 
         // A case file opened: the same.
         Window other;
-        QVERIFY(other->Classroom().OpenCaseFrom(path));
-        other->Classroom().AskCaseTitleAndNote = w->Classroom().AskCaseTitleAndNote;
-        other->Classroom().SaveCase();
+        QVERIFY(other->Cases().OpenCaseFrom(path));
+        other->Cases().AskCaseTitleAndNote = w->Cases().AskCaseTitleAndNote;
+        other->Cases().SaveCase();
         QCOMPARE(lastOffered(), QStringLiteral("e = 40 mm|Vergleiche S'."));
         clickRadio(other->rb_FPstrahl);
-        other->Classroom().SaveCase();
+        other->Cases().SaveCase();
         QCOMPARE(lastOffered(), QStringLiteral("|"));
 
         // "Aufgabenblatt speichern …" in the exercises after the situation changed: the
         // set's name is proposed, not the example's title nor nothing, and no stale note.
-        w->Classroom().OpenExample(2);
+        w->Cases().OpenExample(2);
         enter(w->ed_e, QStringLiteral("40"));
-        w->Classroom().ShowExercises(4711);
-        QTest::mouseClick(w->Classroom().Exercises()->SaveButton(), Qt::LeftButton);
+        w->Exercises().Show(4711);
+        QTest::mouseClick(w->Exercises().Window()->SaveButton(), Qt::LeftButton);
         QCOMPARE(lastOffered(), QStringLiteral("Aufgabenblatt 4711|"));
     }
 
@@ -962,7 +965,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("fall.lumetra"));
         w.messages.texts.clear();
-        QVERIFY(!w->Classroom().SaveCaseTo(path, QString(), QString()));
+        QVERIFY(!w->Cases().SaveCaseTo(path, QString(), QString()));
         QCOMPARE(w.messages.texts.size(), 1);
         QVERIFY2(w.messages.texts.first().contains(QStringLiteral("Die Addition Add = 0,25 dpt ist kleiner als 0,5 dpt")),
                  qPrintable(w.messages.texts.first()));
@@ -977,10 +980,10 @@ private Q_SLOTS:
         UseLanguage(Language::German);
         Window german;
         userSituations().at(4).second(*german);
-        QVERIFY(german->Classroom().SaveCaseTo(path, QStringLiteral("Hyperopie"), QString()));
+        QVERIFY(german->Cases().SaveCaseTo(path, QStringLiteral("Hyperopie"), QString()));
         UseLanguage(Language::English);
         Window english;
-        const bool opened = english->Classroom().OpenCaseFrom(path);
+        const bool opened = english->Cases().OpenCaseFrom(path);
         const QString arBox = english->ed_ar_dpt->Text();
         // A refusal is in the language in use.
         const QString refusal = parseCase(withKey(R"("sph_dpt": 13)")).error;
@@ -1028,7 +1031,7 @@ private Q_SLOTS:
         Window w;
         userSituations().at(5).second(*w); // opened over another situation
         w.messages.texts.clear();
-        QMenu *menu = w->Classroom().ExamplesMenu();
+        QMenu *menu = w->PictureMenu().ExamplesMenu();
         QCOMPARE(menu->title(), QStringLiteral("Beispiele"));
         QCOMPARE(menu->actions().size(), int(examples().size()));
         const Example &e = examples()[std::size_t(example)];
@@ -1047,7 +1050,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("beispiel.lumetra"));
         QCOMPARE(writeCaseFile(path, exampleCase(e)), QString());
         Window fromFile;
-        QVERIFY(fromFile->Classroom().OpenCaseFrom(path));
+        QVERIFY(fromFile->Cases().OpenCaseFrom(path));
         const Seen a = seenOnScreen(*fromFile), b = seenOnScreen(*w);
         QVERIFY2(a == b, qPrintable(difference(a, b)));
     }
@@ -1108,7 +1111,7 @@ private Q_SLOTS:
         Window user;
         steps(*user);
         Window opened;
-        opened->Classroom().OpenExample(example);
+        opened->Cases().OpenExample(example);
         const Seen a = seenOnScreen(*user), b = seenOnScreen(*opened);
         QVERIFY2(a == b, qPrintable(difference(a, b)));
     }
@@ -1117,10 +1120,10 @@ private Q_SLOTS:
     void examplesInEnglish()
     {
         Window german;
-        german->Classroom().ExamplesMenu()->actions().at(2)->trigger();
+        german->PictureMenu().ExamplesMenu()->actions().at(2)->trigger();
         UseLanguage(Language::English);
         Window english;
-        QMenu *menu = english->Classroom().ExamplesMenu();
+        QMenu *menu = english->PictureMenu().ExamplesMenu();
         const QString title = menu->title(), entry = menu->actions().at(2)->text();
         english.messages.texts.clear();
         menu->actions().at(2)->trigger();
@@ -1151,7 +1154,7 @@ private Q_SLOTS:
         Window w;
         userSituations().at(situation).second(*w);
         // Only a page has an address to hand out: the desktop offers no link.
-        QMenu *menu = w->Classroom().PictureMenu();
+        QMenu *menu = w->PictureMenu().Menu();
         const auto copyLink = [menu] {
             for (QAction *a : menu->actions())
                 if (a->text() == QStringLiteral("Link kopieren"))
@@ -1162,7 +1165,7 @@ private Q_SLOTS:
         menu->popup(QPoint(0, 0));
         QVERIFY(!copyLink->isVisible());
         menu->hide();
-        w->Classroom().PageAddress = [page] { return page + QStringLiteral("#case=alt"); };
+        w->Cases().PageAddress = [page] { return page + QStringLiteral("#case=alt"); };
         menu->popup(QPoint(0, 0));
         QVERIFY(copyLink->isVisible());
         menu->hide();
@@ -1174,7 +1177,7 @@ private Q_SLOTS:
         QVERIFY(looksLikeCaseLink(link));
 
         Window opened;
-        QVERIFY(opened->Classroom().OpenCaseLink(link));
+        QVERIFY(opened->Cases().OpenCaseLink(link));
         const Seen a = seen(*w), b = seen(*opened);
         QVERIFY2(a == b, qPrintable(difference(a, b)));
     }
@@ -1193,16 +1196,16 @@ private Q_SLOTS:
             Case c = everyFieldSet();
             c.title = title;
             c.note = note;
-            QVERIFY(f.Classroom().OpenCaseBytes(serializeCase(c), QStringLiteral("fall.lumetra")));
+            QVERIFY(f.Cases().OpenCaseBytes(serializeCase(c), QStringLiteral("fall.lumetra")));
         };
         const auto saveAs = [](const QString &t, const QString &n) {
             return [t, n](Program &f) {
                 QTemporaryDir dir;
-                f.Classroom().AskCaseTitleAndNote = [t, n](const QString &, const QString &,
+                f.Cases().AskCaseTitleAndNote = [t, n](const QString &, const QString &,
                                                            std::function<void(const QString &, const QString &)> accepted) {
                     accepted(t, n);
                 };
-                f.Classroom().ChooseCaseSavePath = [&dir](const QString &) { return dir.filePath(QStringLiteral("f.lumetra")); };
+                f.Cases().ChooseCaseSavePath = [&dir](const QString &) { return dir.filePath(QStringLiteral("f.lumetra")); };
                 QTest::keyClick(f.widget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
             };
         };
@@ -1222,7 +1225,7 @@ private Q_SLOTS:
                })
             << title << note;
         QTest::newRow("an example opened")
-            << Steps([](Program &f) { f.Classroom().OpenExample(2); }) << QString::fromUtf8(example.title)
+            << Steps([](Program &f) { f.Cases().OpenExample(2); }) << QString::fromUtf8(example.title)
             << QString::fromUtf8(example.description);
         QTest::newRow("a case saved with a title alone")
             << Steps([saveAs](Program &f) {
@@ -1239,9 +1242,9 @@ private Q_SLOTS:
         QFETCH(QString, note);
         Window w;
         steps(*w);
-        w->Classroom().PageAddress = [] { return QStringLiteral("https://schule.example/lumetra.html"); };
+        w->Cases().PageAddress = [] { return QStringLiteral("https://schule.example/lumetra.html"); };
         QGuiApplication::clipboard()->clear();
-        for (QAction *a : w->Classroom().PictureMenu()->actions())
+        for (QAction *a : w->PictureMenu().Menu()->actions())
             if (a->text() == QStringLiteral("Link kopieren"))
                 a->trigger();
         const QString link = QGuiApplication::clipboard()->text();
@@ -1252,7 +1255,7 @@ private Q_SLOTS:
 
         Window opened;
         opened.messages.texts.clear(); // the start message
-        QVERIFY(opened->Classroom().OpenCaseLink(link));
+        QVERIFY(opened->Cases().OpenCaseLink(link));
         QStringList shown;
         if (!title.isEmpty())
             shown << title;
@@ -1292,7 +1295,7 @@ private Q_SLOTS:
         userSituations().at(4).second(*w);
         const Seen before = seen(*w);
         w.messages.texts.clear();
-        QVERIFY(!w->Classroom().OpenCaseLink(link));
+        QVERIFY(!w->Cases().OpenCaseLink(link));
         QCOMPARE(w.messages.texts.size(), 1);
         QVERIFY2(w.messages.texts.first().startsWith(QStringLiteral("Der Link öffnet keinen Fall:")), qPrintable(w.messages.texts.first()));
         QVERIFY2(w.messages.texts.first().contains(says), qPrintable(w.messages.texts.first()));
@@ -1308,7 +1311,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("fall.lumetra"));
         Window saved;
         userSituations().at(6).second(*saved);
-        QVERIFY(saved->Classroom().SaveCaseTo(path, QStringLiteral("Trifokal"), QString()));
+        QVERIFY(saved->Cases().SaveCaseTo(path, QStringLiteral("Trifokal"), QString()));
 
         Window w;
         QWidget *target = w->widget();
@@ -1347,11 +1350,11 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         Window w;
-        QMenu *menu = w->Classroom().PictureMenu();
+        QMenu *menu = w->PictureMenu().Menu();
         QVERIFY(!menu->isVisible());
         QTest::keyClick(w->widget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTRY_VERIFY(menu->isVisible());
-        QVERIFY(menu->actions().contains(w->Classroom().ExamplesMenu()->menuAction()));
+        QVERIFY(menu->actions().contains(w->PictureMenu().ExamplesMenu()->menuAction()));
         menu->hide();
     }
 
@@ -1422,7 +1425,7 @@ private Q_SLOTS:
         });
         QElapsedTimer clock;
         clock.start();
-        const bool opened = w->Classroom().OpenCaseFrom(path);
+        const bool opened = w->Cases().OpenCaseFrom(path);
         done = true;
         watchdog.join();
         QVERIFY2(clock.elapsed() < 5000, "the reader waited on what is no file");
@@ -1461,7 +1464,7 @@ private Q_SLOTS:
         QCOMPARE(writeCaseFile(path, c), QString());
 
         Window w;
-        const ShownBox box = showingRealBoxes([&] { QVERIFY(w->Classroom().OpenCaseFrom(path)); });
+        const ShownBox box = showingRealBoxes([&] { QVERIFY(w->Cases().OpenCaseFrom(path)); });
         QCOMPARE(box.count, 1);
         QCOMPARE(box.format, Qt::PlainText);
         QCOMPARE(box.labelFormat, Qt::PlainText);
@@ -1470,7 +1473,7 @@ private Q_SLOTS:
         QCOMPARE(box.readName, box.text);
         QVERIFY2(box.fitsTheScreen, qPrintable(box.geometry));
 
-        w->Classroom().ShowCaseDescription();
+        w->CaseDescription().Show();
         auto *text = w->widget()->window()->findChild<QTextBrowser *>(QStringLiteral("caseDescriptionText"));
         QVERIFY(text);
         QCOMPARE(text->toPlainText(), title + QStringLiteral("\n") + note);
@@ -1501,10 +1504,10 @@ private Q_SLOTS:
 
         Window w;
         w.messages.texts.clear();
-        QVERIFY(w->Classroom().OpenCaseFrom(path));
+        QVERIFY(w->Cases().OpenCaseFrom(path));
         QCOMPARE(w.messages.texts, QStringList{QStringLiteral("Viele\n\n3000 Angaben des Falls kennt dieses Lumetra nicht; sie bleiben "
                                                               "unbeachtet: k0000, k0001, k0002, k0003, k0004 und 2995 weitere.")});
-        const ShownBox box = showingRealBoxes([&] { QVERIFY(w->Classroom().OpenCaseFrom(path)); });
+        const ShownBox box = showingRealBoxes([&] { QVERIFY(w->Cases().OpenCaseFrom(path)); });
         QCOMPARE(box.count, 1);
         QVERIFY2(box.fitsTheScreen, qPrintable(box.geometry));
     }
@@ -1520,7 +1523,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(QStringLiteral("lang.lumetra"));
         QCOMPARE(writeCaseFile(path, c), QString());
         Window w;
-        const ShownBox box = showingRealBoxes([&] { QVERIFY(w->Classroom().OpenCaseFrom(path)); });
+        const ShownBox box = showingRealBoxes([&] { QVERIFY(w->Cases().OpenCaseFrom(path)); });
         QCOMPARE(box.count, 1);
         QVERIFY2(box.fitsTheScreen, qPrintable(box.geometry));
         QVERIFY(box.text.startsWith(QStringLiteral("Lang\n\nZeile\nZeile\n")));
@@ -1625,7 +1628,7 @@ private Q_SLOTS:
 
         Window w;
         w.messages.texts.clear();
-        QVERIFY(!w->Classroom().SaveCaseTo(path, large.title, large.note));
+        QVERIFY(!w->Cases().SaveCaseTo(path, large.title, large.note));
         QCOMPARE(w.messages.texts, QStringList{QStringLiteral("Der Fall konnte nicht gespeichert werden:\n") + path
                                                + QStringLiteral("\n\nAuf dem Datenträger ist nicht genug Platz.")});
         QVERIFY(*readCaseFile(path).value == myopiaBySlider());

@@ -5,7 +5,12 @@
 
 #include "test_support.h"
 
-#include "classroom/classroom.h"
+#include "classroom/case_actions.h"
+#include "classroom/case_description.h"
+#include "classroom/exercises_launcher.h"
+#include "classroom/help.h"
+#include "classroom/picture_export.h"
+#include "classroom/picture_menu.h"
 #include "window/figure.h"
 #include "toolkit/language.h"
 #include "exercises/exercises_window.h"
@@ -52,7 +57,7 @@ void chooseFromPictureMenu(Program &f, const QString &entry)
     QWidget *surface = f.Image_Auge->widget();
     const QPoint at = surface->mapTo(f.widget(), QPoint(surface->width() / 3, surface->height() / 2));
     QTest::mouseClick(f.widget()->windowHandle(), Qt::RightButton, {}, at);
-    QMenu *menu = f.Classroom().PictureMenu();
+    QMenu *menu = f.PictureMenu().Menu();
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     QAction *action = menuEntry(menu, entry);
     QVERIFY2(action, qPrintable(entry));
@@ -65,7 +70,7 @@ void chooseFromPictureMenu(Program &f, const QString &entry)
 void chooseFromPictureMenuByKeys(Program &f, const QString &entry)
 {
     press(f, Qt::Key_F10, Qt::ShiftModifier);
-    QMenu *menu = f.Classroom().PictureMenu();
+    QMenu *menu = f.PictureMenu().Menu();
     QTRY_VERIFY(menu->isVisible());
     QAction *action = menuEntry(menu, entry);
     QVERIFY2(action, qPrintable(entry));
@@ -163,6 +168,8 @@ private Q_SLOTS:
     void figureOfAHiddenWindow();
     void figureCaption_data();
     void figureCaption();
+    void captionTickShowsTheCaptionInUse_data();
+    void captionTickShowsTheCaptionInUse();
     void captionOfWhatThePictureWasDrawnWith_data();
     void captionOfWhatThePictureWasDrawnWith();
     void figureLegend_data();
@@ -266,7 +273,7 @@ void TestClassroom::savePicture()
             clickRadio(static_cast<TRadioButton *>(w->FindControl(name)));
     QTemporaryDir dir;
     QString offered;
-    w->Classroom().ChooseSavePath = [&](const QString &s) {
+    w->Pictures().ChooseSavePath = [&](const QString &s) {
         offered = s;
         return dir.filePath(QFileInfo(s).fileName());
     };
@@ -332,8 +339,8 @@ void TestClassroom::saveFailureLeavesNoFile()
     Window w;
     drawSomething(*w);
     w.messages.texts.clear();
-    w->Classroom().ChooseSavePath = [&](const QString &) { return target; };
-    w->Classroom().ChooseFigureSavePath = [&](const QString &) { return target; };
+    w->Pictures().ChooseSavePath = [&](const QString &) { return target; };
+    w->Pictures().ChooseFigureSavePath = [&](const QString &) { return target; };
     if (figure)
         chooseFromPictureMenu(*w, QStringLiteral("Abbildung speichern …"));
     else
@@ -358,7 +365,7 @@ void TestClassroom::printFitsTheWindowOnAPage()
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("druck.pdf"));
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    w->Classroom().SetUpPrinter = [&](QPrinter &printer) {
+    w->Pictures().SetUpPrinter = [&](QPrinter &printer) {
         orientation = printer.pageLayout().orientation();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
@@ -449,9 +456,9 @@ void TestClassroom::printLeavesEveryCaptionUncovered()
         writer.setPageOrientation(QPageLayout::Landscape);
         writer.setResolution(300);
         QPainter painter(&writer);
-        paintWindowFitted(painter, w->widget());
+        lumetra::classroom::paintWindowFitted(painter, w->widget());
     } else {
-        w->Classroom().SetUpPrinter = [&](QPrinter &printer) {
+        w->Pictures().SetUpPrinter = [&](QPrinter &printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             return true;
@@ -662,7 +669,7 @@ void TestClassroom::saveFigure()
 
     QTemporaryDir dir;
     QString offered;
-    w->Classroom().ChooseFigureSavePath = [&](const QString &s) {
+    w->Pictures().ChooseFigureSavePath = [&](const QString &s) {
         offered = s;
         return dir.filePath(QFileInfo(s).fileName());
     };
@@ -806,7 +813,7 @@ void TestClassroom::captionOfWhatThePictureWasDrawnWith()
     QFETCH(QString, typed);
     QFETCH(QString, caption);
     Window w;
-    w->Classroom().SetLanguage(english ? Language::English : Language::German);
+    w->PictureMenu().SetLanguage(english ? Language::English : Language::German);
     auto *entry = dynamic_cast<TNumberBox *>(w->FindControl(box));
     QVERIFY(entry);
     if (box == QLatin1String("ed_sph")) {
@@ -836,7 +843,7 @@ void TestClassroom::figureCaption()
     QFETCH(QString, e);
     QFETCH(QString, caption);
     Window w;
-    w->Classroom().SetLanguage(english ? Language::English : Language::German);
+    w->PictureMenu().SetLanguage(english ? Language::English : Language::German);
     Steps first = steps;
     first.rangePage = -1;
     take(*w, first);
@@ -852,7 +859,7 @@ void TestClassroom::figureCaption()
     const QString tick = english ? QStringLiteral("Figure with caption") : QStringLiteral("Abbildung mit Bildunterschrift");
     const QString copy = english ? QStringLiteral("Copy figure") : QStringLiteral("Abbildung kopieren");
     chooseFromPictureMenuByKeys(*w, tick);
-    QVERIFY(w->Classroom().FigureCaption());
+    QVERIFY(w->Pictures().FigureCaption());
     QGuiApplication::clipboard()->clear();
     chooseFromPictureMenuByKeys(*w, copy);
     const QImage figure = rgb32(QGuiApplication::clipboard()->image());
@@ -875,9 +882,45 @@ void TestClassroom::figureCaption()
 
     // Unticked again: the figure without the lines.
     chooseFromPictureMenuByKeys(*w, tick);
-    QVERIFY(!w->Classroom().FigureCaption());
+    QVERIFY(!w->Pictures().FigureCaption());
     chooseFromPictureMenuByKeys(*w, copy);
     QCOMPARE(rgb32(QGuiApplication::clipboard()->image()), plain);
+}
+
+// The tick of "Abbildung mit Bildunterschrift" shows whether the figures carry the line,
+// however it was switched: the menu opened after it shows it, and choosing the entry
+// switches it over, both ways.
+void TestClassroom::captionTickShowsTheCaptionInUse_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::newRow("switched on") << true;
+    QTest::newRow("switched off again") << false;
+}
+
+void TestClassroom::captionTickShowsTheCaptionInUse()
+{
+    QFETCH(bool, on);
+    Window w;
+    const QString tick = QStringLiteral("Abbildung mit Bildunterschrift");
+    // Switched on (and off again) without the menu.
+    w->Pictures().SetFigureCaption(true);
+    w->Pictures().SetFigureCaption(on);
+    QCOMPARE(w->Pictures().FigureCaption(), on);
+
+    press(*w, Qt::Key_F10, Qt::ShiftModifier);
+    QMenu *menu = w->PictureMenu().Menu();
+    QTRY_VERIFY(menu->isVisible());
+    QAction *entry = menuEntry(menu, tick);
+    QVERIFY(entry);
+    QVERIFY(entry->isCheckable());
+    QCOMPARE(entry->isChecked(), on);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+
+    chooseFromPictureMenuByKeys(*w, tick);
+    QCOMPARE(w->Pictures().FigureCaption(), !on);
+    chooseFromPictureMenuByKeys(*w, tick);
+    QCOMPARE(w->Pictures().FigureCaption(), on);
 }
 
 namespace {
@@ -936,7 +979,7 @@ void TestClassroom::figureLegend()
     QFETCH(QList<TColor>, colours);
     QFETCH(QStringList, meanings);
     Window w;
-    w->Classroom().SetLanguage(english ? Language::English : Language::German);
+    w->PictureMenu().SetLanguage(english ? Language::English : Language::German);
     clickRadio(w->rb_Didi);
     typePrescription(*w, {QStringLiteral("ed_sph=-2"), english ? QStringLiteral("ed_cyl=-1.5") : QStringLiteral("ed_cyl=-1,5"),
                           QStringLiteral("ed_add=2")});
@@ -1131,9 +1174,9 @@ void TestClassroom::zoomChangesNothingOfTheLogic()
 void TestClassroom::helpWindow()
 {
     Window w;
-    QVERIFY(!w->Classroom().HelpWindow());
+    QVERIFY(!w->Help().Window());
     press(*w, Qt::Key_F1);
-    QDialog *help = w->Classroom().HelpWindow();
+    QDialog *help = w->Help().Window();
     QVERIFY(help);
     QVERIFY(QTest::qWaitForWindowExposed(help));
     QCOMPARE(help->windowTitle(), QStringLiteral("Hilfe"));
@@ -1163,7 +1206,7 @@ void TestClassroom::helpWindow()
     w->widget()->activateWindow(); // the window manager's part once the help window is gone
     QVERIFY(QTest::qWaitForWindowActive(w->widget()));
     press(*w, Qt::Key_F1);
-    QCOMPARE(w->Classroom().HelpWindow(), help);
+    QCOMPARE(w->Help().Window(), help);
     QVERIFY(help->isVisible());
 }
 
@@ -1184,9 +1227,9 @@ void TestClassroom::languageMenuInTheMenusFont()
     QWidget *surface = w->Image_Auge->widget();
     QTest::mouseClick(w->widget()->windowHandle(), Qt::RightButton, {},
                       surface->mapTo(w->widget(), QPoint(surface->width() / 3, surface->height() / 2)));
-    QMenu *menu = w->Classroom().PictureMenu();
+    QMenu *menu = w->PictureMenu().Menu();
     QVERIFY(QTest::qWaitForWindowExposed(menu));
-    QMenu *languages = w->Classroom().LanguageMenu();
+    QMenu *languages = w->PictureMenu().LanguageMenu();
     QTest::mouseMove(menu, menu->actionGeometry(menu->actions().first()).center());
     QTest::mouseMove(menu, menu->actionGeometry(languages->menuAction()).center());
     QTRY_VERIFY(languages->isVisible());
@@ -1246,18 +1289,18 @@ void TestClassroom::longPressOpensThePictureMenu()
     auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     if (finger != Finger::HeldStill) {
         QVERIFY(!popup);
-        QVERIFY(!w->Classroom().PictureMenu()->isVisible());
+        QVERIFY(!w->PictureMenu().Menu()->isVisible());
         QCOMPARE(w->Image_Auge->Canvas().image(), before); // nothing drawn or dragged
         return;
     }
-    QCOMPARE(popup, w->Classroom().PictureMenu());
+    QCOMPARE(popup, w->PictureMenu().Menu());
     QVERIFY(QTest::qWaitForWindowExposed(popup));
     // Where a right click at the finger's place opens it (the screen may shift both).
     const QRect opened = popup->geometry();
     QTest::touchEvent(window, screen).release(0, at + QPoint(2, 1), window);
     QTest::qWait(50);
     QVERIFY(popup->isVisible()); // lifting the finger keeps it open and chooses nothing
-    QVERIFY(!w->Classroom().Exercises() && !w->Classroom().HelpWindow());
+    QVERIFY(!w->Exercises().Window() && !w->Help().Window());
     QCOMPARE(w->Image_Auge->Canvas().image(), before);
     popup->close();
     QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at);
@@ -1267,13 +1310,13 @@ void TestClassroom::longPressOpensThePictureMenu()
     QTest::touchEvent(window, screen).press(0, at, window);
     QTRY_VERIFY(popup->isVisible());
     QTest::touchEvent(window, screen).release(0, at, window);
-    QVERIFY(!w->Classroom().Exercises());
+    QVERIFY(!w->Exercises().Window());
     const QPoint entry = popup->actionGeometry(menuEntry(popup, QStringLiteral("Übungen …"))).center();
     QTest::touchEvent(popup, screen).press(0, entry, popup);
     QTest::touchEvent(popup, screen).release(0, entry, popup);
     QTRY_VERIFY(!popup->isVisible());
-    QVERIFY(w->Classroom().Exercises());
-    QTRY_VERIFY(w->Classroom().Exercises()->isVisible());
+    QVERIFY(w->Exercises().Window());
+    QTRY_VERIFY(w->Exercises().Window()->isVisible());
 }
 
 // Every control reads a name; a box says its quantity and its unit, and no two
@@ -1448,18 +1491,18 @@ void TestClassroom::caseDescriptionFromTheMenu()
 {
     Window w;
     const QString entryText = QStringLiteral("Beschreibung des Falls …");
-    QAction *entry = menuEntry(w->Classroom().PictureMenu(), entryText);
+    QAction *entry = menuEntry(w->PictureMenu().Menu(), entryText);
     QVERIFY(entry);
     QVERIFY(!entry->isEnabled()); // no case opened: nothing to describe
     w.messages.texts.clear();
-    w->Classroom().OpenExample(2);
+    w->Cases().OpenExample(2);
     const QString title = QStringLiteral("Korrigierte Myopie, e = 12 mm");
     QCOMPARE(w.messages.texts.size(), 1);
     QVERIFY(w.messages.texts.first().startsWith(title + QStringLiteral("\n\nEin myopes Auge")));
     QVERIFY(entry->isEnabled());
 
     chooseFromPictureMenuByKeys(*w, entryText);
-    QDialog *description = w->Classroom().CaseDescriptionWindow();
+    QDialog *description = w->CaseDescription().Window();
     QVERIFY(description);
     QTRY_VERIFY(description->isVisible());
     QVERIFY(!description->isModal());
@@ -1497,7 +1540,7 @@ void TestClassroom::caseDescriptionFromTheMenu()
     QVERIFY(!description->isVisible());
     description->move(description->pos() + QPoint(0, 10));
     const QPoint moved = description->pos();
-    w->Classroom().ShowCaseDescription();
+    w->CaseDescription().Show();
     QVERIFY(description->isVisible());
     QVERIFY(!description->frameGeometry().intersects(canvas) || description->pos() == moved);
     description->close();
@@ -1509,20 +1552,20 @@ void TestClassroom::caseDescriptionFollowsTheOpenedCase()
 {
     QTemporaryDir dir;
     Window w;
-    w->Classroom().OpenExample(5);
-    w->Classroom().ShowCaseDescription();
-    QDialog *description = w->Classroom().CaseDescriptionWindow();
+    w->Cases().OpenExample(5);
+    w->CaseDescription().Show();
+    QDialog *description = w->CaseDescription().Window();
     QVERIFY(description && description->isVisible());
     auto *text = description->findChild<QTextBrowser *>();
     QVERIFY(text->toPlainText().startsWith(QStringLiteral("Presbyopie mit Lesebrille\n")));
 
     // In English the entry, the window and the example's texts are English.
-    w->Classroom().SetLanguage(Language::English);
-    const QString entry = menuEntry(w->Classroom().PictureMenu(), QStringLiteral("Case description …")) ? QStringLiteral("found")
+    w->PictureMenu().SetLanguage(Language::English);
+    const QString entry = menuEntry(w->PictureMenu().Menu(), QStringLiteral("Case description …")) ? QStringLiteral("found")
                                                                                                        : QString();
     const QString windowTitle = description->windowTitle(), shown = text->toPlainText();
     const QString close = description->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close)->text();
-    w->Classroom().SetLanguage(Language::German);
+    w->PictureMenu().SetLanguage(Language::German);
     QCOMPARE(entry, QStringLiteral("found"));
     QCOMPARE(windowTitle, QStringLiteral("Case description"));
     QVERIFY2(shown.startsWith(QStringLiteral("Presbyopia with reading glasses\n")), qPrintable(shown));
@@ -1531,16 +1574,16 @@ void TestClassroom::caseDescriptionFollowsTheOpenedCase()
 
     // A case file with a title and a note: its own texts, as written.
     const QString path = dir.filePath(QStringLiteral("fall.lumetra"));
-    QVERIFY(w->Classroom().SaveCaseTo(path, QStringLiteral("Fall <b>A</b>"), QStringLiteral("Zeile 1\nZeile 2")));
-    QVERIFY(w->Classroom().OpenCaseFrom(path));
+    QVERIFY(w->Cases().SaveCaseTo(path, QStringLiteral("Fall <b>A</b>"), QStringLiteral("Zeile 1\nZeile 2")));
+    QVERIFY(w->Cases().OpenCaseFrom(path));
     QCOMPARE(text->toPlainText(), QStringLiteral("Fall <b>A</b>\nZeile 1\nZeile 2"));
 
     // A case without either: nothing to show, the window goes and the entry is off.
-    QVERIFY(w->Classroom().SaveCaseTo(path, QString(), QString()));
-    QVERIFY(w->Classroom().OpenCaseFrom(path));
+    QVERIFY(w->Cases().SaveCaseTo(path, QString(), QString()));
+    QVERIFY(w->Cases().OpenCaseFrom(path));
     QVERIFY(!description->isVisible());
-    QVERIFY(!menuEntry(w->Classroom().PictureMenu(), QStringLiteral("Beschreibung des Falls …"))->isEnabled());
-    w->Classroom().ShowCaseDescription();
+    QVERIFY(!menuEntry(w->PictureMenu().Menu(), QStringLiteral("Beschreibung des Falls …"))->isEnabled());
+    w->CaseDescription().Show();
     QVERIFY(!description->isVisible());
 }
 

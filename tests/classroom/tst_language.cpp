@@ -5,7 +5,9 @@
 
 #include "test_support.h"
 
-#include "classroom/classroom.h"
+#include "classroom/help.h"
+#include "classroom/picture_export.h"
+#include "classroom/picture_menu.h"
 #include "toolkit/language.h"
 #include "model/case_file.h"
 
@@ -81,9 +83,9 @@ void chooseLanguage(Program &f, const QString &languageName)
     // earlier test left the pointer (over another submenu's entry, say).
     QCursor::setPos(f.widget()->mapToGlobal(at));
     QTest::mouseClick(f.widget()->windowHandle(), Qt::RightButton, {}, at);
-    QMenu *menu = f.Classroom().PictureMenu();
+    QMenu *menu = f.PictureMenu().Menu();
     QVERIFY(QTest::qWaitForWindowExposed(menu));
-    QMenu *languages = f.Classroom().LanguageMenu();
+    QMenu *languages = f.PictureMenu().LanguageMenu();
     // The pointer goes down the entries to the language, as a hand moves it (a jump
     // across the examples' submenu entry leaves that submenu to the menu's
     // judgement of where the pointer is heading), comes to rest, and its menu opens.
@@ -100,7 +102,7 @@ void chooseLanguage(Program &f, const QString &languageName)
     // it then lights the entry under the resting pointer hangs on how far the pointer
     // came, and under Wine on a busy machine it often does not. A hand whose menu
     // has not opened moves a little on the entry, and the menu opens.
-    QTRY_VERIFY(!f.Classroom().ExamplesMenu()->isVisible());
+    QTRY_VERIFY(!f.PictureMenu().ExamplesMenu()->isVisible());
     QTest::mouseMove(menu, menu->actionGeometry(languages->menuAction()).center() + QPoint(4, 0));
     QTRY_VERIFY(languages->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(languages));
@@ -322,13 +324,13 @@ void TestLanguage::englishWindowShowsNoGermanText()
                  ->child(2)->text(QAccessible::Name),
              QStringLiteral("with distance correction (c.c.)"));
     // The menu of the picture, and the file name it offers.
-    for (QAction *a : w->Classroom().PictureMenu()->actions())
+    for (QAction *a : w->PictureMenu().Menu()->actions())
         QVERIFY2(!germanWords().match(a->text()).hasMatch(), qPrintable(a->text()));
-    QVERIFY(w->Classroom().PictureMenu()->actions().size() >= 9);
+    QVERIFY(w->PictureMenu().Menu()->actions().size() >= 9);
     clickRadio(w->rb_Myo);
     clickRadio(w->rb_FPstrahl);
-    QCOMPARE(w->Classroom().SuggestedFileName(), QStringLiteral("Myopia-Far-point-rays.png"));
-    QCOMPARE(w->Classroom().SuggestedFigureFileName(), QStringLiteral("Myopia-Far-point-rays-Figure.png"));
+    QCOMPARE(w->Pictures().SuggestedFileName(), QStringLiteral("Myopia-Far-point-rays.png"));
+    QCOMPARE(w->Pictures().SuggestedFigureFileName(), QStringLiteral("Myopia-Far-point-rays-Figure.png"));
 }
 
 void TestLanguage::englishMessagesAndHelp()
@@ -349,7 +351,7 @@ void TestLanguage::englishMessagesAndHelp()
     QCOMPARE(w.messages.texts.last(), QStringLiteral("The far-point distance must be positive (hyperopia)."));
 
     QTest::keyClick(w->widget(), Qt::Key_F1);
-    QDialog *help = w->Classroom().HelpWindow();
+    QDialog *help = w->Help().Window();
     QVERIFY(help);
     QVERIFY(QTest::qWaitForWindowExposed(help));
     QCOMPARE(help->windowTitle(), QStringLiteral("Help"));
@@ -443,8 +445,8 @@ void TestLanguage::switchingKeepsEverything()
     Window w;
     perform(*w, actions);
     if (helpOpen) {
-        w->Classroom().ShowHelp();
-        QVERIFY(QTest::qWaitForWindowExposed(w->Classroom().HelpWindow()));
+        w->Help().Show();
+        QVERIFY(QTest::qWaitForWindowExposed(w->Help().Window()));
         w->widget()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w->widget()));
     }
@@ -466,12 +468,12 @@ void TestLanguage::switchingKeepsEverything()
     QCOMPARE(w->rb_Didi->Caption(), QStringLiteral("Ranges of clear vision"));
     QCOMPARE(w->Label1->Caption(), QStringLiteral("Prescription"));
     QCOMPARE(w->ed_D->AccessibleName(), QStringLiteral("Power of the eye F in dioptres"));
-    QCOMPARE(w->Classroom().LanguageMenu()->title(), QStringLiteral("Language: Deutsch / English"));
+    QCOMPARE(w->PictureMenu().LanguageMenu()->title(), QStringLiteral("Language: Deutsch / English"));
     for (TControl *c : w->Controls())
         for (const QString &t : textsOf(c))
             QVERIFY2(!germanWords().match(t).hasMatch(), qPrintable(c->Name + QStringLiteral(": ") + t));
     if (helpOpen) {
-        QDialog *help = w->Classroom().HelpWindow();
+        QDialog *help = w->Help().Window();
         QVERIFY(help->isVisible());
         QCOMPARE(help->windowTitle(), QStringLiteral("Help"));
         QVERIFY(help->findChild<QTextBrowser *>()->toPlainText().contains(QStringLiteral("Limits of the model")));
@@ -488,9 +490,9 @@ void TestLanguage::switchingKeepsEverything()
         if (auto *b = dynamic_cast<TNumberBox *>(c))
             QCOMPARE(b->Text(), germanBoxTexts[c->Name]);
     }
-    QCOMPARE(w->Classroom().LanguageMenu()->title(), QStringLiteral("Sprache: Deutsch / English"));
+    QCOMPARE(w->PictureMenu().LanguageMenu()->title(), QStringLiteral("Sprache: Deutsch / English"));
     if (helpOpen) {
-        QDialog *help = w->Classroom().HelpWindow();
+        QDialog *help = w->Help().Window();
         QTest::qWait(50);
         QCOMPARE(help->windowTitle(), QStringLiteral("Hilfe"));
         QCOMPARE(help->findChild<QDialogButtonBox *>()->buttons().first()->text(), QStringLiteral("Schließen"));
@@ -644,7 +646,7 @@ void TestLanguage::helpExamplesAreWhatTheWindowShows()
     const QString farPoint = asInText(w->ed_arHS1->Text()) + QStringLiteral(" m");
 
     QTest::keyClick(w->widget(), Qt::Key_F1);
-    QDialog *help = w->Classroom().HelpWindow();
+    QDialog *help = w->Help().Window();
     QVERIFY(help);
     const QString text = help->findChild<QTextBrowser *>()->toPlainText();
     QVERIFY2(text.contains(lens), qPrintable(lens));
@@ -679,7 +681,7 @@ void TestLanguage::oneTermForTheRanges()
     UseLanguage(english ? Language::English : Language::German);
     Window w;
     QTest::keyClick(w->widget(), Qt::Key_F1);
-    QDialog *help = w->Classroom().HelpWindow();
+    QDialog *help = w->Help().Window();
     QVERIFY(help);
     const QString text = help->findChild<QTextBrowser *>()->toPlainText();
     const QString kind = lumetra::cases::taskKindWord(3);

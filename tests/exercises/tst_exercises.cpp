@@ -3,7 +3,9 @@
 // checked with the precision each task states, and solutions that bring the
 // window to the task's situation, where the boxes show the answer.
 
-#include "classroom/classroom.h"
+#include "classroom/case_actions.h"
+#include "classroom/exercises_launcher.h"
+#include "classroom/picture_menu.h"
 #include "exercises/exercises_window.h"
 #include "toolkit/language.h"
 #include "model/case_file.h"
@@ -87,8 +89,8 @@ QString typed(double value, int decimals, QChar separator)
 
 ExercisesWindow &openExercises(Program &form, int set)
 {
-    form.Classroom().ShowExercises(set);
-    ExercisesWindow *ex = form.Classroom().Exercises();
+    form.Exercises().Show(set);
+    ExercisesWindow *ex = form.Exercises().Window();
     Q_ASSERT(ex);
     return *ex;
 }
@@ -499,7 +501,7 @@ private Q_SLOTS:
                 continue;
             }
             Window direct;
-            QVERIFY(direct->Classroom().OpenCaseBytes(lumetra::cases::serializeCase(*t.situation),
+            QVERIFY(direct->Cases().OpenCaseBytes(lumetra::cases::serializeCase(*t.situation),
                                                       QStringLiteral("aufgabe.lumetra")));
             QVERIFY2(lumetra::cases::caseOfWindow(*w) == lumetra::cases::caseOfWindow(*direct), qPrintable(givens(t)));
             QVERIFY2(picture(*direct) == picture(*w), qPrintable(givens(t)));
@@ -535,7 +537,7 @@ private Q_SLOTS:
         Window w;
         w->widget()->setFocus();
         QTest::keyClick(w->widget(), Qt::Key_F9);
-        ExercisesWindow *ex = w->Classroom().Exercises();
+        ExercisesWindow *ex = w->Exercises().Window();
         QVERIFY(ex && ex->isVisible());
         ex->OpenTaskSet(4711);
         QCOMPARE(ex->TaskSetBox()->value(), 4711);
@@ -617,8 +619,8 @@ private Q_SLOTS:
         QFETCH(QString, overviewRow);
         Window w;
         if (english)
-            w->Classroom().SetLanguage(Language::English);
-        const auto german = qScopeGuard([&w] { w->Classroom().SetLanguage(Language::German); });
+            w->PictureMenu().SetLanguage(Language::English);
+        const auto german = qScopeGuard([&w] { w->PictureMenu().SetLanguage(Language::German); });
         ExercisesWindow &ex = openExercises(*w, 4711);
         QVERIFY(QTest::qWaitForWindowExposed(&ex));
         const QChar separator = english ? u'.' : u',';
@@ -661,7 +663,7 @@ private Q_SLOTS:
         Window w;
         w->widget()->setFocus();
         QTest::keyClick(w->widget(), Qt::Key_F9);
-        ExercisesWindow *ex = w->Classroom().Exercises();
+        ExercisesWindow *ex = w->Exercises().Window();
         QVERIFY(ex);
         ex->OpenTaskSet(4711);
         QVERIFY(QTest::qWaitForWindowActive(ex));
@@ -708,7 +710,7 @@ private Q_SLOTS:
         ExercisesWindow &ex = openExercises(*w, 4711);
         const Task &t = ex.Tasks()[0];
         answer(ex, 0, QStringLiteral("1"));
-        w->Classroom().SetLanguage(Language::English);
+        w->PictureMenu().SetLanguage(Language::English);
         QCOMPARE(ex.windowTitle(), QStringLiteral("Exercises"));
         QCOMPARE(ex.QuestionLabel()->text(), question(t, u'.'));
         QVERIFY2(ex.QuestionLabel()->text().contains(QStringLiteral("to 0.01 D")), qPrintable(ex.QuestionLabel()->text()));
@@ -716,7 +718,7 @@ private Q_SLOTS:
         answerRight(ex, u'.');
         QCOMPARE(ex.FeedbackLabel()->text(), QStringLiteral("Right."));
         QCOMPARE(ex.CountLabel()->text(), QStringLiteral("Solved: 1 of 10"));
-        w->Classroom().SetLanguage(Language::German);
+        w->PictureMenu().SetLanguage(Language::German);
         QCOMPARE(ex.QuestionLabel()->text(), question(t, u','));
     }
 
@@ -732,8 +734,8 @@ private Q_SLOTS:
         QFETCH(bool, english);
         Window w;
         if (english)
-            w->Classroom().SetLanguage(Language::English);
-        const auto german = qScopeGuard([&w] { w->Classroom().SetLanguage(Language::German); });
+            w->PictureMenu().SetLanguage(Language::English);
+        const auto german = qScopeGuard([&w] { w->PictureMenu().SetLanguage(Language::German); });
         ExercisesWindow &ex = openExercises(*w, set);
         QVERIFY(QTest::qWaitForWindowExposed(&ex));
         // The question and the feedback are as high as their text, and the rows below
@@ -979,7 +981,7 @@ private Q_SLOTS:
         Window w;
         w->widget()->setFocus();
         QTest::keyClick(w->widget(), Qt::Key_F9);
-        ExercisesWindow *ex = w->Classroom().Exercises();
+        ExercisesWindow *ex = w->Exercises().Window();
         QVERIFY(ex && ex->isVisible());
         QCOMPARE(ex->TaskSetNumber(), 4711);
         QCOMPARE(ex->CountLabel()->text(), QStringLiteral("Richtig gelöst: 2 von 10"));
@@ -1141,7 +1143,7 @@ private Q_SLOTS:
             MessageRecorder messages;
             w->widget()->setFocus();
             QTest::keyClick(w->widget(), Qt::Key_F9);
-            ExercisesWindow *ex = w->Classroom().Exercises();
+            ExercisesWindow *ex = w->Exercises().Window();
             QTRY_VERIFY_WITH_TIMEOUT(ex && ex->isVisible(), 10000);
             QVERIFY2(!watch.openedToRead(), "the exercises waited on the FIFO in the progress file's place");
             set = ex->TaskSetNumber();
@@ -1305,7 +1307,7 @@ private Q_SLOTS:
         QTest::keyClicks(setBox, QStringLiteral("1234"));
         QTest::keyClick(setBox, Qt::Key_Return);
         click(buttonCalled(ex, QStringLiteral("Blatt öffnen")));
-        w->Classroom().ShowExercises(1234);
+        w->Exercises().Show(1234);
         QCOMPARE(ex.TaskSetNumber(), 4711);
         QCOMPARE(setBox->value(), 4711);
         QCOMPARE(givens(ex.Tasks()), tasks);
@@ -1341,7 +1343,7 @@ private Q_SLOTS:
         ExercisesWindow &ex = openExercises(*w, 4711);
         QVERIFY(!ex.PackageButton()->isVisibleTo(&ex)); // nothing here makes packages
         if (english)
-            w->Classroom().SetLanguage(Language::English);
+            w->PictureMenu().SetLanguage(Language::English);
         int asked = 0;
         std::function<void(bool)> pending;
         ex.OfferLearningPackage([&](const SittingRules &, std::function<void(bool)> done) {
@@ -1365,9 +1367,9 @@ private Q_SLOTS:
         QVERIFY(ex.PackageButton()->isEnabled());
         QCOMPARE(ex.NoteLabel()->text(), said);
         // The line follows the language.
-        w->Classroom().SetLanguage(english ? Language::German : Language::English);
+        w->PictureMenu().SetLanguage(english ? Language::German : Language::English);
         QVERIFY(ex.NoteLabel()->text() != said && !ex.NoteLabel()->text().isEmpty());
-        w->Classroom().SetLanguage(Language::German);
+        w->PictureMenu().SetLanguage(Language::German);
     }
 
     // "Als Lernpaket speichern …" asks in the window for the pass mark and what the package
@@ -1479,13 +1481,13 @@ private Q_SLOTS:
         QCOMPARE(ex.Sitting().answered, solutions ? 1 : 0); // task 1's solution shown, or not
         click(ex.PreviousButton());
         // Nor does the print's handler.
-        w->Classroom().PrintWorksheet();
+        w->Exercises().PrintWorksheet();
         QCOMPARE(QApplication::activePopupWidget() != nullptr, answerKeys);
         if (QWidget *menu = QApplication::activePopupWidget())
             menu->close();
         // A link or case of the main window names the set only where its keys may be had.
-        w->Classroom().PageAddress = [] { return QStringLiteral("https://schule.example/lumetra/lumetra.html"); };
-        w->Classroom().CopyLink();
+        w->Cases().PageAddress = [] { return QStringLiteral("https://schule.example/lumetra/lumetra.html"); };
+        w->Cases().CopyLink();
         const lumetra::cases::CaseReadResult fromLink = lumetra::cases::parseCaseLink(QGuiApplication::clipboard()->text());
         QVERIFY2(fromLink.value, qPrintable(fromLink.error));
         QCOMPARE(fromLink.value->taskSet == std::optional<int>(4711), answerKeys);
@@ -1528,8 +1530,8 @@ private Q_SLOTS:
         QFETCH(QString, said);
         Window w;
         if (english)
-            w->Classroom().SetLanguage(Language::English);
-        const auto german = qScopeGuard([&w] { w->Classroom().SetLanguage(Language::German); });
+            w->PictureMenu().SetLanguage(Language::English);
+        const auto german = qScopeGuard([&w] { w->PictureMenu().SetLanguage(Language::German); });
         ExercisesWindow &ex = openExercises(*w, 4711);
         QVERIFY(QTest::qWaitForWindowActive(&ex));
         std::vector<ExercisesWindow::SittingReport> reports;
@@ -1662,8 +1664,8 @@ private Q_SLOTS:
             toolkit::SetScale(std::min({1.0, screen.width() / 1620.0, screen.height() / 890.0}));
         Window w;
         if (english)
-            w->Classroom().SetLanguage(Language::English);
-        const auto german = qScopeGuard([&w] { w->Classroom().SetLanguage(Language::German); });
+            w->PictureMenu().SetLanguage(Language::English);
+        const auto german = qScopeGuard([&w] { w->PictureMenu().SetLanguage(Language::German); });
         ExercisesWindow &ex = openExercises(*w, set);
         QVERIFY(QTest::qWaitForWindowExposed(&ex));
         if (!screen.isEmpty()) {
@@ -1722,8 +1724,8 @@ private Q_SLOTS:
             Window w;
             w->widget()->move(room.topLeft());
             if (english)
-                w->Classroom().SetLanguage(Language::English);
-            const auto german = qScopeGuard([&w] { w->Classroom().SetLanguage(Language::German); });
+                w->PictureMenu().SetLanguage(Language::English);
+            const auto german = qScopeGuard([&w] { w->PictureMenu().SetLanguage(Language::German); });
             ExercisesWindow &ex = openExercises(*w, set);
             QVERIFY(QTest::qWaitForWindowExposed(&ex));
             const QFont full = ex.font();
@@ -1805,8 +1807,8 @@ private Q_SLOTS:
         message.setWindowModality(Qt::ApplicationModal);
         message.open();
         QVERIFY(QApplication::activeModalWidget() == &message);
-        w->Classroom().ShowExercises(4711);
-        ExercisesWindow *ex = w->Classroom().Exercises();
+        w->Exercises().Show(4711);
+        ExercisesWindow *ex = w->Exercises().Window();
         QVERIFY(ex && !ex->isVisible());
         message.accept();
         QTRY_VERIFY(ex->isVisible());
@@ -1823,11 +1825,11 @@ private Q_SLOTS:
             Window w;
             ExercisesWindow &ex = openExercises(*w, 4711);
             QString proposedTitle, proposedName;
-            w->Classroom().AskCaseTitleAndNote = [&](const QString &title, const QString &note, auto accepted) {
+            w->Cases().AskCaseTitleAndNote = [&](const QString &title, const QString &note, auto accepted) {
                 proposedTitle = title;
                 accepted(title, note);
             };
-            w->Classroom().ChooseCaseSavePath = [&](const QString &suggested) {
+            w->Cases().ChooseCaseSavePath = [&](const QString &suggested) {
                 proposedName = QFileInfo(suggested).fileName();
                 return path;
             };
@@ -1844,9 +1846,9 @@ private Q_SLOTS:
         QVERIFY(read.value);
         QCOMPARE(read.value->taskSet, std::optional<int>(4711));
         Window other;
-        QVERIFY(other->Classroom().OpenCaseFrom(path));
-        QVERIFY(other->Classroom().Exercises() && other->Classroom().Exercises()->isVisible());
-        QCOMPARE(other->Classroom().Exercises()->TaskSetNumber(), 4711);
+        QVERIFY(other->Cases().OpenCaseFrom(path));
+        QVERIFY(other->Exercises().Window() && other->Exercises().Window()->isVisible());
+        QCOMPARE(other->Exercises().Window()->TaskSetNumber(), 4711);
 
         // A number outside the sets is refused as any wrong value is.
         for (const char *bad : {"0", "100000", "1.5", "\"4711\""}) {
@@ -1905,15 +1907,15 @@ private Q_SLOTS:
 
             // Saved and copied as a link, the set carries its kinds.
             QString proposedTitle;
-            w->Classroom().AskCaseTitleAndNote = [&](const QString &t, const QString &note, auto accepted) {
+            w->Cases().AskCaseTitleAndNote = [&](const QString &t, const QString &note, auto accepted) {
                 proposedTitle = t;
                 accepted(t, note);
             };
-            w->Classroom().ChooseCaseSavePath = [&](const QString &) { return path; };
+            w->Cases().ChooseCaseSavePath = [&](const QString &) { return path; };
             click(ex.SaveButton());
             QCOMPARE(proposedTitle, title);
-            w->Classroom().PageAddress = [] { return QStringLiteral("https://schule.example/lumetra/lumetra.html"); };
-            w->Classroom().CopyLink();
+            w->Cases().PageAddress = [] { return QStringLiteral("https://schule.example/lumetra/lumetra.html"); };
+            w->Cases().CopyLink();
             link = QGuiApplication::clipboard()->text();
         }
         const lumetra::cases::CaseReadResult read = lumetra::cases::readCaseFile(path);
@@ -1926,8 +1928,8 @@ private Q_SLOTS:
 
         // Opened elsewhere: the same tasks, the kinds ticked, the progress of that set.
         Window other;
-        QVERIFY(other->Classroom().OpenCaseFrom(path));
-        ExercisesWindow *ex = other->Classroom().Exercises();
+        QVERIFY(other->Cases().OpenCaseFrom(path));
+        ExercisesWindow *ex = other->Exercises().Window();
         QVERIFY(ex && ex->isVisible());
         QCOMPARE(givens(ex->Tasks()), givens(taskSet(4711, kinds)));
         for (int k = 0; k <= int(TaskKind::AgeAmplitude); ++k)
@@ -1941,7 +1943,7 @@ private Q_SLOTS:
         click(ex->OpenSetButton());
         QCOMPARE(givens(ex->Tasks()), givens(taskSet(4711)));
         QCOMPARE(ex->RightAnswers(), 0);
-        QVERIFY(other->Classroom().OpenCaseFrom(path));
+        QVERIFY(other->Cases().OpenCaseFrom(path));
         QCOMPARE(ex->RightAnswers(), 1);
 
         // No kind ticked: nothing to open.

@@ -4,7 +4,8 @@
 // disguise (sign, unit, swapped limits, rounded too early, the vertex distance
 // left out) is marked wrong with a hint that says why.
 
-#include "classroom/classroom.h"
+#include "classroom/exercises_launcher.h"
+#include "classroom/picture_menu.h"
 #include "exercises/exercises_window.h"
 #include "toolkit/language.h"
 #include "model/tasks.h"
@@ -525,10 +526,10 @@ private Q_SLOTS:
         QFETCH(Language, language);
         QFETCH(QString, hintWords);
         Window w;
-        const auto german = qScopeGuard([&w] { w->Classroom().SetLanguage(Language::German); });
-        w->Classroom().SetLanguage(language);
-        w->Classroom().ShowExercises(82963);
-        ExercisesWindow &ex = *w->Classroom().Exercises();
+        const auto german = qScopeGuard([&w] { w->PictureMenu().SetLanguage(Language::German); });
+        w->PictureMenu().SetLanguage(language);
+        w->Exercises().Show(82963);
+        ExercisesWindow &ex = *w->Exercises().Window();
         ex.GoToTask(9);
         const Task &t = ex.Tasks()[9];
         const QChar separator = DecimalSeparatorOf(language);

@@ -6,7 +6,8 @@
 // text on each page and its pictures, in German and in English. No figure on the
 // worksheet shows an answer. The main window stays as it was.
 
-#include "classroom/classroom.h"
+#include "classroom/exercises_launcher.h"
+#include "classroom/picture_export.h"
 #include "exercises/exercises_window.h"
 #include "window/figure.h"
 #include "toolkit/language.h"
@@ -210,8 +211,8 @@ struct PrintingWindow {
     int printed = 0;
     explicit PrintingWindow(int set, const QString &path, unsigned kinds = 0) : pdf(path)
     {
-        w->Classroom().ShowExercises(set, kinds);
-        w->Classroom().SetUpPrinter = [this](QPrinter &printer) {
+        w->Exercises().Show(set, kinds);
+        w->Pictures().SetUpPrinter = [this](QPrinter &printer) {
             ++printed;
             layout = printer.pageLayout();
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -219,7 +220,7 @@ struct PrintingWindow {
             return true;
         };
     }
-    ExercisesWindow &ex() { return *w->Classroom().Exercises(); }
+    ExercisesWindow &ex() { return *w->Exercises().Window(); }
 };
 
 // The text of task `index` (0 the first) on a page of short answers: from its
@@ -837,18 +838,18 @@ void TestWorksheet::printerThatFailsOrIsCancelled()
     QFETCH(QString, folder);
     QFETCH(QStringList, messages);
     Window w;
-    w->Classroom().ShowExercises(kSet);
+    w->Exercises().Show(kSet);
     QTemporaryDir dir;
     const QString pdf = QDir(dir.filePath(folder)).filePath(QStringLiteral("arbeitsblatt.pdf"));
     int asked = 0;
-    w->Classroom().SetUpPrinter = [&](QPrinter &printer) {
+    w->Pictures().SetUpPrinter = [&](QPrinter &printer) {
         ++asked;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         return accepted;
     };
     w.messages.texts.clear();
-    QVERIFY(choose(*w->Classroom().Exercises(), entriesIn(Language::German).shortAnswers, false));
+    QVERIFY(choose(*w->Exercises().Window(), entriesIn(Language::German).shortAnswers, false));
     QCOMPARE(asked, 1);
     QCOMPARE(w.messages.texts, messages);
     QVERIFY(!QFile::exists(pdf));

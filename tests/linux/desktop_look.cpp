@@ -10,7 +10,8 @@
 // Prints "desktop window colour #rrggbb" first: the colour the desktop's theme
 // handed to Qt, read before the program sets its own look.
 
-#include "classroom/classroom.h"
+#include "classroom/help.h"
+#include "classroom/picture_menu.h"
 #include "toolkit/language.h"
 #include "test_support.h"
 
@@ -87,8 +88,8 @@ int main(int argc, char *argv[])
     QWidget *surface = form.Image_Auge->widget();
     QTest::mouseClick(form.widget()->windowHandle(), Qt::RightButton, {},
                       surface->mapTo(form.widget(), QPoint(surface->width() / 3, surface->height() / 2)));
-    QMenu *menu = form.Classroom().PictureMenu();
-    QMenu *languages = form.Classroom().LanguageMenu();
+    QMenu *menu = form.PictureMenu().Menu();
+    QMenu *languages = form.PictureMenu().LanguageMenu();
     if (!QTest::qWaitForWindowExposed(menu))
         return failed("the picture's menu did not open");
     // The pointer comes to rest on the entry, and its menu opens.
@@ -100,8 +101,8 @@ int main(int argc, char *argv[])
     ok = save(folder, QStringLiteral("language-menu"), languages) && ok;
     menu->close();
 
-    form.Classroom().ShowHelp();
-    QDialog *help = form.Classroom().HelpWindow();
+    form.Help().Show();
+    QDialog *help = form.Help().Window();
     if (!help || !QTest::qWaitForWindowExposed(help))
         return failed("the help did not open");
     ok = save(folder, QStringLiteral("help"), help) && ok;

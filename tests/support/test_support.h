@@ -4,7 +4,12 @@
 // Shared helpers of the test programs: a window with its start message recorded
 // instead of shown, and input the way a user gives it.
 
-#include "classroom/classroom.h"
+#include "classroom/case_actions.h"
+#include "classroom/case_description.h"
+#include "classroom/exercises_launcher.h"
+#include "classroom/help.h"
+#include "classroom/picture_export.h"
+#include "classroom/picture_menu.h"
 #include "main/program.h"
 #include "window/form_didi.h"
 

@@ -6,7 +6,7 @@
 
 #include "test_support.h"
 #include "toolkit/language.h"
-#include "classroom/classroom.h"
+#include "classroom/picture_menu.h"
 
 #include <QMap>
 
@@ -951,7 +951,7 @@ std::pair<int, int> inkColumns(const TFormDidi &f, const ScaleLabel &l, bool eng
 
 void chooseLanguage(Program &f, bool english)
 {
-    f.Classroom().SetLanguage(english ? Language::English : Language::German);
+    f.PictureMenu().SetLanguage(english ? Language::English : Language::German);
 }
 
 } // namespace

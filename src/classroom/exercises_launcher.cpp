@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The exercises from the picture's menu: their window beside the main window,
-// whose solutions bring the main window to a task's situation through its
-// own handlers, as opening a case does.
 
-#include "classroom/classroom.h"
+#include "classroom/exercises_launcher.h"
 
+#include "classroom/file_name.h"
+#include "classroom/picture_export.h"
 #include "exercises/exercises_window.h"
 #include "window/form_didi.h"
 #include "toolkit/form.h"
@@ -23,7 +22,19 @@
 
 #include <cmath>
 
-void ClassroomTools::ShowExercises(std::optional<int> taskSet, unsigned taskKinds)
+namespace lumetra::classroom {
+
+ExercisesLauncher::ExercisesLauncher(TFormDidi &form, const PictureExport &pictures)
+    : form_(form), pictures_(pictures)
+{
+}
+
+ExercisesLauncher::~ExercisesLauncher()
+{
+    delete exercises_;
+}
+
+void ExercisesLauncher::Show(std::optional<int> taskSet, unsigned taskKinds)
 {
     const bool first = !exercises_;
     if (first) {
@@ -31,19 +42,9 @@ void ClassroomTools::ShowExercises(std::optional<int> taskSet, unsigned taskKind
         exercises_->ShowSituation = [this](const lumetra::cases::Case &c) {
             lumetra::cases::applyCase(form_, c);
         };
-        // Saved as a case while the exercises are open, the situation carries the set;
-        // its title says which set it is unless the teacher gave one already.
         exercises_->SaveTaskSet = [this] {
-            const QString named = QCoreApplication::translate("Exercises", "Aufgabenblatt %1");
-            const QString proposed = proposedTitleAndNote().first;
-            if (proposed.isEmpty() || proposed.startsWith(named.arg(QString()))) {
-                // A note of a case the window no longer shows goes with its title.
-                if (proposed.isEmpty())
-                    lastCaseNote_.clear();
-                lastCaseTitle_ = named.arg(lumetra::exercises::taskSetName(exercises_->TaskSetNumber(),
-                                                                            exercises_->TaskKindsOfSet()));
-            }
-            SaveCase();
+            if (SaveTaskSet)
+                SaveTaskSet();
         };
         exercises_->PrintWorksheet = [this] { PrintWorksheet(); };
         // The window stays off the picture where it can.
@@ -152,7 +153,7 @@ void ClassroomTools::ShowExercises(std::optional<int> taskSet, unsigned taskKind
     // A message that waits for its OK (the start message, a case's note) is read
     // first: the exercises come up once it is closed.
     if (QWidget *message = QApplication::activeModalWidget()) {
-        const auto later = [this] { ShowExercises(); };
+        const auto later = [this] { Show(); };
         if (auto *dialog = qobject_cast<QDialog *>(message))
             QObject::connect(dialog, &QDialog::finished, exercises_, later, Qt::QueuedConnection);
         else
@@ -170,7 +171,7 @@ void ClassroomTools::ShowExercises(std::optional<int> taskSet, unsigned taskKind
 // "Arbeitsblatt drucken …": a menu of the task set's documents (the worksheet, the
 // short answers, the worked solutions); the one chosen is printed on its own, on A4
 // portrait pages (in the page downloaded as a PDF: "Arbeitsblatt-4711.pdf" …).
-void ClassroomTools::PrintWorksheet()
+void ExercisesLauncher::PrintWorksheet()
 {
     // A graded sitting without answer keys prints nothing: every sheet names its set.
     if (!exercises_ || !exercises_->SetMayBeNamed())
@@ -180,12 +181,12 @@ void ClassroomTools::PrintWorksheet()
             return;
         PrintJob job = worksheetPrintJob(exercises_->TaskSetNumber(), exercises_->Tasks(), document);
         job.window = exercises_;
-        job.setUpPrinter = SetUpPrinter;
+        job.setUpPrinter = pictures_.SetUpPrinter;
         platform::print(job);
     });
 }
 
-std::optional<ClassroomTools::OpenTaskSet> ClassroomTools::openTaskSet() const
+std::optional<ExercisesLauncher::OpenTaskSet> ExercisesLauncher::OpenSet() const
 {
     // A sitting without answer keys names its set nowhere (a saved case or link would).
     if (!exercises_ || !exercises_->isVisible() || !exercises_->SetMayBeNamed())
@@ -193,3 +194,11 @@ std::optional<ClassroomTools::OpenTaskSet> ClassroomTools::openTaskSet() const
     const unsigned kinds = exercises_->TaskKindsOfSet();
     return OpenTaskSet{exercises_->TaskSetNumber(), kinds == lumetra::exercises::kAllTaskKinds ? 0u : kinds};
 }
+
+void ExercisesLauncher::Retranslate()
+{
+    if (exercises_)
+        exercises_->Retranslate();
+}
+
+} // namespace lumetra::classroom
