@@ -50,6 +50,9 @@ int main(int argc, char *argv[])
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     UseLanguage(Language::German);
+    // Text cursors that do not blink: each picture shows them as they stand, whenever it
+    // is taken.
+    QApplication::setCursorFlashTime(0);
     std::printf("desktop window colour %s\n", qPrintable(QApplication::palette().color(QPalette::Window).name()));
     std::fflush(stdout);
 
@@ -72,8 +75,10 @@ int main(int argc, char *argv[])
     if (!messageSeen)
         return failed("the start message did not show");
     form.widget()->activateWindow();
-    if (!QTest::qWaitForWindowExposed(form.widget()))
-        return failed("the window did not show");
+    // Active, as a user sees it after start: the focused control drawn with its focus, the
+    // keys going to it. The window system may take its time to say so.
+    if (!QTest::qWaitForWindowExposed(form.widget()) || !QTest::qWaitForWindowActive(form.widget(), 30000))
+        return failed("the window did not show as the active window");
     ok = save(folder, QStringLiteral("window"), form.widget()) && ok;
 
     // The accommodation mode with an addition: the eight tabs of the range pages.
@@ -103,8 +108,14 @@ int main(int argc, char *argv[])
 
     form.Help().Show();
     QDialog *help = form.Help().Window();
-    if (!help || !QTest::qWaitForWindowExposed(help))
-        return failed("the help did not open");
+    if (!help || !QTest::qWaitForWindowExposed(help) || !QTest::qWaitForWindowActive(help, 30000))
+        return failed("the help did not open as the active window");
+    // Its text has the keyboard, with the caret at its start.
+    if (!QTest::qWaitFor([help] {
+            const QWidget *text = help->findChild<QWidget *>(QStringLiteral("helpText"));
+            return text && text->hasFocus();
+        }, 30000))
+        return failed("the help's text did not get the keyboard");
     ok = save(folder, QStringLiteral("help"), help) && ok;
     help->close();
     return ok ? 0 : 1;
