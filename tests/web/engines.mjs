@@ -14,8 +14,14 @@
 // opened again; the page offline after the first load; the mirrored controls' roles and names
 // as the engine's own accessibility tree gives them, the focus following Tab, and axe-core;
 // with WebGL switched off the page says in its own words that this browser cannot run it;
-// the page's memory after the sitting. An engine that is not installed is skipped, saying so.
-// LUMETRA_ENGINES=firefox (or webkit) drives only that engine.
+// the page's memory after the sitting. Beside Chromium (whose are drive.mjs's): the worksheet
+// downloaded as a PDF whose pages draw what Chromium's draw; links opening their situations with
+// the Linux pictures; the report to a learning platform's SCORM 1.2 API in the parent frame;
+// answers typed after a tap into the box and checked by a tap, as with a tablet's on-screen
+// keyboard; a tablet across and upright, driven by taps. An engine that is not installed is
+// skipped, saying so. LUMETRA_ENGINES=firefox (or webkit) drives only that engine;
+// LUMETRA_ENGINE_PARTS=links,platform (of sitting, exercises, links, platform, tablet, no-webgl)
+// only those parts.
 import puppeteer from "puppeteer-core";
 import { PNG } from "pngjs";
 import fs from "node:fs";
