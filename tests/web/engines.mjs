@@ -667,24 +667,29 @@ async function exercises(engine, tab, at) {
   if (!at) return; // Chromium's touch screen is drive.mjs's
 
   const touches = await countTouches(tab);
+  const focused = () => tab.eval(`() => { const e = document.activeElement;
+    return e ? { tag: e.tagName, editable: e.isContentEditable || /^(INPUT|TEXTAREA)$/.test(e.tagName), label: e.getAttribute("aria-label") } : null; }`);
   const byTouch = async (text, colour) => {
+    const before = await focused();
     await tap(tab, at.x + exercisesBeside.answer[0], at.y + exercisesBeside.answer[1]);
-    const focus = await tab.eval(`() => { const e = document.activeElement;
-      return e ? { tag: e.tagName, editable: e.isContentEditable || /^(INPUT|TEXTAREA)$/.test(e.tagName), label: e.getAttribute("aria-label") } : null; }`);
+    const focus = await focused();
     // The keyboard's ⌫ empties the box (the tap leaves the cursor at the end of its text).
     for (let i = 0; i < 6; i++) await tab.press("Backspace");
     await tab.type(text);
     await tap(tab, at.x + exercisesBeside.check[0], at.y + exercisesBeside.check[1]);
     const shot = await shows(tab, (s) => pixelsOf(s, ...colour) > 20 && pixelsOf(s, ...(colour === red ? green : red)) === 0 && s);
-    return { focus, shot };
+    return { before, focus, shot };
   };
   const wrongByTouch = await byTouch("1,98", red);
   const rightByTouch = await byTouch("0,98", green);
   if (rightByTouch.shot) fs.writeFileSync(path.join(outDir, `${engine.name}-exercise-by-touch.png`), PNG.sync.write(rightByTouch.shot));
   const how = (await touches()) > 0 ? "touch events" : "the driver's finger, which reaches this engine's page as a mouse";
-  check(wrongByTouch.focus && wrongByTouch.focus.editable && rightByTouch.focus && rightByTouch.focus.editable,
-        `${engine.name}: a tap into the answer box gives the page's focus to an element that takes typing, as a tablet's on-screen keyboard needs`,
-        `${JSON.stringify(wrongByTouch.focus)}; by ${how}`);
+  // F9 left the focus in the box before the first tap; the tap on Prüfen took it to the button
+  // before the second.
+  const { before, focus } = rightByTouch;
+  check(before && !before.editable && focus && focus.editable && focus.label === "S' in dpt",
+        `${engine.name}: a tap into the answer box takes the page's focus there, to an element that takes typing, as a tablet's on-screen keyboard needs`,
+        `${JSON.stringify(before)} → ${JSON.stringify(focus)}; by ${how}`);
   check(Boolean(wrongByTouch.shot) && Boolean(rightByTouch.shot),
         `${engine.name}: answers typed after a tap into the box, with a decimal comma, and checked by a tap on Prüfen: "1,98" in red, "0,98" in green`,
         `by ${how}`);
