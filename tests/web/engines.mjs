@@ -14,8 +14,14 @@
 // opened again; the page offline after the first load; the mirrored controls' roles and names
 // as the engine's own accessibility tree gives them, the focus following Tab, and axe-core;
 // with WebGL switched off the page says in its own words that this browser cannot run it;
-// the page's memory after the sitting. An engine that is not installed is skipped, saying so.
-// LUMETRA_ENGINES=firefox (or webkit) drives only that engine.
+// the page's memory after the sitting. Beside Chromium (whose are drive.mjs's): the worksheet
+// downloaded as a PDF whose pages draw what Chromium's draw; links opening their situations with
+// the Linux pictures; the report to a learning platform's SCORM 1.2 API in the parent frame;
+// answers typed after a tap into the box and checked by a tap, as with a tablet's on-screen
+// keyboard; a tablet across and upright, driven by taps. An engine that is not installed is
+// skipped, saying so. LUMETRA_ENGINES=firefox (or webkit) drives only that engine;
+// LUMETRA_ENGINE_PARTS=links,platform (of sitting, exercises, links, platform, tablet, no-webgl)
+// only those parts.
 import puppeteer from "puppeteer-core";
 import { PNG } from "pngjs";
 import fs from "node:fs";
@@ -24,6 +30,8 @@ import net from "node:net";
 import path from "node:path";
 import { spawn, execFileSync } from "node:child_process";
 import { fileURLToPath } from "node:url";
+import { linkTo, linkedSituations, platformPage, scormRuntime, commits, pdfPages, exercisesBeside, pixelsOf, pixelsNear, fitOf,
+         fitted } from "./shared.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const [pageDir, referenceDir] = process.argv.slice(2);
@@ -43,6 +51,10 @@ function check(ok, what, detail = "") {
   return ok;
 }
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+// LUMETRA_ENGINE_PARTS=links,platform (of sitting, exercises, links, platform, tablet, no-webgl)
+// drives only those parts in each engine.
+const parts = process.env.LUMETRA_ENGINE_PARTS ? process.env.LUMETRA_ENGINE_PARTS.split(",") : null;
+const part = (name) => !parts || parts.includes(name);
 
 // ---- The page's server: static files as the README's server gives them, with the compressed
 // copy the browser accepts; `down` drops every request, as an unreachable server does.
@@ -50,6 +62,7 @@ const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", "
                 ".svg": "image/svg+xml", ".txt": "text/plain; charset=utf-8", ".png": "image/png",
                 ".webmanifest": "application/manifest+json" };
 const serverState = { down: false };
+let packageDir = null; // a SCORM package of the page, unpacked as a learning platform unpacks it, under package/
 function serve() {
   const server = http.createServer((req, res) => {
     if (serverState.down) {
@@ -57,8 +70,14 @@ function serve() {
       return;
     }
     const name = decodeURIComponent(new URL(req.url, "http://x").pathname).replace(/^\/+/, "") || "lumetra.html";
-    const root = path.resolve(pageDir);
-    const file = path.join(root, path.normalize(name));
+    if (name === "platform.html" || name === "scorm12.js") {
+      res.writeHead(200, { "Content-Type": types[name === "scorm12.js" ? ".js" : ".html"] });
+      res.end(name === "scorm12.js" ? fs.readFileSync(scormRuntime) : platformPage);
+      return;
+    }
+    const inPackage = packageDir && name.startsWith("package/");
+    const root = path.resolve(inPackage ? packageDir : pageDir);
+    const file = path.join(root, path.normalize(inPackage ? name.slice("package/".length) : name));
     if (!file.startsWith(root + path.sep) || !fs.existsSync(file)) {
       res.writeHead(404);
       res.end("not found");
@@ -66,7 +85,8 @@ function serve() {
     }
     const type = types[path.extname(file)] || "application/octet-stream";
     const accepted = String(req.headers["accept-encoding"] || "");
-    const encoding = [["br", ".br"], ["gzip", ".gz"]].find(([e, suffix]) =>
+    // A learning platform serves a package's files as they are, compressed by nobody.
+    const encoding = !inPackage && [["br", ".br"], ["gzip", ".gz"]].find(([e, suffix]) =>
       new RegExp(`\\b${e}\\b`).test(accepted) && fs.existsSync(file + suffix));
     res.writeHead(200, { "Content-Type": type, "Cache-Control": "no-cache", "Vary": "Accept-Encoding",
                          ...(encoding ? { "Content-Encoding": encoding[0] } : {}) });
@@ -111,13 +131,6 @@ function crop(img, x, y, w, h) {
   const out = new PNG({ width: w, height: h });
   for (let j = 0; j < h; j++) img.data.copy(out.data, j * w * 4, ((y + j) * img.width + x) * 4, ((y + j) * img.width + x + w) * 4);
   return out;
-}
-
-function pixelsOf(img, r, g, b) {
-  let n = 0;
-  for (let i = 0; i < img.data.length; i += 4)
-    if (img.data[i] === r && img.data[i + 1] === g && img.data[i + 2] === b) n++;
-  return n;
 }
 
 // Pixels of a dialog's title bar, in the colour of the page's active dialog.
@@ -228,12 +241,13 @@ const firefox = {
   },
 };
 
-// A browser started by puppeteer: each page opened at the test's viewport, its errors kept.
+// A browser started by puppeteer: each page opened at the test's viewport (or `size`), its
+// errors kept.
 function puppeteerBrowser(browser) {
   return {
-    async open(url) {
+    async open(url, size = viewport) {
       const page = await browser.newPage();
-      await page.setViewport(viewport);
+      await page.setViewport(size);
       const errors = [];
       page.on("pageerror", (e) => errors.push(String(e.message || e)));
       await page.goto(url);
@@ -270,6 +284,7 @@ function tabOfPuppeteer(page, errors) {
     press: (name) => combo(name, (key) => page.keyboard.press(key)),
     type: (text) => page.keyboard.type(text, { delay: 60 }),
     reload: () => page.reload(),
+    resize: (size) => page.setViewport(size),
     async giveFile(file) {
       const input = await page.waitForSelector("#lumetra-test-picker", { timeout: 20000 });
       await input.uploadFile(file);
@@ -335,13 +350,11 @@ const webkit = {
       "webkitgtk:browserOptions": { binary: miniBrowser, args } } } });
     const s = `/session/${session.sessionId}`;
     return {
-      async open(url) {
-        // The window's inner size set to the viewport: its outer size grown by what its frame takes.
-        await call("POST", `${s}/window/rect`, { width: viewport.width, height: viewport.height });
-        const inner = await call("POST", `${s}/execute/sync`, { script: "return [innerWidth, innerHeight]", args: [] });
-        await call("POST", `${s}/window/rect`, { width: 2 * viewport.width - inner[0], height: 2 * viewport.height - inner[1] });
+      async open(url, size = viewport) {
+        const tab = tabOfWebDriver(call, s);
+        await tab.resize(size);
         await call("POST", `${s}/url`, { url });
-        return tabOfWebDriver(call, s);
+        return tab;
       },
       close: async () => {
         await call("DELETE", s).catch(() => {});
@@ -391,6 +404,12 @@ function tabOfWebDriver(call, s) {
       }
     },
     reload: () => call("POST", `${s}/refresh`, {}),
+    // The window's inner size set to `size`: its outer size grown by what its frame takes.
+    async resize(size) {
+      await call("POST", `${s}/window/rect`, { width: size.width, height: size.height });
+      const inner = await run("return [innerWidth, innerHeight]");
+      await call("POST", `${s}/window/rect`, { width: 2 * size.width - inner[0], height: 2 * size.height - inner[1] });
+    },
     async giveFile(file) {
       let element = null;
       for (let i = 0; i < 200 && !element; i++) {
@@ -513,22 +532,60 @@ async function steps(engine, tab, at) {
       const reference = decode(fs.readFileSync(path.join(referenceDir, step.shot + ".png")));
       check(difference(picture, reference).count === 0, `${engine.name}: picture "${step.shot}" equals the Linux picture`,
             `${difference(picture, reference).text}; saved as ${file.name}`);
-      const client = crop(screen, at.x, at.y, window_.width, window_.height);
+      let client = crop(screen, at.x, at.y, window_.width, window_.height);
+      const chromiumScreen = engine !== chromium && step.shot !== "start" && chromiumScreens[step.shot];
+      // A box that keeps the focus blinks its caret: the screen as it shows in the caret's
+      // phase of Chromium's screen, within two of its blinks.
+      if (chromiumScreen) {
+        const same = await shows(tab, (shot) => {
+          const c = crop(shot, at.x, at.y, window_.width, window_.height);
+          return differingPixels(c, chromiumScreen) === 0 && c;
+        }, 2500);
+        if (same) client = same;
+      }
       fs.writeFileSync(path.join(outDir, `${engine.name}-${step.shot}-screen.png`), PNG.sync.write(client));
       if (engine === chromium) chromiumScreens[step.shot] = client;
       else if (chromiumScreens[step.shot]) {
         const d = difference(client, chromiumScreens[step.shot]);
-        // Right after the start message, before any click, the program's focus differs: WebKitGTK
-        // draws the myopia slider with its focus (its ticks in the highlight), as the desktop
-        // does, Chromium and Firefox without it. Reported there; every later screen is checked.
-        if (step.shot === "start") {
-          const ticks = (shot) => pixelsOf(crop(shot, 60, 285, 480, 20), 34, 100, 141) > 0;
-          console.log(`SCREEN: ${engine.name}: the window at "start" against Chromium's: ${d.text}; the myopia slider drawn `
-                      + `${ticks(client) ? "with" : "without"} its focus here, ${ticks(chromiumScreens.start) ? "with" : "without"} it in Chromium`);
-        } else check(d.count === 0, `${engine.name}: the window at "${step.shot}" shows as in Chromium, pixel for pixel`, d.text);
+        if (step.shot === "start") await startScreen(engine, tab, at, client, chromiumScreens.start);
+        else check(d.count === 0, `${engine.name}: the window at "${step.shot}" shows as in Chromium, pixel for pixel`, d.text);
       }
     }
   }
+}
+
+// The window at the start against Chromium's. WebKitGTK gives the page's canvas the keyboard
+// before the start message comes, so the window is first painted active, its first control, the
+// myopia slider, with the focus: its ticks in the focus colour (the highlight, darker). The
+// message then takes the focus, and the program's focus comes back to "ohne Strahlen", but the
+// slider is not painted again: its ticks keep that colour until the window is next painted
+// whole (a fault of the page, docs/platforms.md). Chromium and Firefox give the canvas the
+// keyboard only with the message, and the ticks are grey. So the start screen equals
+// Chromium's but for those ticks, in either colour, within the slider's row; and painted whole
+// (the browser window narrowed and widened again), pixel for pixel.
+const sliderTicks = { x: 60, y: 285, width: 480, height: 20 };
+const tickColours = ["171,171,171", "34,100,141"]; // the window's grey and the highlight, each darker by 140 %
+async function startScreen(engine, tab, at, client, reference) {
+  let ticks = 0, elsewhere = 0;
+  for (let y = 0; y < client.height; y++)
+    for (let x = 0; x < client.width; x++) {
+      const k = (y * client.width + x) * 4;
+      const a = client.data.slice(k, k + 3).join(","), b = reference.data.slice(k, k + 3).join(",");
+      if (a === b) continue;
+      const inRow = x >= sliderTicks.x && x < sliderTicks.x + sliderTicks.width && y >= sliderTicks.y && y < sliderTicks.y + sliderTicks.height;
+      if (inRow && tickColours.includes(a) && tickColours.includes(b)) ticks++;
+      else elsewhere++;
+    }
+  check(elsewhere === 0, `${engine.name}: the window at "start" shows as in Chromium, pixel for pixel but for the myopia slider's ticks, grey or in the focus colour`,
+        `${difference(client, reference).text}; ${ticks} of them the slider's ticks`);
+  const before = await tab.shot();
+  await tab.resize({ width: viewport.width - 100, height: viewport.height });
+  await shows(tab, (shot) => differingPixels(before, shot) > 10000);
+  await tab.resize(viewport);
+  const whole = await shows(tab, (shot) => difference(crop(shot, at.x, at.y, window_.width, window_.height), reference).count === 0 && shot);
+  const d = difference(crop(whole || await settled(tab), at.x, at.y, window_.width, window_.height), reference);
+  check(d.count === 0, `${engine.name}: painted whole (the browser window narrowed and widened again), the window at "start" shows as in Chromium, pixel for pixel`,
+        `${d.text}${ticks ? `; before, ${ticks} of the slider's tick pixels differed` : ""}`);
 }
 
 // The picture's menu: by a right click and by Shift+F10, each closed with Escape without a trace.
@@ -549,8 +606,7 @@ async function menus(engine, tab, at) {
 // A long press on the picture, as on a tablet: a finger held opens the picture's menu with its
 // corner at the finger; lifted, the menu stays open with nothing chosen; Escape closes it.
 async function longPress(engine, tab, at) {
-  await tab.eval(`() => { window.lumetraTouches = 0;
-    document.addEventListener("touchstart", () => window.lumetraTouches++, { capture: true }); return true; }`);
+  const touches = await countTouches(tab);
   const before = await settled(tab);
   const x = at.x + 706, y = at.y + 230;
   let lift;
@@ -561,7 +617,7 @@ async function longPress(engine, tab, at) {
     console.log(`SKIPPED: ${engine.name}: a long press: its driver gives no touch (${String(e.message || e).slice(0, 160)})`);
     return;
   }
-  if (await tab.eval("() => window.lumetraTouches") === 0) {
+  if (await touches() === 0) {
     await lift();
     skipped++;
     console.log(`SKIPPED: ${engine.name}: a long press: the driver's finger reached the page as no touch event`);
@@ -580,13 +636,13 @@ async function longPress(engine, tab, at) {
 }
 
 // Task set 4711 opened by a link: its first task (S' = +0,98 dpt) answered wrong, in red, then
-// right, in green; the page loaded again keeps the last answer, shown in green before a key.
+// right, in green; "Arbeitsblatt drucken …" downloads the worksheet; the page loaded again
+// keeps the last answer, shown in green before a key. Then by touch, as on a tablet: a tap
+// into the answer box gives the page's focus to an element that takes typing, for which a
+// tablet shows its on-screen keyboard; that keyboard's keys, a decimal comma among them,
+// and a tap on "Prüfen" check the answer there.
 const green = [0, 100, 0], red = [176, 0, 0];
-function linkTo(url, situation) {
-  const json = JSON.stringify({ format: "lumetra-case", version: 1, ...situation });
-  return `${url}#case=${Buffer.from(json, "utf8").toString("base64url")}`;
-}
-async function exercises(engine, tab) {
+async function exercises(engine, tab, at) {
   await tab.press("F9"); // to the exercises window, at its answer box
   await settled(tab);
   const answer = async (text, colour) => {
@@ -597,15 +653,223 @@ async function exercises(engine, tab) {
   };
   const wrong = await answer("1,98", red);
   check(wrong && pixelsOf(wrong, ...green) === 0, `${engine.name}: a wrong answer says so in red`);
+  if (wrong) fs.writeFileSync(path.join(outDir, `${engine.name}-exercise-wrong-with-hint.png`), PNG.sync.write(wrong));
   const right = await answer("0,98", green);
   check(right && pixelsOf(right, ...red) === 0, `${engine.name}: the right answer, typed with a decimal comma, says so in green`);
   if (right) fs.writeFileSync(path.join(outDir, `${engine.name}-exercise-right.png`), PNG.sync.write(right));
+  await worksheet(engine, tab);
   await tab.reload();
   await closeMessages(tab, await started(tab));
   await tab.press("F9");
   const kept = await shows(tab, (shot) => pixelsOf(shot, ...green) > 20 && shot);
   check(kept && pixelsOf(kept, ...red) === 0,
         `${engine.name}: the set's progress is kept across a reload: the first task shows its last answer, right, in green`);
+  if (!at) return; // Chromium's touch screen is drive.mjs's
+
+  const touches = await countTouches(tab);
+  const focused = () => tab.eval(`() => { const e = document.activeElement;
+    return e ? { tag: e.tagName, editable: e.isContentEditable || /^(INPUT|TEXTAREA)$/.test(e.tagName), label: e.getAttribute("aria-label") } : null; }`);
+  const byTouch = async (text, colour) => {
+    const before = await focused();
+    await tap(tab, at.x + exercisesBeside.answer[0], at.y + exercisesBeside.answer[1]);
+    const focus = await focused();
+    // The keyboard's ⌫ empties the box (the tap leaves the cursor at the end of its text).
+    for (let i = 0; i < 6; i++) await tab.press("Backspace");
+    await tab.type(text);
+    await tap(tab, at.x + exercisesBeside.check[0], at.y + exercisesBeside.check[1]);
+    const shot = await shows(tab, (s) => pixelsOf(s, ...colour) > 20 && pixelsOf(s, ...(colour === red ? green : red)) === 0 && s);
+    return { before, focus, shot };
+  };
+  const wrongByTouch = await byTouch("1,98", red);
+  const rightByTouch = await byTouch("0,98", green);
+  if (rightByTouch.shot) fs.writeFileSync(path.join(outDir, `${engine.name}-exercise-by-touch.png`), PNG.sync.write(rightByTouch.shot));
+  const how = (await touches()) > 0 ? "touch events" : "the driver's finger, which reaches this engine's page as a mouse";
+  // F9 left the focus in the box before the first tap; the tap on Prüfen took it to the button
+  // before the second.
+  const { before, focus } = rightByTouch;
+  check(before && !before.editable && focus && focus.editable && focus.label === "S' in dpt",
+        `${engine.name}: a tap into the answer box takes the page's focus there, to an element that takes typing, as a tablet's on-screen keyboard needs`,
+        `${JSON.stringify(before)} → ${JSON.stringify(focus)}; by ${how}`);
+  check(Boolean(wrongByTouch.shot) && Boolean(rightByTouch.shot),
+        `${engine.name}: answers typed after a tap into the box, with a decimal comma, and checked by a tap on Prüfen: "1,98" in red, "0,98" in green`,
+        `by ${how}`);
+}
+
+// "Arbeitsblatt drucken …" (Alt+D) in the exercises window: its menu of the set's documents
+// opens with the first entry (the worksheet) lit; Enter downloads it as a PDF named after the
+// set. The program writes the PDF itself, so that its pages draw in every engine what they draw
+// in Chromium: each page's content stream the same, byte for byte. (Not the whole file: besides
+// the time it was made, Qt's PDF writer puts the fonts in an order that changes from run to run.)
+let chromiumWorksheet = null;
+async function worksheet(engine, tab) {
+  const count = await downloads(tab);
+  const before = await settled(tab);
+  await tab.press("Alt+d");
+  // The menu open, its first entry lit (in the colour of an active title bar).
+  const menu = await shows(tab, (shot) => titleBarPixels(shot) - titleBarPixels(before) > 2000 && shot);
+  if (menu) fs.writeFileSync(path.join(outDir, `${engine.name}-worksheet-menu.png`), PNG.sync.write(menu));
+  await tab.press("Enter");
+  let sheet = null;
+  try { sheet = await nextDownload(tab, count, 60000); } catch { /* checked below */ }
+  const text = sheet ? sheet.data.toString("latin1") : "";
+  check(menu && sheet && sheet.name === "Arbeitsblatt-4711.pdf" && text.startsWith("%PDF-") && /%%EOF\s*$/.test(text)
+        && pdfPages(sheet.data) >= 1 && sheet.data.length > 20000,
+        `${engine.name}: Arbeitsblatt drucken downloads the worksheet as a PDF named after the set`,
+        sheet ? `${sheet.name}, ${sheet.data.length} bytes, ${pdfPages(sheet.data)} page(s)` : menu ? "no download" : "no menu");
+  if (!sheet) return;
+  fs.writeFileSync(path.join(outDir, `${engine.name}-${sheet.name}`), sheet.data);
+  const drawings = [...text.matchAll(/\/Contents (\d+) 0 R/g)]
+    .map(([, n]) => (new RegExp(`\\n${n} 0 obj\\n([\\s\\S]*?)endobj`).exec(text) || [])[1] || "");
+  if (engine === chromium) chromiumWorksheet = drawings;
+  else if (chromiumWorksheet)
+    check(drawings.length === pdfPages(sheet.data) && drawings.every((d) => d.length > 100)
+          && JSON.stringify(drawings) === JSON.stringify(chromiumWorksheet),
+          `${engine.name}: the worksheet's pages draw what they draw in Chromium's, byte for byte`,
+          `pages of ${drawings.map((d) => d.length).join(", ")} bytes against ${chromiumWorksheet.map((d) => d.length).join(", ")}`);
+}
+
+// A tap of the driver's finger (WebKitGTK's reaches the page as a mouse).
+async function tap(tab, x, y) {
+  await (await tab.touch(x, y))();
+  await settled(tab);
+}
+
+// Counts the touch events that reach the page from now on: gives the counter.
+async function countTouches(tab) {
+  await tab.eval(`() => { window.lumetraTouches = 0;
+    document.addEventListener("touchstart", () => window.lumetraTouches++, { capture: true }); return true; }`);
+  return () => tab.eval("() => window.lumetraTouches");
+}
+
+// Links: the page opened at a link shows the linked situation, the picture that the Linux
+// program shows after the clicks that give it (tests/steps/links.json): a display mode and a
+// page of the range display.
+const linksTried = ["far-point-rays", "link-ranges-trifocal"];
+async function links(engine, browser, url) {
+  for (const [shot, situation] of linkedSituations.filter(([name]) => linksTried.includes(name))) {
+    const tab = await browser.open(linkTo(url, { title: "Fall " + shot, ...situation }));
+    await closeMessages(tab, await started(tab));
+    const file = await saved(tab);
+    const d = difference(decode(file.data), decode(fs.readFileSync(path.join(referenceDir, shot + ".png"))));
+    check(d.count === 0, `${engine.name}: a link to ${JSON.stringify(situation)} opens its situation, the Linux picture "${shot}"`, d.text);
+    await tab.close();
+  }
+}
+
+// In a learning platform: the page in a frame of a platform's page whose SCORM 1.2 API is
+// scorm-again's runtime, launched as the manifest of a package of task set 4711 (lens powers,
+// passed with 5 of 10) says. A right answer, the next task, a wrong one: each reported at
+// once with its score, status, time and state, and committed; the page closed ends the
+// sitting, to be resumed.
+async function platform(engine, browser, url) {
+  if (!packageDir) {
+    const zip = path.join(outDir, "set-4711-scorm12.zip");
+    execFileSync("bash", [path.join(here, "..", "..", "tools", "scorm-package.sh"), pageDir, zip, "4711", "lensPower", "5"]);
+    packageDir = path.join(outDir, "package");
+    execFileSync("unzip", ["-q", "-o", zip, "-d", packageDir]);
+  }
+  const manifest = fs.readFileSync(path.join(packageDir, "imsmanifest.xml"), "utf8");
+  const href = (/<resource [^>]*adlcp:scormtype="sco"[^>]*href="([^"]+)"/.exec(manifest) || [])[1];
+  const parameters = (/<item [^>]*parameters="([^"]+)"/.exec(manifest) || [])[1] || "";
+  const launch = `package/${href}${parameters}`;
+  const tab = await browser.open(`${new URL(url).origin}/platform.html?api=scorm12&launch=${encodeURIComponent(launch)}`);
+  const inFrame = (source) => tab.eval(`() => { const f = document.getElementById("lumetra");
+    const w = f && f.contentWindow, d = f && f.contentDocument; return d && d.body ? (${source})(w, d) : null; }`);
+  for (const until = Date.now() + 180000; ;) {
+    const state = await inFrame("(w, d) => d.body.dataset.lumetra || ''");
+    if (state === "running") break;
+    if (Date.now() > until) throw new Error(`the page did not start in the platform's frame: ${state}`);
+    await pause(200);
+  }
+  const message = await shows(tab, (shot) => titleBarPixels(shot) > 1000 && shot, 120000);
+  const box = await tab.eval(`() => { const r = document.getElementById("lumetra").getBoundingClientRect(); return [r.x, r.y, r.width, r.height]; }`);
+  await tab.click(box[0] + 5, box[1] + box[3] - 5); // into the frame, below the window
+  await closeMessages(tab, message || await settled(tab)); // the start message, the case's message
+  await tab.press("F9"); // the exercises, at the answer box
+  await settled(tab);
+  const recorded = () => tab.eval("() => window.recorded");
+  // Until the page has sent what it reports (after the window has drawn its feedback).
+  const reported = async (n) => {
+    for (const until = Date.now() + 60000; Date.now() < until; await pause(200)) {
+      const sending = await inFrame("(w) => Boolean(w.lumetraPlatform && w.lumetraPlatform.sending && w.lumetraPlatform.sending())");
+      if (!sending && commits(await recorded()).length >= n) return;
+    }
+  };
+  const type = async (text, n) => {
+    await tab.press("Control+a");
+    await tab.type(text);
+    await tab.press("Enter");
+    await reported(n);
+  };
+  await type("0,98", 1);
+  // In the frame the window is scaled down: its colours are found with some tolerance.
+  const answered = await shows(tab, (shot) => pixelsNear(shot, green, 40) > 20 && shot);
+  if (answered) fs.writeFileSync(path.join(outDir, `${engine.name}-platform.png`), PNG.sync.write(answered));
+  const before = await settled(tab);
+  await tab.press("Alt+w"); // Weiter
+  await shows(tab, (shot) => differingPixels(before, shot) > 200);
+  await settled(tab);
+  await type("9,99", 2);
+  const sitting = await recorded();
+  const sent = commits(sitting);
+  const timespan = /^\d{2,4}:\d\d:\d\d(\.\d{1,2})?$/;
+  check(Boolean(answered) && sitting[0] && sitting[0][0] === "LMSInitialize" && sent.length === 2
+        && JSON.stringify(sent.map((c) => c["cmi.core.score.raw"])) === JSON.stringify(["1", "1"])
+        && sent.every((c) => c["cmi.core.score.min"] === "0" && c["cmi.core.score.max"] === "10"
+                             && c["cmi.core.lesson_status"] === "incomplete" && timespan.test(c["cmi.core.session_time"])
+                             && c["cmi.suspend_data"] && c["cmi.core.exit"] === "suspend")
+        && !sitting.some(([call]) => call === "LMSFinish"),
+        `${engine.name}: in a learning platform a right answer (Richtig. in green) and a wrong one each report the score, status, time and state at once, then commit`,
+        JSON.stringify(sent).slice(0, 400));
+  await tab.eval(`() => { document.getElementById("lumetra").src = "about:blank"; return true; }`);
+  let closed = sitting;
+  for (const until = Date.now() + 20000; !closed.some(([call]) => call === "LMSFinish") && Date.now() < until;) {
+    await pause(200);
+    closed = await recorded();
+  }
+  const last = closed.slice(sitting.length);
+  check(last.length >= 2 && last[last.length - 1][0] === "LMSFinish"
+        && last.some(([call, element, value]) => call === "LMSSetValue" && element === "cmi.core.exit" && value === "suspend"),
+        `${engine.name}: the page closed ends the sitting in the platform, to be resumed`, JSON.stringify(last));
+  check(tab.errors.length === 0, `${engine.name}: no uncaught error in a learning platform`, tab.errors.join(" | "));
+  await tab.close();
+}
+
+// On a tablet, across (1024 × 768) and turned upright (768 × 1024): the page starts with the
+// whole window fitted into it; the steps of actions.json up to the far-point rays, their clicks
+// as taps, give the Linux pictures; turned, the window fits again and keeps its picture.
+async function tablet(engine, browser, url) {
+  const across = { width: 1024, height: 768 }, upright = { width: 768, height: 1024 };
+  const tab = await browser.open(url, across);
+  const screen = await closeMessages(tab, await started(tab));
+  const touches = await countTouches(tab);
+  const canvas = await tab.eval(`() => { const r = document.getElementById("qtcanvas").getBoundingClientRect();
+    return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: innerWidth, height: innerHeight }; }`);
+  const f = fitted(screen, across.width, across.height);
+  check(f.ok && canvas.left >= 0 && canvas.top >= 0 && canvas.right <= canvas.width && canvas.bottom <= canvas.height,
+        `${engine.name}: a tablet across: the page starts, ${f.what}, the canvas inside the page`, `${f.text}; canvas ${JSON.stringify(canvas)}`);
+  const scale = fitOf(across.width, across.height);
+  const wrong = [];
+  for (const step of actions.steps.slice(0, actions.steps.findIndex((s) => s.shot === "far-point-rays") + 1)) {
+    if (step.click) await tap(tab, step.click[0] * scale, step.click[1] * scale);
+    else if (step.keys) for (const key of step.keys) { await tab.press(key); await pause(60); }
+    else if (step.shot) {
+      fs.writeFileSync(path.join(outDir, `${engine.name}-tablet-${step.shot}.png`), PNG.sync.write(await settled(tab)));
+      const d = difference(decode((await saved(tab)).data), decode(fs.readFileSync(path.join(referenceDir, step.shot + ".png"))));
+      if (d.count) wrong.push(`${step.shot}: ${d.text}`);
+    }
+  }
+  const how = (await touches()) > 0 ? "touch events" : "the driver's finger, which reaches this engine's page as a mouse";
+  check(wrong.length === 0, `${engine.name}: on the tablet, taps on the fitted window give the Linux pictures up to the far-point rays`,
+        `${wrong.join("; ") || "equal"}; by ${how}`);
+  await tab.resize(upright);
+  const turned = await shows(tab, (shot) => fitted(shot, upright.width, upright.height).ok && shot);
+  fs.writeFileSync(path.join(outDir, `${engine.name}-tablet-upright.png`), PNG.sync.write(turned || await tab.shot()));
+  const g = fitted(turned || await tab.shot(), upright.width, upright.height);
+  const kept = difference(decode((await saved(tab)).data), decode(fs.readFileSync(path.join(referenceDir, "far-point-rays.png"))));
+  check(g.ok && kept.count === 0, `${engine.name}: the tablet turned upright: ${g.what}, its picture kept`, `${g.text}; ${kept.text}`);
+  check(tab.errors.length === 0, `${engine.name}: no uncaught error on the tablet`, tab.errors.join(" | "));
+  await tab.close();
 }
 
 // "Fall speichern" downloads the case under its title; "Fall öffnen" in the picture's menu
@@ -713,45 +977,70 @@ async function offline(engine, tab, startReference) {
   }
 }
 
-async function drive(engine, url) {
-  console.log(`---- ${engine.version()}`);
-  const began = Date.now();
-  const startReference = decode(fs.readFileSync(path.join(referenceDir, "start.png")));
-  const browser = await engine.start();
+// Drives `what` in a browser that `start` starts, and closes it; what throws fails the engine's
+// run there.
+async function inBrowser(engine, start, what) {
+  const browser = await start();
   try {
-    let tab = await browser.open(url);
-    const withMessage = await started(tab);
-    console.log(`${engine.name}: the start message shown ${((Date.now() - began) / 1000).toFixed(1)} s after the browser was started`);
-    fs.writeFileSync(path.join(outDir, `${engine.name}-start-message.png`), PNG.sync.write(withMessage));
-    const window = await enter(tab, withMessage);
-    const at = findWindow(window, startReference);
-    if (!check(at !== null, `${engine.name}: the page starts and draws the window with the start picture of the Linux program`,
-               at ? `client at ${at.x},${at.y}` : "")) return;
-    await steps(engine, tab, at);
-    fs.writeFileSync(path.join(outDir, `${engine.name}-trifocal-ranges-objects-screen.png`), PNG.sync.write(await settled(tab)));
-    await menus(engine, tab, at);
-    // Chromium's touch screen is drive.mjs's.
-    if (engine !== chromium) await longPress(engine, tab, at);
-    // Chromium's cases, offline page and failures are drive.mjs's: here it gives the screens.
-    await memory(engine, tab);
-    if (engine !== chromium) {
-      await cases(engine, tab);
-      await offline(engine, tab, startReference);
-    }
-    check(tab.errors.length === 0, `${engine.name}: no uncaught error in the page`, tab.errors.join(" | "));
-    await tab.close();
-    tab = await browser.open(linkTo(url, { taskSet: 4711 }));
-    await closeMessages(tab, await started(tab));
-    await exercises(engine, tab);
-    await accessibility(engine, tab);
-    await tab.close();
+    await what(browser);
   } catch (e) {
     check(false, `${engine.name}: the page driven through to its end`, String(e.stack || e));
   } finally {
     await browser.close();
   }
+}
+
+// The first sitting: the start, the steps, the menus, a long press, the memory, cases and the
+// page offline.
+async function sitting(engine, browser, url, began, startReference) {
+  const tab = await browser.open(url);
+  const withMessage = await started(tab);
+  console.log(`${engine.name}: the start message shown ${((Date.now() - began) / 1000).toFixed(1)} s after the browser was started`);
+  fs.writeFileSync(path.join(outDir, `${engine.name}-start-message.png`), PNG.sync.write(withMessage));
+  const window = await enter(tab, withMessage);
+  const at = findWindow(window, startReference);
+  if (!check(at !== null, `${engine.name}: the page starts and draws the window with the start picture of the Linux program`,
+             at ? `client at ${at.x},${at.y}` : "")) return;
+  await steps(engine, tab, at);
+  fs.writeFileSync(path.join(outDir, `${engine.name}-trifocal-ranges-objects-screen.png`), PNG.sync.write(await settled(tab)));
+  await menus(engine, tab, at);
+  // Chromium's touch screen is drive.mjs's.
+  if (engine !== chromium) await longPress(engine, tab, at);
+  // Chromium's cases, offline page and failures are drive.mjs's: here it gives the screens.
+  await memory(engine, tab);
+  if (engine !== chromium) {
+    await cases(engine, tab);
+    await offline(engine, tab, startReference);
+  }
+  check(tab.errors.length === 0, `${engine.name}: no uncaught error in the page`, tab.errors.join(" | "));
+  await tab.close();
+}
+
+async function drive(engine, url) {
+  console.log(`---- ${engine.version()}`);
+  const began = Date.now();
+  const startReference = decode(fs.readFileSync(path.join(referenceDir, "start.png")));
+  // The first sitting in a browser of its own; the rest in another, as a later visit. (In
+  // WebKitGTK, after the sitting's menus, the first click in the next page opened in the same
+  // browser came without its release: docs/platforms.md.)
+  if (part("sitting")) await inBrowser(engine, () => engine.start(), (browser) => sitting(engine, browser, url, began, startReference));
+  await inBrowser(engine, () => engine.start(), async (browser) => {
+    if (part("exercises")) {
+      const tab = await browser.open(linkTo(url, { taskSet: 4711 }));
+      const screen = await closeMessages(tab, await started(tab));
+      await exercises(engine, tab, engine === chromium ? null : findWindow(screen, startReference));
+      await accessibility(engine, tab);
+      await tab.close();
+    }
+    // Chromium's links, learning platform and tablets are drive.mjs's.
+    if (engine !== chromium) {
+      if (part("links")) await links(engine, browser, url);
+      if (part("platform")) await platform(engine, browser, url);
+      if (part("tablet")) await tablet(engine, browser, url);
+    }
+  });
   // With WebGL switched off the page says that this browser cannot run Lumetra, in its words.
-  if (engine === chromium) return;
+  if (engine === chromium || !part("no-webgl")) return;
   if (!engine.webglSwitch) {
     skipped++;
     console.log(`SKIPPED: ${engine.name}: without WebGL: its browser under automation keeps WebGL on`);
