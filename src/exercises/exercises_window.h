@@ -91,7 +91,6 @@ public:
     // A sitting a learning platform grades by `rules`: what they forbid is not offered in
     // the window at all, and once every task has its answer the count says passed or failed.
     void GradeSitting(const lumetra::exercises::SittingRules &rules);
-    const std::optional<lumetra::exercises::SittingRules> &Rules() const { return rules_; }
     // Whether the open set's number may be named where the student sees it (not in a
     // sitting without answer keys: the number opens the set's keys outside the platform).
     bool SetMayBeNamed() const { return !rules_ || rules_->answerKeys; }
@@ -102,7 +101,6 @@ public:
     QCheckBox *AllowAnswerKeysBox() const { return allowAnswerKeys_; }
     QCheckBox *AllowRetriesBox() const { return allowRetries_; }
     QPushButton *MakePackageButton() const { return makePackage_; }
-    QPushButton *CancelPackageButton() const { return cancelPackage_; }
     QPushButton *PackageButton() const { return package_; }
 
     // Opens task set `number` made of the task kinds `kinds` (none: every kind) at its
@@ -159,9 +157,6 @@ public:
     QLabel *SummaryTitle() const { return summaryTitle_; }
     QPushButton *BackToTaskButton() const { return backToTask_; }
     QPushButton *StartAgainButton() const { return startAgain_; }
-    QLabel *StartAgainQuestion() const { return confirmText_; }
-    QPushButton *ConfirmStartAgainButton() const { return confirmYes_; }
-    QPushButton *CancelStartAgainButton() const { return confirmNo_; }
 
     // Sizes the window for the whole set and places it beside the main window where
     // the screen has room, else below the main window's picture.
