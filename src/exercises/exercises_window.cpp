@@ -9,7 +9,6 @@
 #include "toolkit/form.h"
 #ifdef Q_OS_WASM
 #include "platform/learning_platform.h"
-#include "platform/page_storage.h"
 #endif
 
 #include <QApplication>
@@ -19,8 +18,6 @@
 #include <QPointer>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -32,14 +29,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
-#include <QUrl>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -49,8 +44,6 @@
 #include <climits>
 #include <cmath>
 
-#include <memory>
-
 using namespace lumetra::exercises;
 
 namespace {
@@ -58,133 +51,6 @@ QString translated(const char *text)
 {
     return QCoreApplication::translate("Exercises", text);
 }
-constexpr int kAnswerRows = 2;
-
-// Where the progress of the sets is kept, on this computer only. On the desktop a
-// small file of the user's settings (the INI format on every system, so that a test
-// can point it at a folder of its own with QSettings::setPath); in the browser the
-// page's local storage, which is where Qt 6.4 puts QSettings' native format there
-// (an INI file in the page would last only until it is closed).
-#ifdef Q_OS_WASM
-// The page's storage is guarded before Qt's settings touch it (toolkit/page_storage.h):
-// blocked, full or refusing writes, it raises nothing and keeps nothing.
-std::unique_ptr<QSettings> progressStore()
-{
-    toolkit::storage::PageStorageTrouble();
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Lumetra"),
-                                       QStringLiteral("exercises"));
-}
-// Why the page's storage keeps nothing, in the user's words; empty where it keeps.
-QString whyPageKeepsNothing()
-{
-    switch (toolkit::storage::PageStorageTrouble()) {
-    case toolkit::storage::Trouble::None: return {};
-    case toolkit::storage::Trouble::Blocked:
-        return QCoreApplication::translate("Exercises", "Der Browser lässt diese Seite nichts speichern.");
-    case toolkit::storage::Trouble::Full:
-        return QCoreApplication::translate("Exercises", "Der Speicher des Browsers für diese Seite ist voll.");
-    case toolkit::storage::Trouble::Refused:
-        return QCoreApplication::translate("Exercises", "Der Browser nimmt nichts in den Speicher dieser Seite auf.");
-    }
-    return {};
-}
-// The page's storage, or none with the reason in `whyNot` where the browser blocks it; a
-// full one is read all the same.
-std::unique_ptr<QSettings> readableProgress(QString *whyNot = nullptr)
-{
-    if (toolkit::storage::PageStorageTrouble() == toolkit::storage::Trouble::Blocked) {
-        if (whyNot)
-            *whyNot = whyPageKeepsNothing();
-        return nullptr;
-    }
-    return progressStore();
-}
-QString whyUnwritable(const QSettings &)
-{
-    return whyPageKeepsNothing();
-}
-#else
-// The desktop's file is looked at before anything reads it: a QSettings reads its files
-// as it is made, and a FIFO (or a device, or a link to one) in the file's place would
-// hold the program in open() for good. Qt tells the folder of a scope (the system's,
-// or the one QSettings::setPath gave) only through the file name of a QSettings, made
-// for a name. So the folder is asked with a name under which nothing is ever kept: its
-// files are not there and nothing is read. Its file name is <folder>/Lumetra/
-// .where-progress-is-kept/probe.ini; the progress is <folder>/Lumetra/exercises.ini,
-// the file the names "Lumetra" and "exercises" have always given.
-QString progressFile()
-{
-    const QSettings probe(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Lumetra/.where-progress-is-kept"),
-                          QStringLiteral("probe"));
-    const QString lumetraFolder = QFileInfo(QFileInfo(probe.fileName()).absolutePath()).absolutePath();
-    return lumetraFolder + QStringLiteral("/exercises.ini");
-}
-
-// Why the file at `path` cannot be read, in the teacher's words, before anything opens
-// it; empty where it can or is not there yet. QFileInfo follows a symbolic link to what
-// it points at.
-QString whyUnreadable(const QString &path)
-{
-    const QFileInfo file(path);
-    if (!file.exists())
-        return {};
-    const QString shown = QDir::toNativeSeparators(path);
-    if (!file.isFile())
-        return QCoreApplication::translate("Exercises", "An der Stelle der Datei %1 steht keine Datei.").arg(shown);
-    if (!file.isReadable())
-        return QCoreApplication::translate("Exercises", "Die Datei %1 lässt sich nicht lesen.").arg(shown);
-    return {};
-}
-
-// Why `store` does not keep what is written to it; empty where it does.
-QString whyUnwritable(const QSettings &store)
-{
-    if (store.isWritable() && store.status() != QSettings::AccessError)
-        return {};
-    const QString path = store.fileName();
-    if (QFileInfo::exists(path))
-        return (store.isWritable() ? QCoreApplication::translate("Exercises", "Die Datei %1 lässt sich nicht schreiben.")
-                                   : QCoreApplication::translate("Exercises", "Die Datei %1 ist schreibgeschützt."))
-            .arg(QDir::toNativeSeparators(path));
-    // No file yet: the folder it goes into takes none, or the nearest one there is.
-    QString folder = QFileInfo(path).absolutePath();
-    while (!QFileInfo::exists(folder) && QFileInfo(folder).absolutePath() != folder)
-        folder = QFileInfo(folder).absolutePath();
-    const QString shown = QDir::toNativeSeparators(folder);
-    if (!QFileInfo(folder).isDir())
-        return QCoreApplication::translate("Exercises", "An der Stelle des Ordners %1 steht kein Ordner.").arg(shown);
-    return QCoreApplication::translate("Exercises", "Der Ordner %1 ist schreibgeschützt.").arg(shown);
-}
-
-// The desktop's progress, or none with the reason in `whyNot` where its file cannot be
-// read. Opened by its path, the file stands alone: opened by the names, QSettings would
-// read the organisation's and the system's files behind it too, which the program never
-// writes.
-std::unique_ptr<QSettings> readableProgress(QString *whyNot = nullptr)
-{
-    const QString path = progressFile();
-    if (const QString why = whyUnreadable(path); !why.isEmpty()) {
-        if (whyNot)
-            *whyNot = why;
-        return nullptr;
-    }
-    return std::make_unique<QSettings>(path, QSettings::IniFormat);
-}
-#endif
-
-// A set with every kind keeps its progress under its number, one with some kinds
-// under its number and its kinds: each is a set of tasks of its own.
-QString setGroup(int number, TaskKinds kinds)
-{
-    if (kinds == kAllTaskKinds)
-        return QStringLiteral("set-%1").arg(number);
-    return QStringLiteral("set-%1-kinds-%2").arg(number).arg(kinds);
-}
-QString taskKey(int task, const char *what)
-{
-    return QStringLiteral("task%1/%2").arg(task + 1).arg(QLatin1String(what));
-}
-constexpr int kMaxTyped = 32; // an answer box takes no more
 
 // What `rules` forbid, named for the teacher: "Lösungen zeigen, Lösungsblätter drucken".
 QString forbiddenNames(const SittingRules &rules)
@@ -204,6 +70,7 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
 {
     setObjectName(QStringLiteral("exercises"));
     setModal(false);
+    sitting_.ProgressNotKept = [this](const QString &why) { tellProgressNotKept(why); };
 
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetMinimumSize); // grows with a long task
@@ -456,7 +323,7 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
             OpenTaskSet(setBox_->value(), chosenKinds());
     });
     connect(setBox_, &QSpinBox::editingFinished, this, [this] {
-        if (setBox_->hasFocus() && setBox_->value() != number_ && chosenKinds())
+        if (setBox_->hasFocus() && setBox_->value() != sitting_.Number() && chosenKinds())
             OpenTaskSet(setBox_->value(), chosenKinds());
     });
     // While the kinds are chosen they take the task's place: the window keeps its size
@@ -485,7 +352,7 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     connect(previous_, &QPushButton::clicked, this, [this] { GoToTask(current_ - 1); });
     connect(next_, &QPushButton::clicked, this, [this] {
         // After the last task, the overview.
-        if (current_ + 1 < int(tasks_.size())) {
+        if (current_ + 1 < int(sitting_.Tasks().size())) {
             GoToTask(current_ + 1);
             announceTask();
         } else {
@@ -515,7 +382,7 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
         if (rules_ && !rules_->retries)
             return;
         // The kept progress of this set goes, and the set starts at its first task.
-        keepSet(setGroup(number_, kinds_), {}, false);
+        sitting_.Forget();
         startAtFirstTask();
         focusAnswer();
         report();
@@ -555,7 +422,7 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
     for (QCheckBox *box : choiceBoxes_)
         connect(box, &QCheckBox::toggled, this, [this] {
-            states_[std::size_t(current_)].feedback = Feedback::None;
+            sitting_.State(current_).feedback = Feedback::None;
             showFeedback();
         });
 
@@ -578,15 +445,11 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
 void ExercisesWindow::OpenTaskSet(int number, TaskKinds kinds)
 {
     // The set open so far keeps its progress on this computer: nothing to ask.
-    number_ = std::clamp(number, kFirstTaskSet, kLastTaskSet);
-    kinds_ = kinds & kAllTaskKinds ? kinds & kAllTaskKinds : kAllTaskKinds;
-    tasks_ = taskSet(number_, kinds_);
-    states_.assign(tasks_.size(), TaskState{});
-    readProgress();
-    setBox_->setValue(number_);
+    sitting_.Open(number, kinds);
+    setBox_->setValue(sitting_.Number());
     for (std::size_t k = 0; k < kindBoxes_.size(); ++k) {
         const QSignalBlocker quiet(kindBoxes_[k]);
-        kindBoxes_[k]->setChecked(includes(kinds_, TaskKind(k)));
+        kindBoxes_[k]->setChecked(includes(sitting_.Kinds(), TaskKind(k)));
     }
     showChosenKinds();
     kindsButton_->setChecked(false);
@@ -603,22 +466,6 @@ void ExercisesWindow::OpenTaskSet(int number, TaskKinds kinds)
         sizeForSet();
     showTask();
     showCount();
-}
-
-std::optional<ExercisesWindow::KeptTaskSet> ExercisesWindow::LastKeptTaskSet()
-{
-    const auto store = readableProgress();
-    if (!store)
-        return std::nullopt; // the window says why when it reads the set
-    bool ok = false, kindsOk = false;
-    const int last = store->value(QStringLiteral("lastSet")).toInt(&ok);
-    // Kept before kinds could be chosen, a set has every kind.
-    TaskKinds kinds = store->value(QStringLiteral("lastKinds"), kAllTaskKinds).toUInt(&kindsOk) & kAllTaskKinds;
-    if (!kindsOk || kinds == 0)
-        kinds = kAllTaskKinds;
-    if (!ok || last < kFirstTaskSet || last > kLastTaskSet || !store->childGroups().contains(setGroup(last, kinds)))
-        return std::nullopt;
-    return KeptTaskSet{last, kinds};
 }
 
 TaskKinds ExercisesWindow::chosenKinds() const
@@ -644,7 +491,7 @@ void ExercisesWindow::showChosenKinds()
                                   : QCoreApplication::translate("Exercises", "Mindestens eine Aufgabenart ankreuzen."));
     // The ticks apply when the set is opened: said beside them as long as they differ
     // from the open set's kinds.
-    const bool differs = !tasks_.empty() && !setKept_ && kinds != kinds_;
+    const bool differs = !sitting_.Tasks().empty() && !setKept_ && kinds != sitting_.Kinds();
     if (differs)
         kindsNote_->setText(kinds ? QCoreApplication::translate(
                                         "Exercises", "Noch nicht übernommen: „Blatt öffnen“ öffnet das Blatt mit den angekreuzten Aufgabenarten.")
@@ -657,7 +504,7 @@ void ExercisesWindow::showChosenKinds()
 
 void ExercisesWindow::GoToTask(int index)
 {
-    if (index < 0 || index >= int(tasks_.size()))
+    if (index < 0 || index >= int(sitting_.Tasks().size()))
         return;
     if (index == current_ && !summaryShown_)
         return;
@@ -665,17 +512,6 @@ void ExercisesWindow::GoToTask(int index)
     summaryShown_ = false;
     showTask();
     showView();
-}
-
-ExercisesWindow::Outcome ExercisesWindow::outcomeOf(const TaskState &state)
-{
-    if (state.right)
-        return Outcome::Right;
-    if (state.solutionShown)
-        return Outcome::SolutionShown;
-    if (state.verdict == Feedback::Wrong)
-        return Outcome::Wrong;
-    return Outcome::NotAnswered;
 }
 
 QString ExercisesWindow::outcomeName(Outcome outcome)
@@ -687,65 +523,6 @@ QString ExercisesWindow::outcomeName(Outcome outcome)
     case Outcome::SolutionShown: return QCoreApplication::translate("Exercises", "Lösung gezeigt");
     }
     return {};
-}
-
-bool ExercisesWindow::hasProgress() const
-{
-    return std::any_of(states_.begin(), states_.end(),
-                       [](const TaskState &s) { return outcomeOf(s) != Outcome::NotAnswered || !s.given.isEmpty(); });
-}
-
-void ExercisesWindow::keepProgress()
-{
-    QVariantMap kept;
-    for (std::size_t i = 0; i < states_.size(); ++i) {
-        const TaskState &s = states_[i];
-        const int task = int(i);
-        for (int k = 0; k < s.given.size(); ++k)
-            kept.insert(taskKey(task, k == 0 ? "answer1" : "answer2"), s.given[k]);
-        if (s.choices)
-            kept.insert(taskKey(task, "choices"), s.choices);
-        if (s.right)
-            kept.insert(taskKey(task, "right"), true);
-        if (s.solutionShown)
-            kept.insert(taskKey(task, "solutionShown"), true);
-    }
-    keepSet(setGroup(number_, kinds_), kept, true);
-}
-
-void ExercisesWindow::keepSet(const QString &group, const QVariantMap &kept, bool last)
-{
-    const auto write = [&](QSettings &store) {
-        store.remove(group);
-        store.beginGroup(group);
-        for (auto k = kept.cbegin(); k != kept.cend(); ++k)
-            store.setValue(k.key(), k.value());
-        store.endGroup();
-        if (last) {
-            store.setValue(QStringLiteral("lastSet"), number_);
-            store.setValue(QStringLiteral("lastKinds"), kinds_);
-        }
-        store.sync();
-    };
-    if (!progressHeld_) {
-        QString why;
-        if (const auto store = readableProgress(&why)) {
-            // A store that cannot be written is not written to at all (Qt would hold the
-            // changes for the next QSettings on the file in this program; a page's storage
-            // that is full would keep a set half).
-            why = whyUnwritable(*store);
-            if (why.isEmpty()) {
-                write(*store);
-                why = whyUnwritable(*store);
-            }
-        }
-        if (why.isEmpty())
-            return;
-        // From here on the sitting keeps what it does in the window alone.
-        progressHeld_ = true;
-        tellProgressNotKept(why);
-    }
-    heldSets_.insert(group, kept);
 }
 
 void ExercisesWindow::tellProgressNotKept(const QString &reason)
@@ -765,84 +542,15 @@ void ExercisesWindow::tellProgressNotKept(const QString &reason)
                                 .arg(reason));
 }
 
-void ExercisesWindow::readProgress()
-{
-    const QString group = setGroup(number_, kinds_);
-    // What this sitting holds of the set comes before the file.
-    if (const auto held = heldSets_.constFind(group); held != heldSets_.cend()) {
-        if (!held->isEmpty())
-            takeProgress([&held](int task, const char *what) { return held->value(taskKey(task, what)); });
-        return;
-    }
-    QString why;
-    const auto store = readableProgress(&why);
-    if (!store) {
-        // Nothing is read, and nothing written there either.
-        progressHeld_ = true;
-        tellProgressNotKept(why);
-        return;
-    }
-    if (!store->childGroups().contains(group))
-        return;
-    store->beginGroup(group);
-    takeProgress([&store](int task, const char *what) { return store->value(taskKey(task, what)); });
-    store->endGroup();
-}
-
-void ExercisesWindow::takeProgress(const std::function<QVariant(int task, const char *what)> &kept)
-{
-    // What is kept is read as outside input: only what fits the set's tasks is taken,
-    // and each answer is checked afresh.
-    for (std::size_t i = 0; i < tasks_.size(); ++i) {
-        const Task &t = tasks_[i];
-        TaskState &s = states_[i];
-        const int task = int(i);
-        if (t.kind == TaskKind::SpectacleChoice) {
-            const unsigned all = (1u << std::size(kSpectacleChoices)) - 1;
-            s.choices = kept(task, "choices").toUInt() & all;
-            std::vector<Spectacles> chosen;
-            for (std::size_t k = 0; k < std::size(kSpectacleChoices); ++k)
-                if (s.choices & (1u << k))
-                    chosen.push_back(kSpectacleChoices[k]);
-            if (!chosen.empty())
-                s.verdict = checkChoices(t, chosen) ? Feedback::Right : Feedback::Wrong;
-        } else {
-            QStringList given;
-            bool numbers = true, right = true;
-            for (std::size_t k = 0; k < t.answers.size() && k < std::size_t(kAnswerRows); ++k) {
-                const QString typed = kept(task, k == 0 ? "answer1" : "answer2").toString().left(kMaxTyped);
-                const Verdict v = checkAnswer(t.answers[k], typed);
-                numbers = numbers && v != Verdict::NotANumber;
-                right = right && v == Verdict::Right;
-                given << typed;
-            }
-            if (numbers) {
-                s.given = given;
-                s.verdict = right ? Feedback::Right : Feedback::Wrong;
-                s.hint = right ? Hint::None : hintFor(t, given);
-            }
-        }
-        const bool answered = s.verdict != Feedback::None;
-        s.right = answered && kept(task, "right").toBool();
-        s.solutionShown = kept(task, "solutionShown").toBool();
-        s.feedback = s.verdict;
-    }
-}
-
-int ExercisesWindow::RightAnswers() const
-{
-    return int(std::count_if(states_.begin(), states_.end(), [](const TaskState &s) { return s.right; }));
-}
-
 void ExercisesWindow::CheckAnswer()
 {
-    if (tasks_.empty())
+    if (sitting_.Tasks().empty())
         return;
     // Without retries a task's first answer stands.
     if (taskClosed())
         return;
-    const Task &t = tasks_[std::size_t(current_)];
-    TaskState &state = states_[std::size_t(current_)];
+    const Task &t = sitting_.Tasks()[std::size_t(current_)];
+    TaskState &state = sitting_.State(current_);
     bool right = false;
     QStringList given;
     unsigned choices = 0;
@@ -877,7 +585,7 @@ void ExercisesWindow::CheckAnswer()
         }
     }
     // The first answer to the set's last task ends the set: the overview follows.
-    const bool lastAnswered = current_ + 1 == int(tasks_.size()) && state.verdict == Feedback::None;
+    const bool lastAnswered = current_ + 1 == int(sitting_.Tasks().size()) && state.verdict == Feedback::None;
     state.feedback = right ? Feedback::Right : Feedback::Wrong;
     state.verdict = state.feedback;
     state.given = given;
@@ -886,7 +594,7 @@ void ExercisesWindow::CheckAnswer()
     // A right answer counts once, and only before its solution was shown.
     if (right && !state.solutionShown)
         state.right = true;
-    keepProgress();
+    sitting_.Keep();
     showTask(false);
     showCount();
     announce(feedback_);
@@ -897,11 +605,11 @@ void ExercisesWindow::CheckAnswer()
 
 void ExercisesWindow::ShowSolution()
 {
-    if (tasks_.empty() || (rules_ && !rules_->solutions))
+    if (sitting_.Tasks().empty() || (rules_ && !rules_->solutions))
         return;
-    const Task &t = tasks_[std::size_t(current_)];
-    states_[std::size_t(current_)].solutionShown = true;
-    keepProgress();
+    const Task &t = sitting_.Tasks()[std::size_t(current_)];
+    sitting_.State(current_).solutionShown = true;
+    sitting_.Keep();
     if (t.situation && ShowSituation)
         ShowSituation(*t.situation);
     summaryShown_ = false; // the solution in the overview's place
@@ -918,54 +626,9 @@ void ExercisesWindow::ShowSolution()
     announce(solutionText_);
     report();
 }
-
-// The state of a sitting in one line of plain characters, for a platform that keeps it
-// (SCORM's suspend_data, at most 4096 characters): "L1.<set>.<kinds>." and then, for
-// each task, "<flags>" and its typed answers, each after a ",", percent-encoded; the
-// tasks separated by ";". Flags: 1 counted right, 2 solution shown, 4 << k choice k
-// ticked. An answer that is not plain digits, signs, separators and a unit is kept as
-// the number it reads as, so that ten tasks of two answers stay far within the limit.
-namespace {
-const QString kResumeMark = QStringLiteral("L1.");
-QByteArray resumeAnswer(const QString &typed)
-{
-    const QString trimmed = typed.trimmed();
-    const bool plain = std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) {
-        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u','
-               || c == u'.' || c == u'-' || c == u'+' || c == u' ' || c == QChar(0x2212);
-    });
-    if (plain)
-        return QUrl::toPercentEncoding(trimmed);
-    const std::optional<double> value = readAnswer(typed);
-    return value ? QByteArray::number(*value, 'g', 15) : QByteArray();
-}
-} // namespace
-
-ExercisesWindow::SittingReport ExercisesWindow::Sitting() const
-{
-    SittingReport r;
-    r.right = RightAnswers();
-    r.tasks = int(tasks_.size());
-    r.answered = int(std::count_if(states_.begin(), states_.end(),
-                                   [](const TaskState &s) { return outcomeOf(s) != Outcome::NotAnswered; }));
-    if (rules_ && r.answered == r.tasks && r.tasks > 0)
-        r.passed = r.right >= rules_->passMark;
-    QStringList tasks;
-    for (const TaskState &s : states_) {
-        QString entry = QString::number((s.right ? 1u : 0u) | (s.solutionShown ? 2u : 0u) | (s.choices << 2));
-        for (const QString &typed : s.given)
-            entry += QLatin1Char(',') + QString::fromLatin1(resumeAnswer(typed));
-        tasks << entry;
-    }
-    r.resume = kResumeMark + QStringLiteral("%1.%2.").arg(number_).arg(kinds_) + tasks.join(QLatin1Char(';'));
-    if (r.resume.size() > kMaxResumeLength) // cannot happen with the answers kept as above
-        r.resume.clear();
-    return r;
-}
-
 void ExercisesWindow::startAtFirstTask()
 {
-    states_.assign(tasks_.size(), TaskState{});
+    sitting_.Clear();
     current_ = 0;
     summaryShown_ = false;
     showTask();
@@ -975,68 +638,14 @@ void ExercisesWindow::startAtFirstTask()
 
 bool ExercisesWindow::ResumeSitting(const QString &resume)
 {
-    if (tasks_.empty())
+    if (sitting_.Tasks().empty())
         return false;
-    // Read as outside input: the whole state is checked before anything of it is taken.
-    const auto fresh = [this] {
+    if (!sitting_.Resume(resume)) {
         startAtFirstTask();
         return false;
-    };
-    if (resume.size() > kMaxResumeLength || !resume.startsWith(kResumeMark))
-        return fresh();
-    const QStringList parts = resume.mid(kResumeMark.size()).split(QLatin1Char('.'));
-    // The set's number and kinds, then the tasks (an answer may hold a point).
-    if (parts.size() < 3 || parts[0] != QString::number(number_) || parts[1] != QString::number(kinds_))
-        return fresh();
-    const QStringList entries = resume.section(QLatin1Char('.'), 3).split(QLatin1Char(';'));
-    if (entries.size() != int(tasks_.size()))
-        return fresh();
-    struct Kept {
-        unsigned flags = 0;
-        QStringList answers;
-    };
-    std::vector<Kept> kept;
-    for (int i = 0; i < entries.size(); ++i) {
-        const Task &t = tasks_[std::size_t(i)];
-        const QStringList fields = entries[i].split(QLatin1Char(','));
-        bool ok = false;
-        const unsigned flags = fields[0].toUInt(&ok);
-        const bool choice = t.kind == TaskKind::SpectacleChoice;
-        const unsigned allowed = choice ? 3u | (((1u << std::size(kSpectacleChoices)) - 1) << 2) : 3u;
-        const int answers = int(fields.size()) - 1;
-        if (!ok || fields[0] != QString::number(flags) || (flags & ~allowed)
-            || (choice ? answers != 0 : answers != 0 && answers != int(t.answers.size())))
-            return fresh();
-        Kept k{flags, {}};
-        for (int a = 1; a < fields.size(); ++a) {
-            const QString typed = QUrl::fromPercentEncoding(fields[a].toLatin1());
-            if (typed.size() > kMaxTyped || !readAnswer(typed))
-                return fresh();
-            k.answers << typed;
-        }
-        kept.push_back(k);
     }
-    states_.assign(tasks_.size(), TaskState{});
-    takeProgress([&kept](int task, const char *what) -> QVariant {
-        const Kept &k = kept[std::size_t(task)];
-        const QLatin1String key(what);
-        if (key == QLatin1String("choices"))
-            return k.flags >> 2;
-        if (key == QLatin1String("right"))
-            return bool(k.flags & 1u);
-        if (key == QLatin1String("solutionShown"))
-            return bool(k.flags & 2u);
-        const int answer = key == QLatin1String("answer1") ? 0 : 1;
-        return answer < k.answers.size() ? QVariant(k.answers[answer]) : QVariant();
-    });
-    keepProgress();
     // On at the first task without an answer (the last one when all have one).
-    current_ = int(tasks_.size()) - 1;
-    for (std::size_t i = 0; i < states_.size(); ++i)
-        if (outcomeOf(states_[i]) == Outcome::NotAnswered) {
-            current_ = int(i);
-            break;
-        }
+    current_ = sitting_.FirstUnanswered();
     summaryShown_ = false;
     showTask();
     showView();
@@ -1046,8 +655,8 @@ bool ExercisesWindow::ResumeSitting(const QString &resume)
 
 void ExercisesWindow::report()
 {
-    if (ReportSitting && !tasks_.empty())
-        ReportSitting(Sitting());
+    if (ReportSitting && !sitting_.Tasks().empty())
+        ReportSitting(sitting_.Report(rules_));
 }
 
 void ExercisesWindow::ShowNotRecorded()
@@ -1070,9 +679,9 @@ void ExercisesWindow::showNote(Note note)
         break;
     case Note::PackageSaved:
         note_->setText(QCoreApplication::translate("Exercises", "Lernpaket gespeichert: Aufgabenblatt %1, bestanden ab %2 von %3 richtigen Antworten.")
-                           .arg(taskSetName(number_, kinds_))
+                           .arg(taskSetName(sitting_.Number(), sitting_.Kinds()))
                            .arg(packageRules_.passMark)
-                           .arg(tasks_.size())
+                           .arg(sitting_.Tasks().size())
                        + QLatin1Char(' ')
                        + (packageRules_.solutions && packageRules_.answerKeys && packageRules_.retries
                               ? QCoreApplication::translate("Exercises", "In der Lernplattform ist alles erlaubt.")
@@ -1107,15 +716,15 @@ void ExercisesWindow::OfferLearningPackage(PackageMaker save)
 
 void ExercisesWindow::askForPackage()
 {
-    if (!savePackage_ || !package_->isVisible() || !package_->isEnabled() || tasks_.empty())
+    if (!savePackage_ || !package_->isVisible() || !package_->isEnabled() || sitting_.Tasks().empty())
         return;
     // Each time as outside a platform: everything allowed, half the set passes.
-    passMarkBox_->setMaximum(int(tasks_.size()));
-    passMarkBox_->setValue((int(tasks_.size()) + 1) / 2);
+    passMarkBox_->setMaximum(int(sitting_.Tasks().size()));
+    passMarkBox_->setValue((int(sitting_.Tasks().size()) + 1) / 2);
     for (QCheckBox *box : {allowSolutions_, allowAnswerKeys_, allowRetries_})
         box->setChecked(true);
     packageTitle_->setText(QCoreApplication::translate("Exercises", "Lernpaket von Aufgabenblatt %1")
-                               .arg(taskSetName(number_, kinds_)));
+                               .arg(taskSetName(sitting_.Number(), sitting_.Kinds())));
     showPackageQuestion(true);
     passMarkBox_->setFocus();
     passMarkBox_->selectAll();
@@ -1135,7 +744,7 @@ void ExercisesWindow::showPackageQuestion(bool shown)
 void ExercisesWindow::GradeSitting(const SittingRules &rules)
 {
     rules_ = rules;
-    rules_->passMark = std::clamp(rules_->passMark, 0, std::max(1, int(tasks_.size())));
+    rules_->passMark = std::clamp(rules_->passMark, 0, std::max(1, int(sitting_.Tasks().size())));
     applyRules();
 }
 
@@ -1157,7 +766,7 @@ void ExercisesWindow::applyRules()
         w->setVisible(rules_->answerKeys);
     if (!rules_->answerKeys)
         kindsButton_->setChecked(false);
-    if (!tasks_.empty()) {
+    if (!sitting_.Tasks().empty()) {
         showTask(false);
         showCount();
         if (summaryShown_)
@@ -1167,17 +776,17 @@ void ExercisesWindow::applyRules()
 
 bool ExercisesWindow::taskClosed() const
 {
-    if (!rules_ || rules_->retries || tasks_.empty())
+    if (!rules_ || rules_->retries || sitting_.Tasks().empty())
         return false;
-    const TaskState &s = states_[std::size_t(current_)];
+    const TaskState &s = sitting_.State(current_);
     return s.verdict == Feedback::Right || s.verdict == Feedback::Wrong || s.solutionShown;
 }
 
 QString ExercisesWindow::shownSetName() const
 {
     if (SetMayBeNamed())
-        return taskSetName(number_, kinds_);
-    const TaskKinds kinds = kinds_ & kAllTaskKinds;
+        return taskSetName(sitting_.Number(), sitting_.Kinds());
+    const TaskKinds kinds = sitting_.Kinds() & kAllTaskKinds;
     return kinds == kAllTaskKinds || kinds == 0
                ? QCoreApplication::translate("Exercises", "der Lernplattform")
                : QCoreApplication::translate("Exercises", "der Lernplattform (nur %1)").arg(kindNames(kinds));
@@ -1188,8 +797,8 @@ QString ExercisesWindow::taskHeading(int index, Outcome outcome) const
 {
     QString heading = QCoreApplication::translate("Exercises", "Aufgabe %1 von %2: %3")
                           .arg(index + 1)
-                          .arg(tasks_.size())
-                          .arg(kindName(tasks_[std::size_t(index)].kind));
+                          .arg(sitting_.Tasks().size())
+                          .arg(kindName(sitting_.Tasks()[std::size_t(index)].kind));
     if (outcome != Outcome::NotAnswered)
         heading = QCoreApplication::translate("Exercises", "%1 – %2").arg(heading, outcomeName(outcome));
     return QStringLiteral("<b>%1</b>").arg(heading.toHtmlEscaped());
@@ -1197,8 +806,8 @@ QString ExercisesWindow::taskHeading(int index, Outcome outcome) const
 
 void ExercisesWindow::showTask(bool fresh)
 {
-    const Task &t = tasks_[std::size_t(current_)];
-    TaskState &state = states_[std::size_t(current_)];
+    const Task &t = sitting_.Tasks()[std::size_t(current_)];
+    TaskState &state = sitting_.State(current_);
     const QChar separator = DecimalSeparatorOf(CurrentLanguage());
     progress_->setText(taskHeading(current_, outcomeOf(state)));
     question_->setText(question(t, separator));
@@ -1251,9 +860,9 @@ void ExercisesWindow::showView()
 {
     // The task's answer boxes or choices, and below the buttons its solution or the
     // overview of the set.
-    const bool task = !tasks_.empty();
-    const bool choice = task && tasks_[std::size_t(current_)].kind == TaskKind::SpectacleChoice;
-    const std::size_t numbers = task && !choice ? tasks_[std::size_t(current_)].answers.size() : 0;
+    const bool task = !sitting_.Tasks().empty();
+    const bool choice = task && sitting_.Tasks()[std::size_t(current_)].kind == TaskKind::SpectacleChoice;
+    const std::size_t numbers = task && !choice ? sitting_.Tasks()[std::size_t(current_)].answers.size() : 0;
     for (std::size_t i = 0; i < answerBoxes_.size(); ++i)
         for (QWidget *w : {static_cast<QWidget *>(answerSymbols_[i]), static_cast<QWidget *>(answerBoxes_[i]),
                            static_cast<QWidget *>(answerUnits_[i])})
@@ -1265,7 +874,7 @@ void ExercisesWindow::showView()
 
 void ExercisesWindow::ShowSummary()
 {
-    if (tasks_.empty())
+    if (sitting_.Tasks().empty())
         return;
     summaryShown_ = true;
     fillSummary();
@@ -1284,11 +893,11 @@ void ExercisesWindow::fillSummary()
     summaryList_->setAccessibleDescription(summaryTitle_->text());
     const int row = summaryList_->currentRow();
     summaryList_->clear();
-    for (std::size_t i = 0; i < tasks_.size(); ++i) {
-        const Outcome outcome = outcomeOf(states_[i]);
+    for (std::size_t i = 0; i < sitting_.Tasks().size(); ++i) {
+        const Outcome outcome = outcomeOf(sitting_.State(int(i)));
         auto *item = new QListWidgetItem(QCoreApplication::translate("Exercises", "Aufgabe %1: %2 – %3")
                                              .arg(i + 1)
-                                             .arg(kindName(tasks_[i].kind), outcomeName(outcome)));
+                                             .arg(kindName(sitting_.Tasks()[i].kind), outcomeName(outcome)));
         if (outcome == Outcome::Right)
             item->setForeground(QColor(0x00, 0x64, 0x00));
         else if (outcome == Outcome::Wrong)
@@ -1300,11 +909,11 @@ void ExercisesWindow::fillSummary()
 
 void ExercisesWindow::AskToStartAgain()
 {
-    if (tasks_.empty() || (rules_ && !rules_->retries))
+    if (sitting_.Tasks().empty() || (rules_ && !rules_->retries))
         return;
     confirmText_->setText(
         QCoreApplication::translate("Exercises", "Den Fortschritt in Aufgabenblatt %1 verwerfen und neu beginnen?")
-            .arg(taskSetName(number_, kinds_)));
+            .arg(taskSetName(sitting_.Number(), sitting_.Kinds())));
     confirm_->show();
     confirmNo_->setFocus();
     announce(confirmText_);
@@ -1338,7 +947,7 @@ void ExercisesWindow::keyPressEvent(QKeyEvent *event)
                                        [](const QLineEdit *b) { return b->isVisible() && !b->text().isEmpty(); })
                            || std::any_of(choiceBoxes_.begin(), choiceBoxes_.end(),
                                           [](const QCheckBox *b) { return b->isVisible() && b->isChecked(); });
-        if (hasProgress() || typed) {
+        if (sitting_.HasProgress() || typed) {
             event->accept();
             return;
         }
@@ -1379,9 +988,9 @@ void ExercisesWindow::fitTexts()
 
 void ExercisesWindow::focusAnswer()
 {
-    if (tasks_.empty())
+    if (sitting_.Tasks().empty())
         return;
-    const bool choice = tasks_[std::size_t(current_)].kind == TaskKind::SpectacleChoice;
+    const bool choice = sitting_.Tasks()[std::size_t(current_)].kind == TaskKind::SpectacleChoice;
     QWidget *first = choice ? static_cast<QWidget *>(choiceBoxes_[0]) : answerBoxes_[0];
     first->setFocus();
 }
@@ -1404,16 +1013,16 @@ void ExercisesWindow::showEvent(QShowEvent *event)
 
 void ExercisesWindow::showFeedback()
 {
-    if (tasks_.empty())
+    if (sitting_.Tasks().empty())
         return;
     QString text;
     QColor colour(Qt::black);
-    switch (states_[std::size_t(current_)].feedback) {
+    switch (sitting_.State(current_).feedback) {
     case Feedback::None: break;
     case Feedback::Right:
         // Right after the solution was shown: said so, and not in the green of a
         // counted answer.
-        if (states_[std::size_t(current_)].solutionShown && !states_[std::size_t(current_)].right) {
+        if (sitting_.State(current_).solutionShown && !sitting_.State(current_).right) {
             text = QCoreApplication::translate("Exercises", "Richtig – zählt aber nicht, weil die Lösung schon gezeigt wurde.");
             colour = QColor(0x55, 0x55, 0x77);
         } else {
@@ -1422,7 +1031,7 @@ void ExercisesWindow::showFeedback()
         }
         break;
     case Feedback::Wrong: {
-        const QString hint = hintText(tasks_[std::size_t(current_)], states_[std::size_t(current_)].hint);
+        const QString hint = hintText(sitting_.Tasks()[std::size_t(current_)], sitting_.State(current_).hint);
         // Without retries the first answer stands: nothing to do again, no hint at it.
         if (rules_ && !rules_->retries)
             text = QCoreApplication::translate("Exercises", "Nicht richtig.");
@@ -1478,7 +1087,7 @@ int ExercisesWindow::textColumnWidth() const
 
 void ExercisesWindow::sizeForSet(int maxHeight)
 {
-    if (tasks_.empty())
+    if (sitting_.Tasks().empty())
         return;
     // One size for the whole set: as wide as its widest rows (at least 64 characters),
     // as high as its longest question, feedback and solution take at that width. Each
@@ -1489,7 +1098,7 @@ void ExercisesWindow::sizeForSet(int maxHeight)
     const QMargins margins = layout()->contentsMargins();
     const int keptTask = current_;
     const bool keptSummary = summaryShown_;
-    const std::vector<TaskState> keptStates = states_;
+    const std::vector<TaskState> keptStates = sitting_.States();
     const QString keptSolution = solutionText_->toPlainText();
     std::vector<QString> keptTexts;
     for (QLineEdit *box : answerBoxes_)
@@ -1508,7 +1117,7 @@ void ExercisesWindow::sizeForSet(int maxHeight)
     question_->setMinimumHeight(0);
     feedback_->setMinimumHeight(0);
     progress_->setMinimumHeight(0);
-    for (std::size_t i = 0; i < tasks_.size(); ++i) {
+    for (std::size_t i = 0; i < sitting_.Tasks().size(); ++i) {
         current_ = int(i);
         showTask(false);
         showView();
@@ -1527,7 +1136,7 @@ void ExercisesWindow::sizeForSet(int maxHeight)
     int question = metrics.lineSpacing() * 2, feedback = 0, solution = 0, heading = 0;
     const int frame = 2 * solutionText_->frameWidth() + 2 * int(std::ceil(solutionText_->document()->documentMargin()));
     const QFontMetrics solutionMetrics(solutionText_->font());
-    for (std::size_t i = 0; i < tasks_.size(); ++i) {
+    for (std::size_t i = 0; i < sitting_.Tasks().size(); ++i) {
         current_ = int(i);
         showTask(false);
         question = std::max(question, question_->heightForWidth(width));
@@ -1538,14 +1147,14 @@ void ExercisesWindow::sizeForSet(int maxHeight)
             heading = std::max(heading, progress_->heightForWidth(width));
         }
         for (const Feedback f : {Feedback::Right, Feedback::Wrong, Feedback::NotANumber, Feedback::NoChoice}) {
-            states_[i].feedback = f;
+            sitting_.State(int(i)).feedback = f;
             // A right answer after the solution says that it does not count.
-            states_[i].right = false;
-            states_[i].solutionShown = f == Feedback::Right;
+            sitting_.State(int(i)).right = false;
+            sitting_.State(int(i)).solutionShown = f == Feedback::Right;
             // A wrong answer's feedback with each hint it may get.
             for (const Hint h : {Hint::None, Hint::Sign, Hint::Unit, Hint::Swapped, Hint::RoundedEarly,
                                  Hint::VertexDistance, Hint::AtTheCornea}) {
-                states_[i].hint = h;
+                sitting_.State(int(i)).hint = h;
                 showFeedback();
                 feedback = std::max(feedback, feedback_->heightForWidth(width));
                 if (f != Feedback::Wrong)
@@ -1558,7 +1167,7 @@ void ExercisesWindow::sizeForSet(int maxHeight)
         solution = std::max(solution, lines.height() + frame + solutionMetrics.lineSpacing() / 2);
     }
 
-    states_ = keptStates;
+    sitting_.Restore(keptStates);
     current_ = keptTask;
     summaryShown_ = keptSummary;
     measuring_ = false;
@@ -1573,13 +1182,13 @@ void ExercisesWindow::sizeForSet(int maxHeight)
     solutionText_->setMinimumHeight(fewest);
     // The overview of ten rows wants as much room as a solution may take.
     fillSummary();
-    const int rows = summaryList_->sizeHintForRow(0) * int(tasks_.size()) + 2 * summaryList_->frameWidth();
+    const int rows = summaryList_->sizeHintForRow(0) * int(sitting_.Tasks().size()) + 2 * summaryList_->frameWidth();
     // Squeezed, the overview keeps the solution's least height and five rows in view
     // (all of a shorter set); its list scrolls.
     const int top = std::max(summaryTitle_->heightForWidth(width - backToTask_->sizeHint().width() - layout()->spacing()),
                              backToTask_->sizeHint().height())
                     + layout()->spacing();
-    const int rowsInView = std::min(5, int(tasks_.size()));
+    const int rowsInView = std::min(5, int(sitting_.Tasks().size()));
     summaryList_->setMinimumHeight(
         std::max(summaryList_->sizeHintForRow(0) * rowsInView + 2 * summaryList_->frameWidth(), fewest - top));
     const int overview = top + rows;
@@ -1615,7 +1224,7 @@ void ExercisesWindow::sizeForSet(int maxHeight)
 
 void ExercisesWindow::showSolutionText()
 {
-    const Task &t = tasks_[std::size_t(current_)];
+    const Task &t = sitting_.Tasks()[std::size_t(current_)];
     QStringList lines = solution(t, DecimalSeparatorOf(CurrentLanguage()));
     if (t.situation)
         lines.prepend(QCoreApplication::translate("Exercises", "Lösung (das Hauptfenster zeigt diesen Fall):"));
@@ -1630,9 +1239,9 @@ void ExercisesWindow::showSolutionText()
 
 void ExercisesWindow::showCount()
 {
-    const QString count = QCoreApplication::translate("Exercises", "Richtig gelöst: %1 von %2").arg(RightAnswers()).arg(tasks_.size());
+    const QString count = QCoreApplication::translate("Exercises", "Richtig gelöst: %1 von %2").arg(sitting_.RightAnswers()).arg(sitting_.Tasks().size());
     // A graded sitting: the pass mark while tasks remain, then passed or failed.
-    const SittingReport sitting = Sitting();
+    const SittingReport sitting = sitting_.Report(rules_);
     if (!rules_)
         count_->setText(count);
     else if (!sitting.passed)
@@ -1692,16 +1301,16 @@ void ExercisesWindow::Retranslate()
     allowRetries_->setText(QCoreApplication::translate("Exercises", "Aufgaben erneut prüfen und neu beginnen"));
     makePackage_->setText(QCoreApplication::translate("Exercises", "Lernpaket &erstellen"));
     cancelPackage_->setText(QCoreApplication::translate("Exercises", "Abbrechen"));
-    if (packagePanel_->isVisible() && !tasks_.empty())
+    if (packagePanel_->isVisible() && !sitting_.Tasks().empty())
         packageTitle_->setText(QCoreApplication::translate("Exercises", "Lernpaket von Aufgabenblatt %1")
-                                   .arg(taskSetName(number_, kinds_)));
+                                   .arg(taskSetName(sitting_.Number(), sitting_.Kinds())));
     package_->setToolTip(QCoreApplication::translate("Exercises", "Dieses Blatt als SCORM-Paket für die Lernplattform der Schule (z. B. Moodle), die die Ergebnisse aufzeichnet"));
     if (setKept_)
         for (QWidget *w : {static_cast<QWidget *>(setBox_), static_cast<QWidget *>(kindsButton_)})
             w->setToolTip(QCoreApplication::translate("Exercises", "Die Lernplattform hat dieses Blatt gestellt."));
     if (note_shown_ != Note::None)
         showNote(note_shown_);
-    if (!tasks_.empty()) {
+    if (!sitting_.Tasks().empty()) {
         showTask(false);
         showCount();
         if (summaryShown_)

@@ -9,14 +9,13 @@
 // of the set with its state. Nothing leaves the computer but the report of the
 // sitting to a listener that records it (the page in a school's learning platform).
 
+#include "exercises/sitting.h"
 #include "model/package_launch.h"
 #include "model/tasks.h"
 
 #include <QDialog>
 #include <QFont>
-#include <QMap>
 #include <QRect>
-#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -55,17 +54,11 @@ public:
 
     // What the sitting has come to, after each checked task and each solution shown:
     // for a listener that records it (a school's learning platform; none on the desktop).
-    struct SittingReport {
-        int right = 0;    // counted as the window counts them
-        int tasks = 0;    // in the set
-        int answered = 0; // tasks answered or with their solution shown
-        // Once every task has its answer in a graded sitting (GradeSitting): whether it passed.
-        std::optional<bool> passed;
-        QString resume;   // the sitting's state, for ResumeSitting (at most kMaxResumeLength)
-    };
+    // Passed or not once every task has its answer in a graded sitting (GradeSitting).
+    using SittingReport = lumetra::exercises::SittingReport;
     std::function<void(const SittingReport &)> ReportSitting;
-    SittingReport Sitting() const;
-    static constexpr int kMaxResumeLength = 4096;
+    SittingReport Sitting() const { return sitting_.Report(rules_); }
+    static constexpr int kMaxResumeLength = lumetra::exercises::kMaxResumeLength;
     // Continues the open set from `resume`, a state as SittingReport gave it, at its
     // first task without an answer. A state that is not one of this set, or is
     // damaged, is refused whole: the set starts afresh. Returns whether it was taken.
@@ -87,7 +80,7 @@ public:
                                             std::function<void(bool delivered)> done)>;
     void OfferLearningPackage(PackageMaker save);
     // Right answers that pass the open set: the graded sitting's pass mark, else half of its tasks.
-    int PassMark() const { return rules_ ? rules_->passMark : (int(tasks_.size()) + 1) / 2; }
+    int PassMark() const { return rules_ ? rules_->passMark : (int(sitting_.Tasks().size()) + 1) / 2; }
     // A sitting a learning platform grades by `rules`: what they forbid is not offered in
     // the window at all, and once every task has its answer the count says passed or failed.
     void GradeSitting(const lumetra::exercises::SittingRules &rules);
@@ -107,22 +100,19 @@ public:
     // first task, with the progress kept for it on this computer.
     void OpenTaskSet(int number, lumetra::exercises::TaskKinds kinds = lumetra::exercises::kAllTaskKinds);
     // The set last worked on, when progress is kept for it.
-    struct KeptTaskSet {
-        int number;
-        lumetra::exercises::TaskKinds kinds;
-    };
-    static std::optional<KeptTaskSet> LastKeptTaskSet();
-    int TaskSetNumber() const { return number_; }
+    using KeptTaskSet = lumetra::exercises::KeptTaskSet;
+    static std::optional<KeptTaskSet> LastKeptTaskSet() { return lumetra::exercises::Sitting::LastKept(); }
+    int TaskSetNumber() const { return sitting_.Number(); }
     // The kinds of task the open set is made of (kAllTaskKinds: every kind).
-    lumetra::exercises::TaskKinds TaskKindsOfSet() const { return kinds_; }
-    const std::vector<lumetra::exercises::Task> &Tasks() const { return tasks_; }
+    lumetra::exercises::TaskKinds TaskKindsOfSet() const { return sitting_.Kinds(); }
+    const std::vector<lumetra::exercises::Task> &Tasks() const { return sitting_.Tasks(); }
     int CurrentTask() const { return current_; }
     void GoToTask(int index);
     // "Prüfen": the answer in the boxes (or the choices) checked.
     void CheckAnswer();
     // "Lösung zeigen".
     void ShowSolution();
-    int RightAnswers() const;
+    int RightAnswers() const { return sitting_.RightAnswers(); }
     // "Übersicht": every task of the set with its kind and state, and the count.
     void ShowSummary();
     bool SummaryShown() const { return summaryShown_; }
@@ -168,24 +158,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    enum class Feedback { None, Right, Wrong, NotANumber, NoChoice };
-    struct TaskState {
-        bool right = false; // counted: right before the solution was shown
-        bool solutionShown = false;
-        Feedback feedback = Feedback::None; // shown now
-        // The answer given at the last check (the typed texts, or the ticked
-        // choices one bit each) and what that check found: Right, Wrong or None.
-        QStringList given;
-        unsigned choices = 0;
-        Feedback verdict = Feedback::None;
-        // Why a wrong answer is wrong, where it is a right value in disguise.
-        lumetra::exercises::Hint hint = lumetra::exercises::Hint::None;
-    };
-    enum class Outcome { NotAnswered, Right, Wrong, SolutionShown };
-    static Outcome outcomeOf(const TaskState &state);
-    static QString outcomeName(Outcome outcome);
-    QString taskHeading(int index, Outcome outcome) const;
-    bool hasProgress() const;
+    static QString outcomeName(lumetra::exercises::Outcome outcome);
+    QString taskHeading(int index, lumetra::exercises::Outcome outcome) const;
     // The current task shown, its boxes with the answer given (empty when none) and
     // the feedback of that answer.
     void showTask(bool fresh = true);
@@ -206,17 +180,8 @@ private:
     void showCount();
     void showView();
     void fillSummary();
-    void keepProgress();
-    void readProgress();
-    // Keeps `kept` (keys within the set's group; empty: nothing) as the progress of the set
-    // `group`, and the set as the one last worked on when `last`: on this computer where it
-    // can, else in this window for the rest of the sitting.
-    void keepSet(const QString &group, const QVariantMap &kept, bool last);
     // Tells the student, once in the window's life, that the progress cannot be kept and why.
     void tellProgressNotKept(const QString &reason);
-    // The progress of the open set from what `kept` gives for a task's keys, each
-    // answer checked afresh.
-    void takeProgress(const std::function<QVariant(int task, const char *what)> &kept);
     void report();
     // The quiet line below the buttons, in the language in use.
     enum class Note { None, NotRecorded, PackageBusy, PackageSaved, PackageFailed };
@@ -238,16 +203,14 @@ private:
     void showChosenKinds();
 
     QWidget *mainWindow_;
-    int number_ = 0;
+    // The set open, what was given to its tasks, and the progress kept of each set.
+    lumetra::exercises::Sitting sitting_;
     bool setKept_ = false;
     PackageMaker savePackage_;
     std::optional<lumetra::exercises::SittingRules> rules_;
     lumetra::exercises::SittingRules packageRules_; // as the panel was confirmed
     Note note_shown_ = Note::None;
     QFont textFont_;
-    lumetra::exercises::TaskKinds kinds_ = lumetra::exercises::kAllTaskKinds;
-    std::vector<lumetra::exercises::Task> tasks_;
-    std::vector<TaskState> states_;
     int current_ = 0;
     bool summaryShown_ = false;
     // The solution's situation was just shown in the main window: the keyboard comes
@@ -263,12 +226,7 @@ private:
     int questionHeight_ = 0;
     int feedbackHeight_ = 0;
 
-    // Where the computer cannot keep the progress (the desktop's file unreadable, not a
-    // file, or read-only; the page's storage blocked, full or refusing writes), it stays
-    // here for the sitting: each set kept since, by its group, over what the file holds.
-    bool progressHeld_ = false;
     bool toldProgressNotKept_ = false;
-    QMap<QString, QVariantMap> heldSets_;
 
     QLabel *setLabel_;
     QSpinBox *setBox_;
