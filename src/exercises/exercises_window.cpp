@@ -18,8 +18,6 @@
 #include <QPointer>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -28,21 +26,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QTextDocument>
 #include <QTextDocumentFragment>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
 #include <bit>
-#include <climits>
-#include <cmath>
 
 using namespace lumetra::exercises;
 
@@ -955,37 +948,6 @@ void ExercisesWindow::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void ExercisesWindow::fitTexts()
-{
-    // A word-wrapped label tells its height only for a width, and the question and the
-    // feedback get the width the window takes: as wide as its widest row, at least its
-    // minimum, both as the rows set them now (the layout worked out afresh: the
-    // window's size is the one it was last laid out for, and in the browser it takes a
-    // new size only later). It grows with a long task or feedback, and stays on the
-    // screen, moved left or up where it would reach past its edge.
-    // The set's size holds them (sizeForSet); a text longer than measured there
-    // (a feedback made for the answer typed) still gets its lines.
-    if (measuring_)
-        return;
-    const int width = isVisible() ? textColumnWidth() : textWidth_;
-    if (width <= 0)
-        return;
-    question_->setMinimumHeight(std::max(questionHeight_, question_->heightForWidth(width)));
-    feedback_->setMinimumHeight(
-        std::max(feedbackHeight_, feedback_->text().isEmpty() ? 0 : feedback_->heightForWidth(width)));
-    if (!isVisible())
-        return;
-    layout()->activate();
-    const QScreen *screen = this->screen();
-    const QRect room = ScreenRoom ? ScreenRoom() : screen ? screen->availableGeometry() : QRect();
-    if (room.isEmpty())
-        return;
-    const int over = std::max(0, frameGeometry().right() - room.right());
-    const int below = std::max(0, frameGeometry().bottom() - room.bottom());
-    if (over > 0 || below > 0)
-        move(std::max(room.left(), x() - over), std::max(room.top(), y() - below));
-}
-
 void ExercisesWindow::focusAnswer()
 {
     if (sitting_.Tasks().empty())
@@ -1054,172 +1016,6 @@ void ExercisesWindow::showFeedback()
     palette.setColor(QPalette::WindowText, colour);
     feedback_->setPalette(palette);
     fitTexts();
-}
-
-void ExercisesWindow::setColumns(bool two)
-{
-    if (two == twoColumns_)
-        return;
-    twoColumns_ = two;
-    // Beside the task, the feedback heads the solution's column, so that the task's
-    // rows stay few; below it, it follows the answers as ever.
-    if (two) {
-        taskColumn_->removeWidget(feedback_);
-        sideColumn_->insertWidget(0, feedback_);
-    } else {
-        sideColumn_->removeWidget(feedback_);
-        taskColumn_->insertWidget(taskColumn_->indexOf(answerArea_) + 1, feedback_);
-    }
-    columns_->setDirection(two ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    columns_->setStretchFactor(taskColumn_, two ? 1 : 0);
-    // Side by side, a task shorter than its column keeps its rows at the top.
-    taskColumnEnd_->changeSize(0, 0, QSizePolicy::Minimum, two ? QSizePolicy::Expanding : QSizePolicy::Minimum);
-    taskColumn_->invalidate();
-    layout()->invalidate();
-}
-
-int ExercisesWindow::textColumnWidth() const
-{
-    const QMargins margins = layout()->contentsMargins();
-    const int whole = width() - margins.left() - margins.right();
-    return twoColumns_ ? (whole - columns_->spacing()) / 2 : whole;
-}
-
-void ExercisesWindow::sizeForSet(int maxHeight)
-{
-    if (sitting_.Tasks().empty())
-        return;
-    // One size for the whole set: as wide as its widest rows (at least 64 characters),
-    // as high as its longest question, feedback and solution take at that width. Each
-    // task is laid into the window once to measure it; then the current one comes back.
-    const QFontMetrics metrics(font());
-    // Rows close together, as the window's font sets them.
-    layout()->setSpacing(std::max(3, metrics.lineSpacing() / 5));
-    const QMargins margins = layout()->contentsMargins();
-    const int keptTask = current_;
-    const bool keptSummary = summaryShown_;
-    const std::vector<TaskState> keptStates = sitting_.States();
-    const QString keptSolution = solutionText_->toPlainText();
-    std::vector<QString> keptTexts;
-    for (QLineEdit *box : answerBoxes_)
-        keptTexts.push_back(box->text());
-    std::vector<bool> keptChoices;
-    for (QCheckBox *box : choiceBoxes_)
-        keptChoices.push_back(box->isChecked());
-    measuring_ = true;
-    summaryShown_ = false;
-
-    int width = metrics.averageCharWidth() * lineCharacters_;
-    int answerRows = 0;
-    // Measured afresh: a label's height for a width is no less than its least height.
-    answerArea_->setMinimumHeight(0);
-    answerArea_->setMaximumHeight(QWIDGETSIZE_MAX);
-    question_->setMinimumHeight(0);
-    feedback_->setMinimumHeight(0);
-    progress_->setMinimumHeight(0);
-    for (std::size_t i = 0; i < sitting_.Tasks().size(); ++i) {
-        current_ = int(i);
-        showTask(false);
-        showView();
-        // Laid out afresh, the rows hidden for this task left out.
-        answerArea_->layout()->invalidate();
-        answerArea_->layout()->activate();
-        layout()->invalidate();
-        const int whole = layout()->sizeHint().width() - margins.left() - margins.right();
-        width = std::max(width, twoColumns_ ? std::max(taskColumn_->sizeHint().width(), (whole - columns_->spacing() + 1) / 2)
-                                            : whole);
-        answerRows = std::max(answerRows, answerArea_->layout()->totalMinimumSize().height());
-    }
-    // Exactly that high: room the window has beyond its least height goes to the solution,
-    // never to the choices of one task and not the boxes of the next.
-    answerArea_->setFixedHeight(answerRows);
-    int question = metrics.lineSpacing() * 2, feedback = 0, solution = 0, heading = 0;
-    const int frame = 2 * solutionText_->frameWidth() + 2 * int(std::ceil(solutionText_->document()->documentMargin()));
-    const QFontMetrics solutionMetrics(solutionText_->font());
-    for (std::size_t i = 0; i < sitting_.Tasks().size(); ++i) {
-        current_ = int(i);
-        showTask(false);
-        question = std::max(question, question_->heightForWidth(width));
-        // The heading with each state it can show, on the lines it takes at that width
-        // (in a narrow column a long one takes two): the rows below stay where they are.
-        for (const Outcome o : {Outcome::NotAnswered, Outcome::Right, Outcome::Wrong, Outcome::SolutionShown}) {
-            progress_->setText(taskHeading(int(i), o));
-            heading = std::max(heading, progress_->heightForWidth(width));
-        }
-        for (const Feedback f : {Feedback::Right, Feedback::Wrong, Feedback::NotANumber, Feedback::NoChoice}) {
-            sitting_.State(int(i)).feedback = f;
-            // A right answer after the solution says that it does not count.
-            sitting_.State(int(i)).right = false;
-            sitting_.State(int(i)).solutionShown = f == Feedback::Right;
-            // A wrong answer's feedback with each hint it may get.
-            for (const Hint h : {Hint::None, Hint::Sign, Hint::Unit, Hint::Swapped, Hint::RoundedEarly,
-                                 Hint::VertexDistance, Hint::AtTheCornea}) {
-                sitting_.State(int(i)).hint = h;
-                showFeedback();
-                feedback = std::max(feedback, feedback_->heightForWidth(width));
-                if (f != Feedback::Wrong)
-                    break;
-            }
-        }
-        showSolutionText();
-        const QRect lines = solutionMetrics.boundingRect(QRect(0, 0, width - frame - style()->pixelMetric(QStyle::PM_ScrollBarExtent), 1 << 20),
-                                                         Qt::TextWordWrap, solutionText_->toPlainText());
-        solution = std::max(solution, lines.height() + frame + solutionMetrics.lineSpacing() / 2);
-    }
-
-    sitting_.Restore(keptStates);
-    current_ = keptTask;
-    summaryShown_ = keptSummary;
-    measuring_ = false;
-    textWidth_ = width;
-    questionHeight_ = question;
-    feedbackHeight_ = feedback;
-    progress_->setMinimumHeight(heading);
-    question_->setMinimumHeight(question);
-    feedback_->setMinimumHeight(feedback);
-    // The whole of the longest solution where there is room; at least three lines (more scroll).
-    const int fewest = solutionMetrics.lineSpacing() * 3 + frame;
-    solutionText_->setMinimumHeight(fewest);
-    // The overview of ten rows wants as much room as a solution may take.
-    fillSummary();
-    const int rows = summaryList_->sizeHintForRow(0) * int(sitting_.Tasks().size()) + 2 * summaryList_->frameWidth();
-    // Squeezed, the overview keeps the solution's least height and five rows in view
-    // (all of a shorter set); its list scrolls.
-    const int top = std::max(summaryTitle_->heightForWidth(width - backToTask_->sizeHint().width() - layout()->spacing()),
-                             backToTask_->sizeHint().height())
-                    + layout()->spacing();
-    const int rowsInView = std::min(5, int(sitting_.Tasks().size()));
-    summaryList_->setMinimumHeight(
-        std::max(summaryList_->sizeHintForRow(0) * rowsInView + 2 * summaryList_->frameWidth(), fewest - top));
-    const int overview = top + rows;
-    solution = std::max(solution, overview);
-    showTask(false);
-    for (std::size_t i = 0; i < answerBoxes_.size(); ++i)
-        answerBoxes_[i]->setText(keptTexts[i]);
-    for (std::size_t i = 0; i < choiceBoxes_.size(); ++i) {
-        const QSignalBlocker quiet(choiceBoxes_[i]);
-        choiceBoxes_[i]->setChecked(keptChoices[i]);
-    }
-    solutionText_->setPlainText(keptSolution);
-    showView();
-    layout()->invalidate();
-    layout()->activate();
-    const int frameHeight = isVisible() ? frameGeometry().height() - height() : 0;
-    const int bottomLeast = bottom_->minimumSizeHint().height();
-    int height = layout()->totalMinimumSize().height() - bottomLeast + std::max(solution, bottomLeast);
-    if (twoColumns_) {
-        // Beside the task the solution has the task's rows' height; more it adds below.
-        const int sideLeast = sideColumn_->minimumSize().height();
-        const int columnsLeast = std::max(taskColumn_->minimumSize().height(), sideLeast);
-        height = layout()->totalMinimumSize().height() + std::max(0, sideLeast - bottomLeast + solution - columnsLeast);
-    }
-    // Shown already, the window keeps to the room below its top.
-    if (maxHeight <= 0 && isVisible() && screen())
-        maxHeight = screen()->availableGeometry().bottom() + 1 - frameGeometry().top();
-    if (maxHeight > 0)
-        height = std::min(height, maxHeight - frameHeight);
-    height = std::max(height, layout()->totalMinimumSize().height());
-    resize((twoColumns_ ? 2 * width + columns_->spacing() : width) + margins.left() + margins.right(), height);
 }
 
 void ExercisesWindow::showSolutionText()
@@ -1319,112 +1115,4 @@ void ExercisesWindow::Retranslate()
             AskToStartAgain();
         sizeForSet();
     }
-}
-
-void ExercisesWindow::SetTextFont(const QFont &font)
-{
-    // The same font again (the window brought up once more) keeps the size it was placed with.
-    if (font == textFont_)
-        return;
-    textFont_ = font;
-    setFont(font);
-}
-
-void ExercisesWindow::PlaceBesideMainWindow()
-{
-    // One place for the set, where the picture stays whole: right of the main window
-    // where the screen has room for the set's window (nothing of the main window
-    // covered); else at the screen's right edge and bottom, below the main window's
-    // picture, over the lower boxes rather than the drawing, as high as the room
-    // there allows (a long solution scrolls).
-    if (textFont_ != QFont() && font() != textFont_)
-        setFont(textFont_);
-    lineCharacters_ = 64;
-    setColumns(false);
-    sizeForSet();
-    const QRect main = mainWindow_->frameGeometry();
-    const QScreen *screen = mainWindow_->screen();
-    const QRect room = ScreenRoom ? ScreenRoom() : screen ? screen->availableGeometry() : QRect();
-    const int frameWidth = frameGeometry().width() - width();
-    const int frameHeight = frameGeometry().height() - height();
-    if (room.isEmpty()) {
-        move(main.right() + 1, main.top());
-        return;
-    }
-    if (main.right() + 1 + width() + frameWidth <= room.right() + 1) {
-        const int top = std::max(room.top(), main.top());
-        sizeForSet(room.bottom() + 1 - top);
-        move(main.right() + 1, top);
-        return;
-    }
-    const QRect picture = KeepClear ? KeepClear() : QRect();
-    const int top = picture.isEmpty() ? room.top() : std::clamp(picture.bottom() + 1, room.top(), room.bottom());
-    // Where the room below the picture is low (a small screen), a wider window with
-    // fewer lines to its texts: the narrowest that fits, at most 88 characters wide and
-    // never wider than the screen; where none fits, the solution or overview beside the
-    // task, in the narrowest two columns that fit. Only where neither fits are
-    // the texts a little smaller (90 %, 80 %, then 70 %), and never smaller than the
-    // system's own dialog texts; else the lowest window of the smallest such texts.
-    const int roomHeight = room.bottom() + 1 - top;
-    const QFont base = textFont_ == QFont() ? font() : textFont_;
-    const auto scaled = [&base](double factor) {
-        QFont f = base;
-        if (base.pixelSize() > 0)
-            f.setPixelSize(std::max(1, int(std::lround(base.pixelSize() * factor))));
-        else
-            f.setPointSizeF(base.pointSizeF() * factor);
-        return f;
-    };
-    const int dialogText = QFontInfo(QApplication::font("QMessageBox")).pixelSize();
-    struct Arrangement {
-        double factor;
-        int characters;
-        bool two;
-    };
-    std::optional<Arrangement> lowest, fitting;
-    int lowestHeight = INT_MAX;
-    const auto tryIt = [&](const Arrangement &a) {
-        lineCharacters_ = a.characters;
-        setColumns(a.two);
-        sizeForSet(roomHeight);
-        if (width() + frameWidth > room.width())
-            return false;
-        if (height() < lowestHeight) {
-            lowestHeight = height();
-            lowest = a;
-        }
-        if (height() + frameHeight > roomHeight)
-            return false;
-        fitting = a;
-        return true;
-    };
-    for (const double factor : {1.0, 0.9, 0.8, 0.7}) {
-        if (factor < 1.0 && QFontInfo(scaled(factor)).pixelSize() < dialogText)
-            break;
-        setFont(scaled(factor));
-        bool done = false;
-        for (int characters = 64; characters <= 88 && !done; characters += 8)
-            done = tryIt({factor, characters, false});
-        if (!done) {
-            // Two columns and the spacing between them, the narrowest that fits, at most
-            // the screen's width.
-            const QMargins margins = layout()->contentsMargins();
-            const int column = (room.width() - frameWidth - margins.left() - margins.right() - columns_->spacing()) / 2;
-            const int widest = std::clamp(column / std::max(1, QFontMetrics(font()).averageCharWidth()), 40, 88);
-            for (int characters = std::min(56, widest);; characters = std::min(characters + 8, widest)) {
-                done = tryIt({factor, characters, true});
-                if (done || characters == widest)
-                    break;
-            }
-        }
-        if (done)
-            break;
-    }
-    const Arrangement chosen = fitting ? *fitting : lowest ? *lowest : Arrangement{1.0, 64, false};
-    setFont(scaled(chosen.factor));
-    lineCharacters_ = chosen.characters;
-    setColumns(chosen.two);
-    sizeForSet(roomHeight);
-    move(std::max(room.left(), room.right() + 1 - width() - frameWidth),
-         std::max(room.top(), room.bottom() + 1 - height() - frameHeight));
 }

@@ -168,10 +168,35 @@ private:
     void showFeedback();
     void focusAnswer();
     void fitTexts();
+    // The window on the screen (exercises_placement.cpp).
     // Sizes the window for the set's longest question, feedback and solution, at most
     // `maxHeight` high with its frame (0: the room below its top once shown); a
     // solution longer than that room holds scrolls.
     void sizeForSet(int maxHeight = 0);
+    struct ShownTask;
+    struct SetHeights;
+    // What the window shows, kept while the set is measured and shown again after.
+    ShownTask keepShownTask() const;
+    void showAgain(const ShownTask &kept);
+    // The set's width: its widest rows, at least lineCharacters_; the answers' room
+    // fixed at the highest the set takes.
+    int measureSetWidth();
+    // The longest question, feedback, solution and heading of the set at `width`.
+    SetHeights measureSetTexts(int width);
+    int longestFeedback(int task, int width);
+    int solutionFrame() const;
+    // The overview's height for the whole set; its list's least height set.
+    int overviewHeight(int width, int fewest);
+    // The window's height for the solution's `solution`, at most `maxHeight` (as sizeForSet).
+    int windowHeight(int solution, int maxHeight);
+    // Below the main window's picture, at the room's right edge and bottom, in the
+    // arrangement that fits there.
+    struct Arrangement;
+    void placeBelowPicture(const QRect &room);
+    Arrangement arrangementBelowPicture(const QRect &room, int roomHeight);
+    std::vector<int> twoColumnWidths(const QRect &room) const;
+    // The text font at `factor` of its size.
+    QFont scaledTextFont(double factor) const;
     // The solution or overview below the task (one column) or beside it (two).
     void setColumns(bool two);
     // The width the task's texts wrap in: the window's, or its first column's.
