@@ -15,7 +15,6 @@
 #include <QColor>
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -67,7 +66,30 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
 
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetMinimumSize); // grows with a long task
+    // Its parts in the order they are read: the set's row; the task, with what takes its
+    // place on demand; the solution or the overview; the sheet's row.
+    buildSetRow(layout);
+    buildColumns(layout);
+    buildKindsPanel();
+    buildPackagePanel();
+    buildStartAgainQuestion();
+    buildTaskRows();
+    buildSolutionAndOverview();
+    buildSheetRow(layout);
 
+    connectSetRow();
+    connectTask();
+    connectOverview();
+    connectStartAgain();
+    connectSheet();
+    connectPackage();
+    setTabOrders();
+    Retranslate();
+    showView();
+}
+
+void ExercisesWindow::buildSetRow(QVBoxLayout *layout)
+{
     auto *setRow = new QHBoxLayout;
     setLabel_ = new QLabel;
     setBox_ = new QSpinBox;
@@ -89,7 +111,10 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     setRow->addStretch(1);
     setRow->addWidget(startAgain_);
     layout->addLayout(setRow);
+}
 
+void ExercisesWindow::buildColumns(QVBoxLayout *layout)
+{
     // The task: its heading, question, answers, feedback and buttons (or in their place
     // the kinds to choose and the package's questions); below it the worked solution or
     // the overview. Where the screen is low, the two stand side by side instead.
@@ -100,7 +125,10 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     columns_->addLayout(taskColumn_, 0);
     columns_->addLayout(sideColumn_, 1);
     layout->addLayout(columns_, 1);
+}
 
+void ExercisesWindow::buildKindsPanel()
+{
     kindsPanel_ = new QWidget;
     auto *kindsGrid = new QGridLayout(kindsPanel_);
     kindsGrid->setContentsMargins(0, 0, 0, 0);
@@ -123,41 +151,10 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     kindsGrid->setColumnStretch(1, 1);
     kindsPanel_->hide();
     taskColumn_->addWidget(kindsPanel_);
+}
 
-    // "Als Lernpaket speichern …" asks here, in the window, as "Neu beginnen" does: the
-    // pass mark and what the package allows inside the platform (ticked: as outside). As
-    // the kinds do, the question takes the task's place: the window keeps its size and place.
-    packagePanel_ = new QWidget;
-    auto *packageGrid = new QGridLayout(packagePanel_);
-    packageGrid->setContentsMargins(0, 0, 0, 0);
-    packageTitle_ = new QLabel;
-    packageTitle_->setWordWrap(true);
-    packageTitle_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    passMarkLabel_ = new QLabel;
-    passMarkBox_ = new QSpinBox;
-    passMarkBox_->setRange(0, kTasksPerSet);
-    passMarkLabel_->setBuddy(passMarkBox_);
-    allowedLabel_ = new QLabel;
-    allowSolutions_ = new QCheckBox;
-    allowAnswerKeys_ = new QCheckBox;
-    allowRetries_ = new QCheckBox;
-    makePackage_ = new QPushButton;
-    cancelPackage_ = new QPushButton;
-    makePackage_->setAutoDefault(false);
-    cancelPackage_->setAutoDefault(false);
-    packageGrid->addWidget(packageTitle_, 0, 0, 1, 5);
-    packageGrid->addWidget(passMarkLabel_, 1, 0);
-    packageGrid->addWidget(passMarkBox_, 1, 1);
-    packageGrid->addWidget(allowedLabel_, 2, 0, 1, 4);
-    packageGrid->addWidget(allowSolutions_, 3, 0, 1, 4);
-    packageGrid->addWidget(allowAnswerKeys_, 4, 0, 1, 4);
-    packageGrid->addWidget(allowRetries_, 5, 0, 1, 4);
-    packageGrid->addWidget(makePackage_, 6, 2);
-    packageGrid->addWidget(cancelPackage_, 6, 3);
-    packageGrid->setColumnStretch(4, 1);
-    packagePanel_->hide();
-    taskColumn_->addWidget(packagePanel_);
-
+void ExercisesWindow::buildStartAgainQuestion()
+{
     // "Neu beginnen" asks here, in the window: no box waits for an answer (the browser
     // could not wait in the handler), and the keyboard lands on "Abbrechen".
     confirm_ = new QWidget;
@@ -175,7 +172,10 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     confirmRow->addWidget(confirmNo_);
     confirm_->hide();
     taskColumn_->addWidget(confirm_);
+}
 
+void ExercisesWindow::buildTaskRows()
+{
     progress_ = new QLabel;
     progress_->setTextFormat(Qt::RichText);
     progress_->setWordWrap(true);
@@ -192,6 +192,36 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     question_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     taskColumn_->addWidget(question_);
 
+    buildAnswerArea();
+
+    feedback_ = new QLabel;
+    feedback_->setWordWrap(true);
+    // The feedback takes the window's width and wraps in it: its lines never widen the
+    // window (their height is reserved for the width, below).
+    feedback_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    feedback_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    feedback_->setTextFormat(Qt::PlainText);
+    taskColumn_->addWidget(feedback_);
+
+    auto *buttons = new QHBoxLayout;
+    check_ = new QPushButton;
+    solution_ = new QPushButton;
+    previous_ = new QPushButton;
+    next_ = new QPushButton;
+    summary_ = new QPushButton;
+    for (QPushButton *b : {check_, solution_, previous_, next_, summary_}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    // The count at the end of the buttons' row: a row less to the window's height.
+    count_ = new QLabel;
+    buttons->addWidget(count_);
+    taskColumn_->addLayout(buttons);
+}
+
+void ExercisesWindow::buildAnswerArea()
+{
     // The answer boxes or the choices, in a room as high as the set's highest of them
     // takes, so that the rows below stay where they are from task to task.
     answerArea_ = new QWidget;
@@ -227,32 +257,10 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     areaLayout->addLayout(choices);
     areaLayout->addStretch(1);
     taskColumn_->addWidget(answerArea_);
+}
 
-    feedback_ = new QLabel;
-    feedback_->setWordWrap(true);
-    // The feedback takes the window's width and wraps in it: its lines never widen the
-    // window (their height is reserved for the width, below).
-    feedback_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    feedback_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    feedback_->setTextFormat(Qt::PlainText);
-    taskColumn_->addWidget(feedback_);
-
-    auto *buttons = new QHBoxLayout;
-    check_ = new QPushButton;
-    solution_ = new QPushButton;
-    previous_ = new QPushButton;
-    next_ = new QPushButton;
-    summary_ = new QPushButton;
-    for (QPushButton *b : {check_, solution_, previous_, next_, summary_}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    buttons->addStretch(1);
-    // The count at the end of the buttons' row: a row less to the window's height.
-    count_ = new QLabel;
-    buttons->addWidget(count_);
-    taskColumn_->addLayout(buttons);
-
+void ExercisesWindow::buildSolutionAndOverview()
+{
     // Below the buttons, the worked solution, or in its place the overview of the set.
     bottom_ = new QStackedWidget;
     // The worked solution: read-only text that the keyboard reaches and scrolls.
@@ -261,32 +269,13 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     solutionText_->setTabChangesFocus(true);
     solutionText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     bottom_->addWidget(solutionText_);
-
-    // The overview: a list that the arrow keys walk and a screen reader reads row by
-    // row; Enter (or a double click) opens the task of a row.
-    auto *overview = new QWidget;
-    auto *overviewLayout = new QVBoxLayout(overview);
-    overviewLayout->setContentsMargins(0, 0, 0, 0);
-    auto *overviewTop = new QHBoxLayout;
-    summaryTitle_ = new QLabel;
-    summaryTitle_->setWordWrap(true);
-    summaryTitle_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    summaryTitle_->setTextFormat(Qt::PlainText);
-    overviewTop->addWidget(summaryTitle_, 1);
-    backToTask_ = new QPushButton;
-    backToTask_->setAutoDefault(false);
-    overviewTop->addWidget(backToTask_);
-    overviewLayout->addLayout(overviewTop);
-    summaryList_ = new QListWidget;
-    summaryList_->setTextElideMode(Qt::ElideNone);
-    summaryList_->setWordWrap(true);
-    summaryList_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    overviewLayout->addWidget(summaryList_, 1);
-    bottom_->addWidget(overview);
+    bottom_->addWidget(buildOverview());
     sideColumn_->addWidget(bottom_, 1);
     taskColumn_->addSpacerItem(taskColumnEnd_);
+}
 
-
+void ExercisesWindow::buildSheetRow(QVBoxLayout *layout)
+{
     auto *sheet = new QHBoxLayout;
     save_ = new QPushButton;
     package_ = new QPushButton;
@@ -310,7 +299,10 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
     note_->setPalette(notePalette);
     note_->hide();
     layout->addWidget(note_);
+}
 
+void ExercisesWindow::connectSetRow()
+{
     connect(openSet_, &QPushButton::clicked, this, [this] {
         if (chosenKinds())
             OpenTaskSet(setBox_->value(), chosenKinds());
@@ -331,6 +323,10 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
         if (shown)
             kindBoxes_.front()->setFocus();
     });
+}
+
+void ExercisesWindow::connectTask()
+{
     connect(check_, &QPushButton::clicked, this, [this] { CheckAnswer(); });
     // The main window, handed the keyboard by the window system after the solution's
     // situation was typed into it, gives it back here.
@@ -353,18 +349,15 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
         }
     });
     connect(summary_, &QPushButton::clicked, this, [this] { ShowSummary(); });
-    // A row of the overview opens its task; Escape closes the overview (keyPressEvent).
-    const auto openRow = [this] {
-        const int row = summaryList_->currentRow();
-        summaryShown_ = false;
-        if (row >= 0 && row != current_)
-            GoToTask(row);
-        else
-            showTask(false);
-        focusAnswer();
-    };
-    connect(summaryList_, &QListWidget::itemActivated, this, openRow);
-    connect(backToTask_, &QPushButton::clicked, this, openRow);
+    for (QCheckBox *box : choiceBoxes_)
+        connect(box, &QCheckBox::toggled, this, [this] {
+            sitting_.State(current_).feedback = Feedback::None;
+            showFeedback();
+        });
+}
+
+void ExercisesWindow::connectStartAgain()
+{
     connect(startAgain_, &QPushButton::clicked, this, [this] { AskToStartAgain(); });
     connect(confirmNo_, &QPushButton::clicked, this, [this] {
         confirm_->hide();
@@ -380,32 +373,13 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
         focusAnswer();
         report();
     });
+}
+
+void ExercisesWindow::connectSheet()
+{
     connect(save_, &QPushButton::clicked, this, [this] {
         if (SaveTaskSet)
             SaveTaskSet();
-    });
-    connect(package_, &QPushButton::clicked, this, [this] { askForPackage(); });
-    connect(cancelPackage_, &QPushButton::clicked, this, [this] {
-        showPackageQuestion(false);
-        package_->setFocus();
-    });
-    connect(makePackage_, &QPushButton::clicked, this, [this] {
-        if (!savePackage_ || !package_->isEnabled() || !packagePanel_->isVisible())
-            return;
-        showPackageQuestion(false);
-        packageRules_ = {passMarkBox_->value(), allowSolutions_->isChecked(), allowAnswerKeys_->isChecked(),
-                         allowRetries_->isChecked()};
-        // One package at a time; the line below says how it goes. The keyboard goes back to
-        // the task (the button is disabled until the package is done).
-        package_->setEnabled(false);
-        focusAnswer();
-        showNote(Note::PackageBusy);
-        savePackage_(packageRules_, [window = QPointer<ExercisesWindow>(this)](bool delivered) {
-            if (!window)
-                return;
-            window->package_->setEnabled(true);
-            window->showNote(delivered ? Note::PackageSaved : Note::PackageFailed);
-        });
     });
     print_->setObjectName(QStringLiteral("printWorksheet")); // its menu pops up below it
     connect(print_, &QPushButton::clicked, this, [this] {
@@ -413,12 +387,10 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
             PrintWorksheet();
     });
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
-    for (QCheckBox *box : choiceBoxes_)
-        connect(box, &QCheckBox::toggled, this, [this] {
-            sitting_.State(current_).feedback = Feedback::None;
-            showFeedback();
-        });
+}
 
+void ExercisesWindow::setTabOrders()
+{
     const std::vector<QWidget *> order{setBox_,         openSet_,        kindsButton_,    kindBoxes_[0],
                                        kindBoxes_[1],   kindBoxes_[2],   kindBoxes_[3],   kindBoxes_[4],
                                        kindBoxes_[5],   startAgain_,     confirmYes_,
@@ -431,8 +403,6 @@ ExercisesWindow::ExercisesWindow(QWidget *mainWindow) : QDialog(mainWindow, Qt::
                                        allowRetries_,   makePackage_,    cancelPackage_};
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-    Retranslate();
-    showView();
 }
 
 void ExercisesWindow::OpenTaskSet(int number, TaskKinds kinds)
@@ -701,39 +671,6 @@ void ExercisesWindow::KeepTaskSet()
     Retranslate();
 }
 
-void ExercisesWindow::OfferLearningPackage(PackageMaker save)
-{
-    savePackage_ = std::move(save);
-    package_->setVisible(savePackage_ && !setKept_ && !rules_);
-}
-
-void ExercisesWindow::askForPackage()
-{
-    if (!savePackage_ || !package_->isVisible() || !package_->isEnabled() || sitting_.Tasks().empty())
-        return;
-    // Each time as outside a platform: everything allowed, half the set passes.
-    passMarkBox_->setMaximum(int(sitting_.Tasks().size()));
-    passMarkBox_->setValue((int(sitting_.Tasks().size()) + 1) / 2);
-    for (QCheckBox *box : {allowSolutions_, allowAnswerKeys_, allowRetries_})
-        box->setChecked(true);
-    packageTitle_->setText(QCoreApplication::translate("Exercises", "Lernpaket von Aufgabenblatt %1")
-                               .arg(taskSetName(sitting_.Number(), sitting_.Kinds())));
-    showPackageQuestion(true);
-    passMarkBox_->setFocus();
-    passMarkBox_->selectAll();
-    announce(packageTitle_);
-}
-
-void ExercisesWindow::showPackageQuestion(bool shown)
-{
-    if (shown)
-        kindsButton_->setChecked(false);
-    for (QWidget *taskRow : {static_cast<QWidget *>(progress_), static_cast<QWidget *>(question_), answerArea_,
-                             static_cast<QWidget *>(feedback_)})
-        taskRow->setVisible(!shown);
-    packagePanel_->setVisible(shown);
-}
-
 void ExercisesWindow::GradeSitting(const SittingRules &rules)
 {
     rules_ = rules;
@@ -863,41 +800,6 @@ void ExercisesWindow::showView()
     for (QCheckBox *box : choiceBoxes_)
         box->setVisible(choice);
     bottom_->setCurrentIndex(summaryShown_ ? 1 : 0);
-}
-
-void ExercisesWindow::ShowSummary()
-{
-    if (sitting_.Tasks().empty())
-        return;
-    summaryShown_ = true;
-    fillSummary();
-    showView();
-    summaryList_->setCurrentRow(current_);
-    summaryList_->setFocus();
-    announce(summaryTitle_);
-}
-
-void ExercisesWindow::fillSummary()
-{
-    summaryTitle_->setText(QCoreApplication::translate("Exercises", "Übersicht über Aufgabenblatt %1. %2")
-                               .arg(shownSetName())
-                               .arg(count_->text()));
-    summaryList_->setAccessibleName(QCoreApplication::translate("Exercises", "Aufgaben des Blatts"));
-    summaryList_->setAccessibleDescription(summaryTitle_->text());
-    const int row = summaryList_->currentRow();
-    summaryList_->clear();
-    for (std::size_t i = 0; i < sitting_.Tasks().size(); ++i) {
-        const Outcome outcome = outcomeOf(sitting_.State(int(i)));
-        auto *item = new QListWidgetItem(QCoreApplication::translate("Exercises", "Aufgabe %1: %2 – %3")
-                                             .arg(i + 1)
-                                             .arg(kindName(sitting_.Tasks()[i].kind), outcomeName(outcome)));
-        if (outcome == Outcome::Right)
-            item->setForeground(QColor(0x00, 0x64, 0x00));
-        else if (outcome == Outcome::Wrong)
-            item->setForeground(QColor(0xb0, 0x00, 0x00));
-        summaryList_->addItem(item);
-    }
-    summaryList_->setCurrentRow(row >= 0 ? row : current_);
 }
 
 void ExercisesWindow::AskToStartAgain()

@@ -158,6 +158,27 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The window's parts, each built and connected once, in the order they are read (the
+    // overview's in exercises_overview.cpp, the learning package's in exercises_package.cpp).
+    void buildSetRow(QVBoxLayout *layout);
+    // The task's column and, below or beside it, the solution's.
+    void buildColumns(QVBoxLayout *layout);
+    void buildKindsPanel();
+    void buildPackagePanel();
+    void buildStartAgainQuestion();
+    void buildTaskRows();
+    void buildAnswerArea();
+    void buildSolutionAndOverview();
+    QWidget *buildOverview();
+    void buildSheetRow(QVBoxLayout *layout);
+    void connectSetRow();
+    void connectTask();
+    void connectOverview();
+    void connectStartAgain();
+    void connectSheet();
+    void connectPackage();
+    void setTabOrders();
+
     static QString outcomeName(lumetra::exercises::Outcome outcome);
     QString taskHeading(int index, lumetra::exercises::Outcome outcome) const;
     // The current task shown, its boxes with the answer given (empty when none) and
@@ -167,8 +188,10 @@ private:
     void startAtFirstTask();
     void showFeedback();
     void focusAnswer();
-    void fitTexts();
+
     // The window on the screen (exercises_placement.cpp).
+    // The question and the feedback as high as their lines take, the window kept on the screen.
+    void fitTexts();
     // Sizes the window for the set's longest question, feedback and solution, at most
     // `maxHeight` high with its frame (0: the room below its top once shown); a
     // solution longer than that room holds scrolls.
@@ -187,7 +210,7 @@ private:
     int solutionFrame() const;
     // The overview's height for the whole set; its list's least height set.
     int overviewHeight(int width, int fewest);
-    // The window's height for the solution's `solution`, at most `maxHeight` (as sizeForSet).
+    // The window's height for a solution (or overview) `solution` high, at most `maxHeight` (as sizeForSet).
     int windowHeight(int solution, int maxHeight);
     // Below the main window's picture, at the room's right edge and bottom, in the
     // arrangement that fits there.
@@ -201,6 +224,7 @@ private:
     void setColumns(bool two);
     // The width the task's texts wrap in: the window's, or its first column's.
     int textColumnWidth() const;
+
     void showSolutionText();
     void showCount();
     void showView();
