@@ -549,15 +549,7 @@ void ExercisesWindow::CheckAnswer()
     }
     // The first answer to the set's last task ends the set: the overview follows.
     const bool lastAnswered = current_ + 1 == int(sitting_.Tasks().size()) && state.verdict == Feedback::None;
-    state.feedback = right ? Feedback::Right : Feedback::Wrong;
-    state.verdict = state.feedback;
-    state.given = given;
-    state.choices = choices;
-    state.hint = right || t.kind == TaskKind::SpectacleChoice ? Hint::None : hintFor(t, given);
-    // A right answer counts once, and only before its solution was shown.
-    if (right && !state.solutionShown)
-        state.right = true;
-    sitting_.Keep();
+    sitting_.Answer(current_, right, given, choices);
     showTask(false);
     showCount();
     announce(feedback_);
@@ -571,8 +563,7 @@ void ExercisesWindow::ShowSolution()
     if (sitting_.Tasks().empty() || (rules_ && !rules_->solutions))
         return;
     const Task &t = sitting_.Tasks()[std::size_t(current_)];
-    sitting_.State(current_).solutionShown = true;
-    sitting_.Keep();
+    sitting_.ShowSolution(current_);
     if (t.situation && ShowSituation)
         ShowSituation(*t.situation);
     summaryShown_ = false; // the solution in the overview's place

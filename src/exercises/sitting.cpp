@@ -197,6 +197,27 @@ void Sitting::Keep()
     keepSet(setGroup(number_, kinds_), kept, true);
 }
 
+void Sitting::Answer(int task, bool right, const QStringList &given, unsigned choices)
+{
+    const Task &t = tasks_[std::size_t(task)];
+    TaskState &state = states_[std::size_t(task)];
+    state.feedback = right ? Feedback::Right : Feedback::Wrong;
+    state.verdict = state.feedback;
+    state.given = given;
+    state.choices = choices;
+    state.hint = right || t.kind == TaskKind::SpectacleChoice ? Hint::None : hintFor(t, given);
+    // A right answer counts once, and only before its solution was shown.
+    if (right && !state.solutionShown)
+        state.right = true;
+    Keep();
+}
+
+void Sitting::ShowSolution(int task)
+{
+    states_[std::size_t(task)].solutionShown = true;
+    Keep();
+}
+
 void Sitting::Forget()
 {
     keepSet(setGroup(number_, kinds_), {}, false);

@@ -80,6 +80,13 @@ public:
     // The states as they were (`states` as States() gave them for this set).
     void Restore(std::vector<TaskState> states);
 
+    // `task` checked: the typed `given` (a number task) or the ticked `choices` (a choice
+    // task, one bit each), found right or not. A right answer counts once, and only
+    // before the task's solution was shown. Kept.
+    void Answer(int task, bool right, const QStringList &given, unsigned choices);
+    // `task`'s solution shown: a right answer after it does not count. Kept.
+    void ShowSolution(int task);
+
     int RightAnswers() const;
     // Tasks answered or with their solution shown.
     int Answered() const;

@@ -13,6 +13,8 @@
 
 using namespace lumetra::exercises;
 
+Q_DECLARE_METATYPE(Outcome)
+
 namespace {
 
 // The ticked choices (one bit each) that `task` marks right, or wrong.
@@ -116,6 +118,59 @@ private Q_SLOTS:
         Sitting later;
         later.Open(set, kinds);
         QCOMPARE(later.Report().resume, report.resume);
+    }
+
+    // A right answer counts once, and only before the task's solution was shown; a
+    // wrong answer after a right one leaves it counted. What the task comes to is its
+    // last check's finding, or that its solution was shown.
+    void whatCounts_data()
+    {
+        QTest::addColumn<QString>("steps"); // r right answer, w wrong answer, s solution shown
+        QTest::addColumn<bool>("counted");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::newRow("nothing") << "" << false << Outcome::NotAnswered;
+        QTest::newRow("right") << "r" << true << Outcome::Right;
+        QTest::newRow("right twice") << "rr" << true << Outcome::Right;
+        QTest::newRow("wrong") << "w" << false << Outcome::Wrong;
+        QTest::newRow("wrong, then right") << "wr" << true << Outcome::Right;
+        QTest::newRow("right, then wrong") << "rw" << true << Outcome::Right;
+        QTest::newRow("solution") << "s" << false << Outcome::SolutionShown;
+        QTest::newRow("solution, then right") << "sr" << false << Outcome::SolutionShown;
+        QTest::newRow("wrong, solution, right") << "wsr" << false << Outcome::SolutionShown;
+        QTest::newRow("right, then solution") << "rs" << true << Outcome::Right;
+    }
+    void whatCounts()
+    {
+        QFETCH(QString, steps);
+        QFETCH(bool, counted);
+        QFETCH(Outcome, outcome);
+        for (const bool choice : {false, true}) {
+            Sitting sitting;
+            sitting.Open(4711, kAllTaskKinds);
+            const int task = choice ? 3 : 0;
+            const Task &t = sitting.Tasks()[std::size_t(task)];
+            QCOMPARE(t.kind == TaskKind::SpectacleChoice, choice);
+            for (const QChar step : steps) {
+                if (step == u's') {
+                    sitting.ShowSolution(task);
+                    continue;
+                }
+                const bool right = step == u'r';
+                QStringList given;
+                if (!choice)
+                    given << QString::number(t.answers[0].exact + (right ? 0 : 1), 'f', t.answers[0].decimals);
+                sitting.Answer(task, right, given, choice ? choicesThatAre(t, right) : 0);
+            }
+            QCOMPARE(sitting.RightAnswers(), counted ? 1 : 0);
+            QCOMPARE(outcomeOf(sitting.State(task)), outcome);
+            QCOMPARE(sitting.Answered(), outcome == Outcome::NotAnswered ? 0 : 1);
+            // Kept as it is.
+            Sitting kept;
+            kept.Open(4711, kAllTaskKinds);
+            QCOMPARE(kept.RightAnswers(), counted ? 1 : 0);
+            QCOMPARE(outcomeOf(kept.State(task)), outcome);
+            settingsAside().clear();
+        }
     }
 
     // Graded, the sitting says passed or not once every task has its answer.
