@@ -400,6 +400,44 @@ SittingReport Sitting::Report(const std::optional<SittingRules> &rules) const
     return r;
 }
 
+namespace {
+// One task of a resume state: its flags and its typed answers.
+struct KeptTask {
+    unsigned flags = 0;
+    QStringList answers;
+};
+// The tasks of `entry`, the part of a resume state after "L1.<set>.<kinds>.", where they fit
+// `tasks`; none where anything of it does not.
+std::optional<std::vector<KeptTask>> readResumeTasks(const QString &entry, const std::vector<Task> &tasks)
+{
+    const QStringList entries = entry.split(QLatin1Char(';'));
+    if (entries.size() != int(tasks.size()))
+        return std::nullopt;
+    std::vector<KeptTask> kept;
+    for (int i = 0; i < entries.size(); ++i) {
+        const Task &t = tasks[std::size_t(i)];
+        const QStringList fields = entries[i].split(QLatin1Char(','));
+        bool ok = false;
+        const unsigned flags = fields[0].toUInt(&ok);
+        const bool choice = t.kind == TaskKind::SpectacleChoice;
+        const unsigned allowed = choice ? 3u | (((1u << std::size(kSpectacleChoices)) - 1) << 2) : 3u;
+        const int answers = int(fields.size()) - 1;
+        if (!ok || fields[0] != QString::number(flags) || (flags & ~allowed)
+            || (choice ? answers != 0 : answers != 0 && answers != int(t.answers.size())))
+            return std::nullopt;
+        KeptTask k{flags, {}};
+        for (int a = 1; a < fields.size(); ++a) {
+            const QString typed = QUrl::fromPercentEncoding(fields[a].toLatin1());
+            if (typed.size() > kMaxTyped || !readAnswer(typed))
+                return std::nullopt;
+            k.answers << typed;
+        }
+        kept.push_back(k);
+    }
+    return kept;
+}
+} // namespace
+
 bool Sitting::Resume(const QString &resume)
 {
     // Read as outside input: the whole state is checked before anything of it is taken.
@@ -409,37 +447,12 @@ bool Sitting::Resume(const QString &resume)
     // The set's number and kinds, then the tasks (an answer may hold a point).
     if (parts.size() < 3 || parts[0] != QString::number(number_) || parts[1] != QString::number(kinds_))
         return false;
-    const QStringList entries = resume.section(QLatin1Char('.'), 3).split(QLatin1Char(';'));
-    if (entries.size() != int(tasks_.size()))
+    const auto kept = readResumeTasks(resume.section(QLatin1Char('.'), 3), tasks_);
+    if (!kept)
         return false;
-    struct Kept {
-        unsigned flags = 0;
-        QStringList answers;
-    };
-    std::vector<Kept> kept;
-    for (int i = 0; i < entries.size(); ++i) {
-        const Task &t = tasks_[std::size_t(i)];
-        const QStringList fields = entries[i].split(QLatin1Char(','));
-        bool ok = false;
-        const unsigned flags = fields[0].toUInt(&ok);
-        const bool choice = t.kind == TaskKind::SpectacleChoice;
-        const unsigned allowed = choice ? 3u | (((1u << std::size(kSpectacleChoices)) - 1) << 2) : 3u;
-        const int answers = int(fields.size()) - 1;
-        if (!ok || fields[0] != QString::number(flags) || (flags & ~allowed)
-            || (choice ? answers != 0 : answers != 0 && answers != int(t.answers.size())))
-            return false;
-        Kept k{flags, {}};
-        for (int a = 1; a < fields.size(); ++a) {
-            const QString typed = QUrl::fromPercentEncoding(fields[a].toLatin1());
-            if (typed.size() > kMaxTyped || !readAnswer(typed))
-                return false;
-            k.answers << typed;
-        }
-        kept.push_back(k);
-    }
     states_.assign(tasks_.size(), TaskState{});
     takeProgress([&kept](int task, const char *what) -> QVariant {
-        const Kept &k = kept[std::size_t(task)];
+        const KeptTask &k = (*kept)[std::size_t(task)];
         const QLatin1String key(what);
         if (key == QLatin1String("choices"))
             return k.flags >> 2;
