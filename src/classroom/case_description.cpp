@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "classroom/case_description.h"
+#include "toolkit/side_window.h"
 
 #include "classroom/exercises_launcher.h"
 #include "exercises/exercises_window.h"
@@ -203,26 +204,34 @@ void CaseDescription::placeCaseDescription()
 
     // Lines of about 45 characters, up to half the screen's height.
     fit(metrics.averageCharWidth() * 45, (room.isEmpty() ? main.height() : room.height()) / 2);
-    const int width = description_->width() + frame.left() + frame.right();
-    const int height = description_->height() + frame.top() + frame.bottom();
-    // Level with the picture, held within the screen's height.
-    const auto level = [&](int left) {
-        int top = canvas.top() - frame.top();
-        if (!room.isEmpty())
-            top = std::max(room.top(), std::min(top, room.bottom() + 1 - height));
-        return QPoint(left, top);
-    };
-    QList<QPoint> beside{level(main.right() + 1), level(main.left() - width), QPoint(main.left(), main.bottom() + 1)};
-    // Below the exercises, where they stand right of the window.
+    // Right of the window, level with the picture (held within the screen's height), else
+    // below the exercises where they stand right of it, else left of the window, else
+    // below it: the first place that lies on the screen, clear of the window and of the
+    // exercises.
+    QList<QRect> clear;
     if (exercises && exercises->isVisible())
-        beside.insert(1, QPoint(exercises->frameGeometry().left(), exercises->frameGeometry().bottom() + 1));
-    for (const QPoint &p : beside) {
+        clear << exercises->frameGeometry();
+    const auto beside = [&](toolkit::Side side) {
+        return toolkit::PlaceBeside(main, description_->size().grownBy(frame), room, side, canvas.top() - frame.top(),
+                                    toolkit::TooHigh::MovesUp, clear);
+    };
+    const auto free = [&](QPoint p) -> std::optional<QRect> {
         const QRect r = outer(p);
         if ((room.isEmpty() || room.contains(r)) && !r.intersects(main)
-            && !(exercises && exercises->isVisible() && r.intersects(exercises->frameGeometry()))) {
-            description_->move(p);
-            return;
-        }
+            && std::none_of(clear.begin(), clear.end(), [&r](const QRect &c) { return r.intersects(c); }))
+            return r;
+        return std::nullopt;
+    };
+    std::optional<QRect> place = beside(toolkit::Side::Right);
+    if (!place && !clear.isEmpty())
+        place = free(QPoint(clear.first().left(), clear.first().bottom() + 1));
+    if (!place)
+        place = beside(toolkit::Side::Left);
+    if (!place)
+        place = free(QPoint(main.left(), main.bottom() + 1));
+    if (place) {
+        description_->move(place->topLeft());
+        return;
     }
 
     // Inside the window below the picture: as wide as half the picture, no higher than

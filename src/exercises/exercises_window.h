@@ -9,14 +9,13 @@
 // of the set with its state. Nothing leaves the computer but the report of the
 // sitting to a listener that records it (the page in a school's learning platform).
 
+#include "exercises/sitting.h"
 #include "model/package_launch.h"
 #include "model/tasks.h"
 
 #include <QDialog>
 #include <QFont>
-#include <QMap>
 #include <QRect>
-#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -55,17 +54,11 @@ public:
 
     // What the sitting has come to, after each checked task and each solution shown:
     // for a listener that records it (a school's learning platform; none on the desktop).
-    struct SittingReport {
-        int right = 0;    // counted as the window counts them
-        int tasks = 0;    // in the set
-        int answered = 0; // tasks answered or with their solution shown
-        // Once every task has its answer in a graded sitting (GradeSitting): whether it passed.
-        std::optional<bool> passed;
-        QString resume;   // the sitting's state, for ResumeSitting (at most kMaxResumeLength)
-    };
+    // Passed or not once every task has its answer in a graded sitting (GradeSitting).
+    using SittingReport = lumetra::exercises::SittingReport;
     std::function<void(const SittingReport &)> ReportSitting;
-    SittingReport Sitting() const;
-    static constexpr int kMaxResumeLength = 4096;
+    SittingReport Sitting() const { return sitting_.Report(rules_); }
+    static constexpr int kMaxResumeLength = lumetra::exercises::kMaxResumeLength;
     // Continues the open set from `resume`, a state as SittingReport gave it, at its
     // first task without an answer. A state that is not one of this set, or is
     // damaged, is refused whole: the set starts afresh. Returns whether it was taken.
@@ -87,11 +80,10 @@ public:
                                             std::function<void(bool delivered)> done)>;
     void OfferLearningPackage(PackageMaker save);
     // Right answers that pass the open set: the graded sitting's pass mark, else half of its tasks.
-    int PassMark() const { return rules_ ? rules_->passMark : (int(tasks_.size()) + 1) / 2; }
+    int PassMark() const { return rules_ ? rules_->passMark : (int(sitting_.Tasks().size()) + 1) / 2; }
     // A sitting a learning platform grades by `rules`: what they forbid is not offered in
     // the window at all, and once every task has its answer the count says passed or failed.
     void GradeSitting(const lumetra::exercises::SittingRules &rules);
-    const std::optional<lumetra::exercises::SittingRules> &Rules() const { return rules_; }
     // Whether the open set's number may be named where the student sees it (not in a
     // sitting without answer keys: the number opens the set's keys outside the platform).
     bool SetMayBeNamed() const { return !rules_ || rules_->answerKeys; }
@@ -102,29 +94,25 @@ public:
     QCheckBox *AllowAnswerKeysBox() const { return allowAnswerKeys_; }
     QCheckBox *AllowRetriesBox() const { return allowRetries_; }
     QPushButton *MakePackageButton() const { return makePackage_; }
-    QPushButton *CancelPackageButton() const { return cancelPackage_; }
     QPushButton *PackageButton() const { return package_; }
 
     // Opens task set `number` made of the task kinds `kinds` (none: every kind) at its
     // first task, with the progress kept for it on this computer.
     void OpenTaskSet(int number, lumetra::exercises::TaskKinds kinds = lumetra::exercises::kAllTaskKinds);
     // The set last worked on, when progress is kept for it.
-    struct KeptTaskSet {
-        int number;
-        lumetra::exercises::TaskKinds kinds;
-    };
-    static std::optional<KeptTaskSet> LastKeptTaskSet();
-    int TaskSetNumber() const { return number_; }
+    using KeptTaskSet = lumetra::exercises::KeptTaskSet;
+    static std::optional<KeptTaskSet> LastKeptTaskSet() { return lumetra::exercises::Sitting::LastKept(); }
+    int TaskSetNumber() const { return sitting_.Number(); }
     // The kinds of task the open set is made of (kAllTaskKinds: every kind).
-    lumetra::exercises::TaskKinds TaskKindsOfSet() const { return kinds_; }
-    const std::vector<lumetra::exercises::Task> &Tasks() const { return tasks_; }
+    lumetra::exercises::TaskKinds TaskKindsOfSet() const { return sitting_.Kinds(); }
+    const std::vector<lumetra::exercises::Task> &Tasks() const { return sitting_.Tasks(); }
     int CurrentTask() const { return current_; }
     void GoToTask(int index);
     // "Prüfen": the answer in the boxes (or the choices) checked.
     void CheckAnswer();
     // "Lösung zeigen".
     void ShowSolution();
-    int RightAnswers() const;
+    int RightAnswers() const { return sitting_.RightAnswers(); }
     // "Übersicht": every task of the set with its kind and state, and the count.
     void ShowSummary();
     bool SummaryShown() const { return summaryShown_; }
@@ -159,9 +147,6 @@ public:
     QLabel *SummaryTitle() const { return summaryTitle_; }
     QPushButton *BackToTaskButton() const { return backToTask_; }
     QPushButton *StartAgainButton() const { return startAgain_; }
-    QLabel *StartAgainQuestion() const { return confirmText_; }
-    QPushButton *ConfirmStartAgainButton() const { return confirmYes_; }
-    QPushButton *CancelStartAgainButton() const { return confirmNo_; }
 
     // Sizes the window for the whole set and places it beside the main window where
     // the screen has room, else below the main window's picture.
@@ -173,24 +158,29 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    enum class Feedback { None, Right, Wrong, NotANumber, NoChoice };
-    struct TaskState {
-        bool right = false; // counted: right before the solution was shown
-        bool solutionShown = false;
-        Feedback feedback = Feedback::None; // shown now
-        // The answer given at the last check (the typed texts, or the ticked
-        // choices one bit each) and what that check found: Right, Wrong or None.
-        QStringList given;
-        unsigned choices = 0;
-        Feedback verdict = Feedback::None;
-        // Why a wrong answer is wrong, where it is a right value in disguise.
-        lumetra::exercises::Hint hint = lumetra::exercises::Hint::None;
-    };
-    enum class Outcome { NotAnswered, Right, Wrong, SolutionShown };
-    static Outcome outcomeOf(const TaskState &state);
-    static QString outcomeName(Outcome outcome);
-    QString taskHeading(int index, Outcome outcome) const;
-    bool hasProgress() const;
+    // The window's parts, each built and connected once, in the order they are read (the
+    // overview's in exercises_overview.cpp, the learning package's in exercises_package.cpp).
+    void buildSetRow(QVBoxLayout *layout);
+    // The task's column and, below or beside it, the solution's.
+    void buildColumns(QVBoxLayout *layout);
+    void buildKindsPanel();
+    void buildPackagePanel();
+    void buildStartAgainQuestion();
+    void buildTaskRows();
+    void buildAnswerArea();
+    void buildSolutionAndOverview();
+    QWidget *buildOverview();
+    void buildSheetRow(QVBoxLayout *layout);
+    void connectSetRow();
+    void connectTask();
+    void connectOverview();
+    void connectStartAgain();
+    void connectSheet();
+    void connectPackage();
+    void setTabOrders();
+
+    static QString outcomeName(lumetra::exercises::Outcome outcome);
+    QString taskHeading(int index, lumetra::exercises::Outcome outcome) const;
     // The current task shown, its boxes with the answer given (empty when none) and
     // the feedback of that answer.
     void showTask(bool fresh = true);
@@ -198,30 +188,49 @@ private:
     void startAtFirstTask();
     void showFeedback();
     void focusAnswer();
+
+    // The window on the screen (exercises_placement.cpp).
+    // The question and the feedback as high as their lines take, the window kept on the screen.
     void fitTexts();
     // Sizes the window for the set's longest question, feedback and solution, at most
     // `maxHeight` high with its frame (0: the room below its top once shown); a
     // solution longer than that room holds scrolls.
     void sizeForSet(int maxHeight = 0);
+    struct ShownTask;
+    struct SetHeights;
+    // What the window shows, kept while the set is measured and shown again after.
+    ShownTask keepShownTask() const;
+    void showAgain(const ShownTask &kept);
+    // The set's width: its widest rows, at least lineCharacters_; the answers' room
+    // fixed at the highest the set takes.
+    int measureSetWidth();
+    // The longest question, feedback, solution and heading of the set at `width`.
+    SetHeights measureSetTexts(int width);
+    int longestFeedback(int task, int width);
+    int solutionFrame() const;
+    // The overview's height for the whole set; its list's least height set.
+    int overviewHeight(int width, int fewest);
+    // The window's height for a solution (or overview) `solution` high, at most `maxHeight` (as sizeForSet).
+    int windowHeight(int solution, int maxHeight);
+    // Below the main window's picture, at the room's right edge and bottom, in the
+    // arrangement that fits there.
+    struct Arrangement;
+    void placeBelowPicture(const QRect &room);
+    Arrangement arrangementBelowPicture(const QRect &room, int roomHeight);
+    std::vector<int> twoColumnWidths(const QRect &room) const;
+    // The text font at `factor` of its size.
+    QFont scaledTextFont(double factor) const;
     // The solution or overview below the task (one column) or beside it (two).
     void setColumns(bool two);
     // The width the task's texts wrap in: the window's, or its first column's.
     int textColumnWidth() const;
+
     void showSolutionText();
     void showCount();
     void showView();
     void fillSummary();
-    void keepProgress();
-    void readProgress();
-    // Keeps `kept` (keys within the set's group; empty: nothing) as the progress of the set
-    // `group`, and the set as the one last worked on when `last`: on this computer where it
-    // can, else in this window for the rest of the sitting.
-    void keepSet(const QString &group, const QVariantMap &kept, bool last);
     // Tells the student, once in the window's life, that the progress cannot be kept and why.
     void tellProgressNotKept(const QString &reason);
-    // The progress of the open set from what `kept` gives for a task's keys, each
-    // answer checked afresh.
-    void takeProgress(const std::function<QVariant(int task, const char *what)> &kept);
     void report();
     // The quiet line below the buttons, in the language in use.
     enum class Note { None, NotRecorded, PackageBusy, PackageSaved, PackageFailed };
@@ -243,16 +252,14 @@ private:
     void showChosenKinds();
 
     QWidget *mainWindow_;
-    int number_ = 0;
+    // The set open, what was given to its tasks, and the progress kept of each set.
+    lumetra::exercises::Sitting sitting_;
     bool setKept_ = false;
     PackageMaker savePackage_;
     std::optional<lumetra::exercises::SittingRules> rules_;
     lumetra::exercises::SittingRules packageRules_; // as the panel was confirmed
     Note note_shown_ = Note::None;
     QFont textFont_;
-    lumetra::exercises::TaskKinds kinds_ = lumetra::exercises::kAllTaskKinds;
-    std::vector<lumetra::exercises::Task> tasks_;
-    std::vector<TaskState> states_;
     int current_ = 0;
     bool summaryShown_ = false;
     // The solution's situation was just shown in the main window: the keyboard comes
@@ -268,12 +275,7 @@ private:
     int questionHeight_ = 0;
     int feedbackHeight_ = 0;
 
-    // Where the computer cannot keep the progress (the desktop's file unreadable, not a
-    // file, or read-only; the page's storage blocked, full or refusing writes), it stays
-    // here for the sitting: each set kept since, by its group, over what the file holds.
-    bool progressHeld_ = false;
     bool toldProgressNotKept_ = false;
-    QMap<QString, QVariantMap> heldSets_;
 
     QLabel *setLabel_;
     QSpinBox *setBox_;
