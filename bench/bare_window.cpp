@@ -28,6 +28,8 @@
 #include <QWidget>
 #include <cstring>
 
+using namespace lumetra;
+
 namespace {
 
 void addCountedWidgets(QWidget *window)

@@ -32,6 +32,8 @@
 #include <sys/resource.h>
 #include <vector>
 
+using namespace lumetra;
+
 using namespace toolkit;
 
 namespace {

@@ -33,10 +33,12 @@
 
 #include <utility>
 
+namespace lumetra {
+
 using namespace toolkit;
 using namespace lumetra::cases;
 
-namespace lumetra::classroom {
+namespace classroom {
 
 CaseActions::CaseActions(TFormDidi &form, ExercisesLauncher &exercises, CaseDescription &description)
     : form_(form), exercises_(exercises), description_(description)
@@ -350,4 +352,6 @@ void CaseActions::saveTaskSet()
     SaveCase();
 }
 
-} // namespace lumetra::classroom
+} // namespace classroom
+
+} // namespace lumetra

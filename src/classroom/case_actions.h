@@ -16,9 +16,11 @@
 #include <optional>
 #include <utility>
 
+namespace lumetra {
+
 class TFormDidi;
 
-namespace lumetra::classroom {
+namespace classroom {
 
 class CaseDescription;
 class ExercisesLauncher;
@@ -112,4 +114,6 @@ private:
 // else the documents folder.
 QString caseFolder(const QString &lastCase);
 
-} // namespace lumetra::classroom
+} // namespace classroom
+
+} // namespace lumetra

@@ -25,10 +25,12 @@
 #include <limits>
 #include <memory>
 
+namespace lumetra {
+
 using namespace toolkit;
 using namespace lumetra::cases;
 
-namespace lumetra::classroom {
+namespace classroom {
 
 CaseDescription::CaseDescription(TFormDidi &form, const ExercisesLauncher &exercises)
     : form_(form), exercises_(exercises)
@@ -259,4 +261,6 @@ void CaseDescription::placeCaseDescription()
     description_->move(best);
 }
 
-} // namespace lumetra::classroom
+} // namespace classroom
+
+} // namespace lumetra

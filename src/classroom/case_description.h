@@ -10,9 +10,11 @@
 #include <optional>
 
 class QDialog;
+
+namespace lumetra {
 class TFormDidi;
 
-namespace lumetra::classroom {
+namespace classroom {
 
 class ExercisesLauncher;
 
@@ -55,4 +57,6 @@ private:
     QDialog *description_ = nullptr;
 };
 
-} // namespace lumetra::classroom
+} // namespace classroom
+
+} // namespace lumetra

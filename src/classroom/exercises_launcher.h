@@ -9,10 +9,12 @@
 #include <functional>
 #include <optional>
 
+namespace lumetra {
+
 class ExercisesWindow;
 class TFormDidi;
 
-namespace lumetra::classroom {
+namespace classroom {
 
 class PictureExport;
 
@@ -56,4 +58,6 @@ private:
     ExercisesWindow *exercises_ = nullptr;
 };
 
-} // namespace lumetra::classroom
+} // namespace classroom
+
+} // namespace lumetra

@@ -12,9 +12,11 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+namespace lumetra {
+
 using namespace toolkit;
 
-namespace lumetra::classroom {
+namespace classroom {
 
 Help::Help(TFormDidi &form) : form_(form) {}
 
@@ -58,4 +60,6 @@ void Help::Retranslate()
     help_->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close)->setText(QCoreApplication::translate("Classroom", "Schließen"));
 }
 
-} // namespace lumetra::classroom
+} // namespace classroom
+
+} // namespace lumetra

@@ -5,9 +5,11 @@
 // window of its own, read by line and word as a document.
 
 class QDialog;
+
+namespace lumetra {
 class TFormDidi;
 
-namespace lumetra::classroom {
+namespace classroom {
 
 class Help {
 public:
@@ -27,4 +29,6 @@ private:
     QDialog *help_ = nullptr;
 };
 
-} // namespace lumetra::classroom
+} // namespace classroom
+
+} // namespace lumetra

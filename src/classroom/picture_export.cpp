@@ -22,9 +22,11 @@
 
 #include <algorithm>
 
+namespace lumetra {
+
 using namespace toolkit;
 
-namespace lumetra::classroom {
+namespace classroom {
 
 namespace {
 // Why a file could not be written, in the user's words; the system's own
@@ -252,4 +254,6 @@ void paintWindowFitted(QPainter &painter, QWidget *window)
     painter.restore();
 }
 
-} // namespace lumetra::classroom
+} // namespace classroom
+
+} // namespace lumetra

@@ -13,9 +13,11 @@
 class QPainter;
 class QPrinter;
 class QWidget;
+
+namespace lumetra {
 class TFormDidi;
 
-namespace lumetra::classroom {
+namespace classroom {
 
 class PictureExport {
 public:
@@ -71,4 +73,6 @@ void paintWindowFitted(QPainter &painter, QWidget *window);
 QImage windowImage(QWidget *window, double pixelRatio);
 inline constexpr double kPrintPixelRatio = 3;
 
-} // namespace lumetra::classroom
+} // namespace classroom
+
+} // namespace lumetra

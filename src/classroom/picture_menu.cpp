@@ -19,9 +19,11 @@
 
 #include <utility>
 
+namespace lumetra {
+
 using namespace toolkit;
 
-namespace lumetra::classroom {
+namespace classroom {
 
 PictureMenu::PictureMenu(TFormDidi &form, PictureExport &pictures, CaseActions &cases, CaseDescription &description,
                          ExercisesLauncher &exercises, Help &help)
@@ -226,4 +228,6 @@ void PictureMenu::PressUpdateButton()
         before->setFocus(Qt::ShortcutFocusReason);
 }
 
-} // namespace lumetra::classroom
+} // namespace classroom
+
+} // namespace lumetra

@@ -14,10 +14,12 @@
 
 class QAction;
 class QMenu;
+
+namespace lumetra {
 class TFormDidi;
 enum class Language;
 
-namespace lumetra::classroom {
+namespace classroom {
 
 class CaseActions;
 class CaseDescription;
@@ -67,4 +69,6 @@ private:
     std::vector<QAction *> actions_;
 };
 
-} // namespace lumetra::classroom
+} // namespace classroom
+
+} // namespace lumetra

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace lumetra {
+
 using namespace lumetra::exercises;
 
 QWidget *ExercisesWindow::buildOverview()
@@ -89,3 +91,5 @@ void ExercisesWindow::fillSummary()
     }
     summaryList_->setCurrentRow(row >= 0 ? row : current_);
 }
+
+} // namespace lumetra

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+namespace lumetra {
+
 using namespace lumetra::exercises;
 
 void ExercisesWindow::buildPackagePanel()
@@ -110,3 +112,5 @@ void ExercisesWindow::showPackageQuestion(bool shown)
         taskRow->setVisible(!shown);
     packagePanel_->setVisible(shown);
 }
+
+} // namespace lumetra

@@ -28,6 +28,8 @@
 #include <climits>
 #include <cmath>
 
+namespace lumetra {
+
 using namespace lumetra::exercises;
 
 void ExercisesWindow::SetTextFont(const QFont &font)
@@ -407,3 +409,5 @@ std::vector<int> ExercisesWindow::twoColumnWidths(const QRect &room) const
         widths.push_back(std::min(widths.back() + 8, widest));
     return widths;
 }
+
+} // namespace lumetra

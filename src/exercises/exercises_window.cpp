@@ -36,6 +36,8 @@
 #include <algorithm>
 #include <bit>
 
+namespace lumetra {
+
 using namespace lumetra::exercises;
 
 namespace {
@@ -1009,3 +1011,5 @@ void ExercisesWindow::Retranslate()
         sizeForSet();
     }
 }
+
+} // namespace lumetra

@@ -34,6 +34,8 @@ class QSpinBox;
 class QStackedWidget;
 class QVBoxLayout;
 
+namespace lumetra {
+
 class ExercisesWindow : public QDialog {
 public:
     explicit ExercisesWindow(QWidget *mainWindow);
@@ -315,3 +317,5 @@ private:
     QPushButton *makePackage_, *cancelPackage_;
     QPushButton *check_, *solution_, *previous_, *next_, *summary_, *save_, *package_, *print_, *close_;
 };
+
+} // namespace lumetra

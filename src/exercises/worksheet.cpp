@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace lumetra {
+
 using namespace lumetra::exercises;
 
 std::optional<lumetra::cases::Case> questionSituation(const Task &task)
@@ -464,3 +466,5 @@ QByteArray worksheetPdf(int number, const std::vector<Task> &tasks, WorksheetDoc
 {
     return pdfOf(worksheetPrintJob(number, tasks, document));
 }
+
+} // namespace lumetra

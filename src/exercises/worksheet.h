@@ -23,6 +23,8 @@ class QPagedPaintDevice;
 class QPainter;
 class QWidget;
 
+namespace lumetra {
+
 enum class WorksheetDocument {
     Tasks,           // "Arbeitsblatt": the tasks alone, no solution
     ShortAnswers,    // "Lösungen (kurz)": each task's results with their units, or the right spectacles
@@ -74,3 +76,5 @@ QString worksheetMenuEntry(WorksheetDocument document);
 // Alt+D left it. It pops up and returns at once (the browser cannot wait in a
 // handler); `chosen` runs with the document picked, nothing when it is closed.
 QMenu *popUpWorksheetMenu(QWidget *window, std::function<void(WorksheetDocument)> chosen);
+
+} // namespace lumetra

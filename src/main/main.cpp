@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <algorithm>
 
+using namespace lumetra;
+
 int main(int argc, char *argv[])
 {
     QApplication::setApplicationName(QStringLiteral("Lumetra"));

@@ -10,6 +10,8 @@
 #include "classroom/picture_menu.h"
 #include "window/accessible_names.h"
 
+namespace lumetra {
+
 using namespace lumetra::classroom;
 
 Program::Program()
@@ -35,3 +37,5 @@ void Program::retranslateClassroom()
     exercises_->Retranslate();
     nameControlsForAssistiveTechnology(*this);
 }
+
+} // namespace lumetra

@@ -12,14 +12,16 @@
 
 #include <memory>
 
-namespace lumetra::classroom {
+namespace lumetra {
+
+namespace classroom {
 class CaseActions;
 class CaseDescription;
 class ExercisesLauncher;
 class Help;
 class PictureExport;
 class PictureMenu;
-} // namespace lumetra::classroom
+} // namespace classroom
 
 class Program : public TFormDidi {
 public:
@@ -45,3 +47,5 @@ private:
     std::unique_ptr<lumetra::classroom::Help> help_;
     std::unique_ptr<lumetra::classroom::PictureMenu> menu_;
 };
+
+} // namespace lumetra

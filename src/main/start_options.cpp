@@ -20,6 +20,8 @@
 #include <windows.h>
 #endif
 
+namespace lumetra {
+
 namespace {
 // Writes text for the person who asked on the command line. On Windows the program
 // is a GUI program without a console of its own: it writes to the console it was
@@ -121,3 +123,5 @@ QIcon applicationIcon()
     }
     return icon;
 }
+
+} // namespace lumetra

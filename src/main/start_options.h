@@ -8,6 +8,8 @@
 #include <QIcon>
 #include <QStringList>
 
+namespace lumetra {
+
 // Prints the help or the version and ends the program when asked for either
 // (--help, -h, --version, -v); returns when the window is to be shown.
 void answerInfoOptions(int argc, char *argv[]);
@@ -18,3 +20,5 @@ QString caseFileArgument(const QStringList &arguments);
 
 // The window icon: the pictures rendered from the SVG (the desktop file names the SVG).
 QIcon applicationIcon();
+
+} // namespace lumetra

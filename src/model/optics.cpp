@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace optics {
+namespace lumetra::optics {
 
 namespace {
 
@@ -204,4 +204,4 @@ std::optional<AmplitudeNorms> hofstetterAmplitude(double age_years)
     return AmplitudeNorms{norm(15, 0.25), norm(18.5, 0.30), norm(25, 0.40)};
 }
 
-} // namespace optics
+} // namespace lumetra::optics

@@ -16,7 +16,7 @@
 
 #include <optional>
 
-namespace optics {
+namespace lumetra::optics {
 
 // ---- the reduced eye
 
@@ -171,4 +171,4 @@ struct AmplitudeNorms {
 // non-finite age.
 std::optional<AmplitudeNorms> hofstetterAmplitude(double age_years);
 
-} // namespace optics
+} // namespace lumetra::optics

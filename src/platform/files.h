@@ -10,7 +10,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace lumetra::platform {
 
 // The save and open dialogs where the platform has them (else empty); the address of
 // the page the program runs in where it has one (else empty: the desktop has no
@@ -45,4 +45,4 @@ struct FileToOpen {
 };
 void openFile(QWidget *window, const FileToOpen &file, const QString &folder);
 
-} // namespace platform
+} // namespace lumetra::platform

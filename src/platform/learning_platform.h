@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace platform::learning {
+namespace lumetra::platform::learning {
 
 enum class Status {
     None,      // no platform: the page runs on its own, nothing is sent
@@ -52,4 +52,4 @@ bool CanSavePackage();
 // Makes the package; `done` is called once, later, with whether it was delivered.
 void SavePackage(const PackageRequest &request, std::function<void(bool delivered)> done);
 
-} // namespace platform::learning
+} // namespace lumetra::platform::learning

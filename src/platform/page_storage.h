@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+namespace lumetra {
 // The page's local storage (window.localStorage), where Qt keeps QSettings' native format
 // in the browser. A browser may block it (a page in a frame of another site with
 // third-party storage blocked, a strict privacy setting: reading window.localStorage
@@ -25,3 +27,5 @@ enum class Trouble {
 Trouble PageStorageTrouble();
 
 } // namespace platform::storage
+
+} // namespace lumetra

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+namespace lumetra {
+
 QByteArray pdfOf(const PrintJob &job)
 {
     QByteArray pdf;
@@ -31,3 +33,5 @@ QByteArray pdfOf(const PrintJob &job)
     }
     return pdf;
 }
+
+} // namespace lumetra

@@ -19,6 +19,8 @@ class QPainter;
 class QPrinter;
 class QWidget;
 
+namespace lumetra {
+
 struct PrintJob {
     PrintJob() = default;
     // The window on one landscape page, as the printer's paper has it.
@@ -68,3 +70,5 @@ void print(const PrintJob &job);
 // The job painted on the pages of a PDF at 300 dots an inch, titled with its document
 // name (empty where the PDF could not be painted).
 QByteArray pdfOf(const PrintJob &job);
+
+} // namespace lumetra

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace toolkit {
+namespace lumetra::toolkit {
 
 // In the page: mirrors Qt's accessibility tree of the shown windows into elements of
 // the page that a screen reader reads (the page's script keeps them, see lumetra.html),
@@ -40,4 +40,4 @@ QString SpokenValue(const QWidget *control);
 // what a screen reader finds.
 bool CoveredOnScreen(const QWidget *control);
 
-} // namespace toolkit
+} // namespace lumetra::toolkit

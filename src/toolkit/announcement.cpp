@@ -15,7 +15,7 @@
 #include <QEvent>
 #include <QWidget>
 
-namespace toolkit {
+namespace lumetra::toolkit {
 
 namespace {
 class Notification : public QWidget {
@@ -99,4 +99,4 @@ void AnnounceOnDesktop(QWidget *shown, const QString &text)
     note->say(text);
 }
 
-} // namespace toolkit
+} // namespace lumetra::toolkit

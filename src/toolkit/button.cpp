@@ -4,7 +4,7 @@
 
 #include <QPushButton>
 
-namespace toolkit {
+namespace lumetra::toolkit {
 
 // ---------------------------------------------------------------- TButton
 
@@ -39,4 +39,4 @@ void TButton::Click()
         OnClick();
 }
 
-} // namespace toolkit
+} // namespace lumetra::toolkit

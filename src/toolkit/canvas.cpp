@@ -11,7 +11,7 @@
 #include <numbers>
 #include <vector>
 
-namespace toolkit {
+namespace lumetra::toolkit {
 
 QRgb toRgb(TColor c)
 {
@@ -324,4 +324,4 @@ void TCanvas::floodFill(TColor brush, int x, int y, TColor border)
     }
 }
 
-} // namespace toolkit
+} // namespace lumetra::toolkit

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-namespace toolkit {
+namespace lumetra::toolkit {
 
 // Colour values in the classic 0x00BBGGRR layout (red in the low byte).
 using TColor = std::int32_t;
@@ -112,4 +112,4 @@ private:
     int penY_ = 0;
 };
 
-} // namespace toolkit
+} // namespace lumetra::toolkit

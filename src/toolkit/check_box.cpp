@@ -5,7 +5,7 @@
 #include <QCheckBox>
 #include <cmath>
 
-namespace toolkit {
+namespace lumetra::toolkit {
 
 class CheckWidget : public QCheckBox {
 public:
@@ -68,4 +68,4 @@ void TCheckBox::applyScale()
     fitToText();
 }
 
-} // namespace toolkit
+} // namespace lumetra::toolkit

@@ -9,7 +9,7 @@
 #include <map>
 #include <tuple>
 
-namespace toolkit {
+namespace lumetra::toolkit {
 
 QColor qcolor(TColor c)
 {
@@ -187,4 +187,4 @@ void TControl::applyScale()
 
 void TControl::paintInProgramPixels(QPainter &) {}
 
-} // namespace toolkit
+} // namespace lumetra::toolkit

@@ -9,9 +9,9 @@
 #include <QColor>
 #include <QFont>
 
-namespace toolkit {
+namespace lumetra::toolkit {
 
 QColor qcolor(TColor c);
 QFont qfont(const TFont &f);
 
-} // namespace toolkit
+} // namespace lumetra::toolkit

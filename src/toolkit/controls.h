@@ -21,7 +21,7 @@ class QFrame;
 class QPushButton;
 class QTabWidget;
 
-namespace toolkit {
+namespace lumetra::toolkit {
 
 // The one factor between the program's pixels and Qt's logical pixels.
 double Scale();
@@ -422,4 +422,4 @@ private:
     friend class ImageWidget;
 };
 
-} // namespace toolkit
+} // namespace lumetra::toolkit

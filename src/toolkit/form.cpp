@@ -27,6 +27,8 @@
 #include <emscripten/bind.h>
 #endif
 
+namespace lumetra {
+
 namespace toolkit {
 
 namespace {
@@ -677,3 +679,5 @@ EMSCRIPTEN_BINDINGS(lumetra_downloads)
     emscripten::function("lumetraGiveTheKeysBack", &toolkit::giveTheKeysBack);
 }
 #endif
+
+} // namespace lumetra

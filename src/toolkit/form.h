@@ -16,7 +16,7 @@
 class QScreen;
 class QTimer;
 
-namespace toolkit {
+namespace lumetra::toolkit {
 
 class TForm : public TControl {
 public:
@@ -134,4 +134,4 @@ QString WindowFontFamily();
 // The window font at a pixel height given in the program's pixels.
 QFont WindowFont(int programPixelHeight);
 
-} // namespace toolkit
+} // namespace lumetra::toolkit

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace toolkit {
+namespace lumetra::toolkit {
 
 // ---------------------------------------------------------------- TImage
 
@@ -191,4 +191,4 @@ const QImage &TImage::picture()
     return picture_;
 }
 
-} // namespace toolkit
+} // namespace lumetra::toolkit

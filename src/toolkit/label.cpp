@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace toolkit {
+namespace lumetra::toolkit {
 
 // ---------------------------------------------------------------- TLabel
 
@@ -273,4 +273,4 @@ void TLabel::applyScale()
     fitToText();
 }
 
-} // namespace toolkit
+} // namespace lumetra::toolkit

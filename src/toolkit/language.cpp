@@ -8,6 +8,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+namespace lumetra {
+
 namespace {
 struct Translators {
     QTranslator program; // the English texts, from the program's resources
@@ -93,3 +95,5 @@ QString Translate(const char *context, const char *sourceText)
     }
     return QString::fromUtf8(sourceText);
 }
+
+} // namespace lumetra

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace lumetra {
+
 enum class Language { German, English };
 
 // German for a German preferred language of the desktop (de, any region), else English.
@@ -25,3 +27,5 @@ QChar DecimalSeparatorOf(Language language);
 
 // A text in the language in use, also before the application exists (--help).
 QString Translate(const char *context, const char *sourceText);
+
+} // namespace lumetra

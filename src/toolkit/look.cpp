@@ -8,7 +8,7 @@
 #include <QStyleFactory>
 #include <QToolTip>
 
-namespace toolkit {
+namespace lumetra::toolkit {
 
 namespace {
 struct RoleColour {
@@ -98,4 +98,4 @@ void UseOwnLook()
     QToolTip::setPalette(light);
 }
 
-} // namespace toolkit
+} // namespace lumetra::toolkit

@@ -8,7 +8,7 @@
 
 #include <QPalette>
 
-namespace toolkit {
+namespace lumetra::toolkit {
 
 // The classic light palette: black text on light grey, white boxes.
 QPalette LightPalette();
@@ -18,4 +18,4 @@ QPalette LightPalette();
 // per application; later calls do nothing.
 void UseOwnLook();
 
-} // namespace toolkit
+} // namespace lumetra::toolkit

@@ -23,7 +23,7 @@
 #include <memory>
 #include <utility>
 
-namespace toolkit {
+namespace lumetra::toolkit {
 
 // ---------------------------------------------------------------- TNumberBox
 
@@ -853,4 +853,4 @@ void TNumberBox::clicked()
         OnClick();
 }
 
-} // namespace toolkit
+} // namespace lumetra::toolkit

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace toolkit {
+namespace lumetra::toolkit {
 
 namespace {
 // What assistive technology (a screen reader over AT-SPI, UI Automation) reads of
@@ -279,4 +279,4 @@ void TPageControl::setTabVisible(int index, bool visible)
         tabs_->setCurrentIndex(next);
 }
 
-} // namespace toolkit
+} // namespace lumetra::toolkit

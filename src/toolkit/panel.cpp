@@ -5,7 +5,7 @@
 #include <QFrame>
 #include <algorithm>
 
-namespace toolkit {
+namespace lumetra::toolkit {
 
 // ---------------------------------------------------------------- TPanel, TBevel
 
@@ -37,4 +37,4 @@ TBevel::TBevel(TControl *parent) : TControl(new QFrame, parent)
     f->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-} // namespace toolkit
+} // namespace lumetra::toolkit

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+
+namespace lumetra {
 // The characters of the picture's own texts as pixel rows: '#' is a pixel of
 // the character, '.' background. Kept as pixels rather than set by the
 // platform's font engine, so that every platform draws the same picture.
@@ -22,3 +24,5 @@ extern const PictureGlyph kPictureGlyphs[];
 extern const int kPictureGlyphCount;
 
 } // namespace toolkit
+
+} // namespace lumetra

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <cmath>
 
-namespace toolkit {
+namespace lumetra::toolkit {
 
 // ---------------------------------------------------------------- TRadioButton
 
@@ -150,4 +150,4 @@ void TRadioButton::applyScale()
     fitToText();
 }
 
-} // namespace toolkit
+} // namespace lumetra::toolkit

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace toolkit {
+namespace lumetra::toolkit {
 
 namespace {
 double g_scale = 1.0;
@@ -40,4 +40,4 @@ void SetDecimalSeparator(QChar separator)
     g_decimalSeparator = separator;
 }
 
-} // namespace toolkit
+} // namespace lumetra::toolkit

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace toolkit {
+namespace lumetra::toolkit {
 
 std::optional<QRect> PlaceBeside(const QRect &main, const QSize &size, const QRect &room, Side side, int top,
                                  TooHigh tooHigh, const QList<QRect> &clear)
@@ -29,4 +29,4 @@ std::optional<QRect> PlaceBeside(const QRect &main, const QSize &size, const QRe
     return frame;
 }
 
-} // namespace toolkit
+} // namespace lumetra::toolkit

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace toolkit {
+namespace lumetra::toolkit {
 
 // Which side of the main window a side window stands on.
 enum class Side { Right, Left };
@@ -31,4 +31,4 @@ enum class TooHigh {
 std::optional<QRect> PlaceBeside(const QRect &main, const QSize &size, const QRect &room, Side side, int top,
                                  TooHigh tooHigh, const QList<QRect> &clear = {});
 
-} // namespace toolkit
+} // namespace lumetra::toolkit

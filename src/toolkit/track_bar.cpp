@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace toolkit {
+namespace lumetra::toolkit {
 
 namespace {
 // A slider that knows what a screen reader is to read as its value.
@@ -75,4 +75,4 @@ void TTrackBar::SetSpokenValue(std::function<QString()> spoken)
     toolkit::SetSpokenValue(widget_, std::move(spoken));
 }
 
-} // namespace toolkit
+} // namespace lumetra::toolkit

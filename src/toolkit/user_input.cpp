@@ -11,7 +11,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-namespace toolkit {
+namespace lumetra::toolkit {
 
 namespace {
 void sendKey(QWidget *w, int key, const QString &text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -96,4 +96,4 @@ QString TypedNumber(const TNumberBox &box, double value)
     return s;
 }
 
-} // namespace toolkit
+} // namespace lumetra::toolkit

@@ -7,7 +7,7 @@
 
 #include "toolkit/controls.h"
 
-namespace toolkit {
+namespace lumetra::toolkit {
 
 // A click on a radio button: an unchecked one is checked and runs its handler;
 // a checked one stays as it is.
@@ -25,4 +25,4 @@ void UserEnter(TNumberBox &box, const QString &text);
 // A number as a user types it into `box`: its decimals, the separator in use.
 QString TypedNumber(const TNumberBox &box, double value);
 
-} // namespace toolkit
+} // namespace lumetra::toolkit

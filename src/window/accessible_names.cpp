@@ -12,6 +12,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+namespace lumetra {
+
 using namespace toolkit;
 
 void nameControlsForAssistiveTechnology(TFormDidi &form)
@@ -44,3 +46,5 @@ void nameControlsForAssistiveTechnology(TFormDidi &form)
     form.btn_ok->SetAccessibleDescription(QCoreApplication::translate("AccessibleName", "Taste F5"));
     form.widget()->setAccessibleName(QStringLiteral("Lumetra"));
 }
+
+} // namespace lumetra

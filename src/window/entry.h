@@ -7,6 +7,8 @@
 
 #include "toolkit/controls.h"
 
+namespace lumetra {
+
 inline bool enterApplies(toolkit::TNumberBox *box, char &Key)
 {
     if (Key != 13)
@@ -14,3 +16,5 @@ inline bool enterApplies(toolkit::TNumberBox *box, char &Key)
     box->SetValue(box->Value());
     return true;
 }
+
+} // namespace lumetra

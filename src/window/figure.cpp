@@ -24,6 +24,8 @@
 #include <QStringList>
 #include <algorithm>
 
+namespace lumetra {
+
 using namespace toolkit;
 
 namespace {
@@ -344,3 +346,5 @@ QImage figureImage(const TFormDidi &form, bool withCaption)
         painter.drawImage(0, drawingBottom + legendHeight, captionBand(caption, bounds.width()));
     return figure;
 }
+
+} // namespace lumetra

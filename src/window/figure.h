@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QRect>
 
+namespace lumetra {
+
 class TFormDidi;
 
 // The figure of `form` as it stands, in the program's pixels: the same image at
@@ -28,3 +30,5 @@ QString figureCaption(const TFormDidi &form);
 // canvas, from its left edge to the right edge of the right infinity sign, which
 // stands beside the canvas (1594 x 268 from 6, 110).
 QRect figureBounds(const TFormDidi &form);
+
+} // namespace lumetra

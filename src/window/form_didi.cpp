@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace lumetra {
+
 using namespace toolkit;
 
 const QString MinusUnendlich = QStringLiteral("\u2212\u221E");
@@ -239,3 +241,5 @@ void TFormDidi::connectHandlers()
     connectRayHandlers();
     connectAccommodationHandlers();
 }
+
+} // namespace lumetra

@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+namespace lumetra {
+
 namespace layout {
 struct Row;
 }
@@ -271,3 +273,5 @@ private:
 // The minus- and plus-infinity signs shown in place of a distance.
 extern const QString MinusUnendlich;
 extern const QString PlusUnendlich;
+
+} // namespace lumetra

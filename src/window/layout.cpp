@@ -5,7 +5,7 @@
 #include <QtGlobal>
 #include <cstring>
 
-namespace layout {
+namespace lumetra::layout {
 
 using enum Kind;
 using toolkit::TAlignment;
@@ -559,4 +559,4 @@ const Row *find(const char *name)
     return nullptr;
 }
 
-} // namespace layout
+} // namespace lumetra::layout

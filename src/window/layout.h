@@ -8,7 +8,7 @@
 
 #include <span>
 
-namespace layout {
+namespace lumetra::layout {
 
 enum class Kind { Panel, Button, Radio, CheckBox, Label, NumberBox, TrackBar, Image, Bevel, PageControl, Page };
 enum class Fnt { Inherit, Regular, Bold, BoldItalic };
@@ -57,4 +57,4 @@ struct Row {
 std::span<const Row> rows();
 const Row *find(const char *name);
 
-} // namespace layout
+} // namespace lumetra::layout

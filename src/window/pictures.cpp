@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <cmath>
 
-namespace pictures {
+namespace lumetra::pictures {
 
 namespace {
 QImage drawInfinitySign()
@@ -61,4 +61,4 @@ QImage dashDotAxis()
     return img;
 }
 
-} // namespace pictures
+} // namespace lumetra::pictures

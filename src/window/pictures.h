@@ -5,9 +5,9 @@
 
 #include <QImage>
 
-namespace pictures {
+namespace lumetra::pictures {
 // A black infinity sign on white, 212 x 137 pixels.
 QImage infinitySign();
 // A black dash-dot line, 1000 x 2 pixels: dash 16, gap 5, dot 2, gap 5; the gaps transparent.
 QImage dashDotAxis();
-} // namespace pictures
+} // namespace lumetra::pictures

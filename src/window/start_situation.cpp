@@ -5,6 +5,8 @@
 
 #include "window/form_didi.h"
 
+namespace lumetra {
+
 using namespace toolkit;
 
 void TFormDidi::Startsituation()
@@ -64,3 +66,5 @@ void TFormDidi::alle_Strahlen_false()
     ist_korr = false;
     ist_korr_emm = false;
 }
+
+} // namespace lumetra

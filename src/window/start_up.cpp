@@ -10,6 +10,8 @@
 #include <cmath>
 #include <optional>
 
+namespace lumetra {
+
 using namespace toolkit;
 
 void TFormDidi::FormCreate()
@@ -101,3 +103,5 @@ void TFormDidi::FormShow()
     ShowMessagePos(QCoreApplication::translate("Window", "Fenstergröße: %1 X %2").arg(OuterWidth()).arg(OuterHeight()),
                    -1, -1);
 }
+
+} // namespace lumetra

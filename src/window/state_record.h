@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <cstdint>
 
+namespace lumetra {
+
 struct TPoint {
     std::int32_t X = 0;
     std::int32_t Y = 0;
@@ -147,3 +149,5 @@ struct TStateRecord {
         QList<int> objectMarkPlacesDrawn;
     } own;
 };
+
+} // namespace lumetra

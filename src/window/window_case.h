@@ -7,9 +7,11 @@
 
 #include "model/case_file.h"
 
+namespace lumetra {
+
 class TFormDidi;
 
-namespace lumetra::cases {
+namespace cases {
 
 // Brings the window to the situation of `c` through its own handlers: the
 // display without rays first, then the refraction button and its slider or
@@ -20,4 +22,6 @@ void applyCase(TFormDidi &form, const Case &c);
 // The situation the window shows, as a case (without title and note).
 Case caseOfWindow(const TFormDidi &form);
 
-} // namespace lumetra::cases
+} // namespace cases
+
+} // namespace lumetra

@@ -50,6 +50,8 @@
 #include <unistd.h>
 #endif
 
+using namespace lumetra;
+
 using namespace lumetra::cases;
 
 Q_DECLARE_METATYPE(lumetra::cases::Case)

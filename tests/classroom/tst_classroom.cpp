@@ -38,6 +38,8 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
+using namespace lumetra;
+
 using namespace toolkit;
 
 namespace {

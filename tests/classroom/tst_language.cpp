@@ -28,6 +28,8 @@
 #include <QTextBrowser>
 #include <QToolTip>
 
+using namespace lumetra;
+
 using namespace toolkit;
 
 namespace {

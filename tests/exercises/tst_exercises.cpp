@@ -48,6 +48,8 @@
 #include <unistd.h>
 #endif
 
+using namespace lumetra;
+
 using namespace lumetra::exercises;
 using lumetra::cases::Case;
 

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace lumetra;
+
 using namespace lumetra::exercises;
 
 Q_DECLARE_METATYPE(Outcome)

@@ -21,6 +21,8 @@
 #include <cmath>
 #include <functional>
 
+using namespace lumetra;
+
 using namespace lumetra::exercises;
 
 Q_DECLARE_METATYPE(Hint)

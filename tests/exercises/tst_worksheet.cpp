@@ -29,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace lumetra;
+
 using namespace lumetra::exercises;
 using namespace toolkit;
 using lumetra::cases::Case;

@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <cstdio>
 
+using namespace lumetra;
+
 namespace {
 bool save(const QDir &folder, const QString &name, QWidget *w)
 {

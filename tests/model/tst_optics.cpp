@@ -12,6 +12,8 @@
 #include <limits>
 #include <optional>
 
+using namespace lumetra;
+
 Q_DECLARE_METATYPE(optics::UncorrectedRangeShape)
 
 namespace {

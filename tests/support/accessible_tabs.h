@@ -10,6 +10,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+namespace lumetra {
+
 // Empty when the tabs in the accessibility tree are the tabs on the screen: the
 // same tabs in the same order, each read with its name at its place on the
 // screen, inside the tab list; else what differs.
@@ -48,3 +50,5 @@ inline QString accessibleTabsDisagreement(const toolkit::TPageControl *pc)
     }
     return {};
 }
+
+} // namespace lumetra

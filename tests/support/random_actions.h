@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace lumetra {
+
 namespace random_user {
 
 
@@ -482,3 +484,5 @@ private:
 };
 
 } // namespace random_user
+
+} // namespace lumetra

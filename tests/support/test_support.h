@@ -28,6 +28,8 @@
 #include <cmath>
 #include <memory>
 
+namespace lumetra {
+
 // The settings a test program writes (the exercises' kept progress) go to a folder of
 // its own, made afresh for the run and removed at its end: never the user's.
 class SettingsAside {
@@ -344,3 +346,5 @@ inline QString refractionDisagreement(const TFormDidi &f, const QHash<QString, d
     }
     return {};
 }
+
+} // namespace lumetra

@@ -7,6 +7,8 @@
 
 #include <QClipboard>
 
+using namespace lumetra;
+
 using namespace toolkit;
 
 namespace {

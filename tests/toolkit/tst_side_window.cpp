@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+using namespace lumetra;
+
 using toolkit::Side;
 using toolkit::TooHigh;
 

@@ -22,6 +22,8 @@
 #include <array>
 #include <limits>
 
+using namespace lumetra;
+
 using namespace toolkit;
 
 namespace {

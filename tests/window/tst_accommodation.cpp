@@ -10,6 +10,8 @@
 
 #include <QMap>
 
+using namespace lumetra;
+
 using namespace toolkit;
 
 namespace {

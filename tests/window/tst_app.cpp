@@ -11,6 +11,8 @@
 #include <QIcon>
 #include <QResource>
 
+using namespace lumetra;
+
 using namespace toolkit;
 
 class TestApp : public QObject {

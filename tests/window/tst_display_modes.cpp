@@ -5,6 +5,8 @@
 
 #include "random_actions.h"
 
+using namespace lumetra;
+
 using namespace toolkit;
 
 class TestDisplayModes : public QObject {

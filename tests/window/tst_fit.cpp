@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QWindow>
 
+using namespace lumetra;
+
 using namespace toolkit;
 
 namespace {

@@ -39,6 +39,8 @@
 #include <optional>
 #include <thread>
 
+using namespace lumetra;
+
 using namespace toolkit;
 using random_user::Action;
 

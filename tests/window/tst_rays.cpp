@@ -7,6 +7,8 @@
 
 #include <QScreen>
 
+using namespace lumetra;
+
 using namespace toolkit;
 
 namespace {

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPainter>
 
+using namespace lumetra;
+
 using namespace toolkit;
 
 namespace {

@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+namespace lumetra {
+
 namespace {
 // A save dialog titled `title` for the files of `filter`, which adds `ending` to a
 // name typed without one.
@@ -57,3 +59,5 @@ void platform::openFile(QWidget *, const FileToOpen &file, const QString &folder
     if (!path.isEmpty())
         file.openPath(path);
 }
+
+} // namespace lumetra

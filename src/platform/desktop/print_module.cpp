@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QLibrary>
 
+namespace lumetra {
+
 // Beside the program (Windows), in the library folder of an installation or of
 // the build folder.
 PrintWindowFunction printWindowFunction()
@@ -38,3 +40,5 @@ void platform::print(const PrintJob &job)
     if (print(job) == PrintOutcome::PrinterFailed)
         toolkit::ShowMessagePos(QCoreApplication::translate("Classroom", "Der Drucker ließ sich nicht ansprechen."), -1, -1);
 }
+
+} // namespace lumetra

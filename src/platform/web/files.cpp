@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QWidget>
 
+namespace lumetra {
+
 platform::FileDialogs platform::fileDialogs(QWidget *)
 {
     FileDialogs dialogs;
@@ -32,3 +34,5 @@ void platform::openFile(QWidget *window, const FileToOpen &file, const QString &
         openContent(content, fileName);
     });
 }
+
+} // namespace lumetra

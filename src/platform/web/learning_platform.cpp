@@ -12,7 +12,7 @@
 #include <memory>
 #include <utility>
 
-namespace platform::learning {
+namespace lumetra::platform::learning {
 namespace {
 emscripten::val bridge()
 {
@@ -113,4 +113,4 @@ void SavePackage(const PackageRequest &request, std::function<void(bool delivere
     watch->start();
 }
 
-} // namespace platform::learning
+} // namespace lumetra::platform::learning

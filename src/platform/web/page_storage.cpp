@@ -12,6 +12,8 @@
 
 #include <emscripten.h>
 
+namespace lumetra {
+
 // 0: it keeps; 1: blocked; 2: full; 3: writes refused.
 EM_JS(int, guardedPageStorage, (), {
     if (!window.lumetraStorage) {
@@ -80,3 +82,5 @@ Trouble PageStorageTrouble()
 }
 
 } // namespace platform::storage
+
+} // namespace lumetra

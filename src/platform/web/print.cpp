@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+namespace lumetra {
+
 void platform::print(const PrintJob &job)
 {
     const QByteArray pdf = pdfOf(job);
@@ -16,3 +18,5 @@ void platform::print(const PrintJob &job)
     }
     toolkit::DeliverDownload(pdf, job.downloadName);
 }
+
+} // namespace lumetra

@@ -5,7 +5,7 @@
 
 #include "toolkit/picture_font.h"
 
-namespace toolkit {
+namespace lumetra::toolkit {
 
 static_assert(kPictureGlyphRows == 19 && kPictureGlyphRowsAboveDigits == 3);
 
@@ -2366,4 +2366,4 @@ const PictureGlyph kPictureGlyphs[] = {
 
 const int kPictureGlyphCount = 112;
 
-} // namespace toolkit
+} // namespace lumetra::toolkit

@@ -36,6 +36,8 @@
 
 #include <utility>
 
+namespace lumetra {
+
 namespace toolkit {
 namespace {
 
@@ -411,3 +413,5 @@ EMSCRIPTEN_BINDINGS(lumetra_accessibility_mirror)
 {
     emscripten::function("lumetraAccessibleAction", &toolkit::act);
 }
+
+} // namespace lumetra

@@ -4,6 +4,8 @@
 
 #include "window/form_didi.h"
 
+namespace lumetra {
+
 void TFormDidi::connectAccommodationHandlers()
 {
     // Picking a page of the range panel draws that kind of spectacles' ranges.
@@ -34,3 +36,5 @@ void TFormDidi::connectAccommodationHandlers()
     ed_ownObject_cm->OnKeyPress = [this](char &k) { ed_ownObject_cmKeyPress(k); };
     ed_ownObject_cm->OnExit = [this] { ed_ownObject_cmExit(); };
 }
+
+} // namespace lumetra

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace lumetra {
+
 namespace {
 
 struct ScaleStep {
@@ -102,3 +104,5 @@ void TFormDidi::grenzpunkte_bestimmen()
     PtPccN.X = Pt_u_links.X + Pt_aus_dpt(APcN);
     PtRccE.X = Pt_u_links.X + Pt_aus_dpt(ARcE);
 }
+
+} // namespace lumetra

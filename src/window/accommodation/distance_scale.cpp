@@ -24,6 +24,8 @@
 #include <cmath>
 #include <vector>
 
+namespace lumetra {
+
 using namespace toolkit;
 
 namespace {
@@ -149,3 +151,5 @@ void TFormDidi::eraseDistanceScale()
     distance_scale::strokeOnto(*this, Image_Auge->Canvas(), distance_scale::separatorDrawn(*this));
     own.distanceScaleDrawn = false;
 }
+
+} // namespace lumetra

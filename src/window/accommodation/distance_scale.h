@@ -9,6 +9,8 @@
 #include <QString>
 #include <vector>
 
+namespace lumetra {
+
 class TFormDidi;
 namespace toolkit {
 class TCanvas;
@@ -40,3 +42,5 @@ std::vector<Mark> marks(const TFormDidi &f, QChar separator, int width, int magn
 void strokeOnto(const TFormDidi &f, toolkit::TCanvas &cv, QChar separator);
 
 } // namespace distance_scale
+
+} // namespace lumetra

@@ -33,6 +33,8 @@
 #include <utility>
 #include <vector>
 
+namespace lumetra {
+
 using namespace toolkit;
 
 namespace {
@@ -374,3 +376,5 @@ void TFormDidi::ed_ownObject_cmExit()
 {
     takeOwnObjectDistance();
 }
+
+} // namespace lumetra

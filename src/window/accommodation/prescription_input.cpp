@@ -9,6 +9,8 @@
 
 #include <array>
 
+namespace lumetra {
+
 using namespace toolkit;
 
 namespace {
@@ -158,3 +160,5 @@ void TFormDidi::ed_DAmaxClick()
     ed_DAmax->SelectAll();
     tb_DAmax->SetPosition(0);
 }
+
+} // namespace lumetra

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+namespace lumetra {
+
 using namespace toolkit;
 
 namespace {
@@ -337,3 +339,5 @@ void TFormDidi::loesche_raum()
     stroke(cv, PtRccEalt.X, PtPccNalt.X, PtPcc.Y + 8);
     ist_raum_gezeichnet = false;
 }
+
+} // namespace lumetra

@@ -12,6 +12,8 @@
 #include "window/form_didi.h"
 #include "model/optics.h"
 
+namespace lumetra {
+
 // The prescription comes in hundredths of a dioptre, but the sum of two such
 // values can miss the decimal result by the last binary digit (−1.99 + 2.99 gives
 // 1.0000000000000002). The principal meridians come without that residue, so that
@@ -176,3 +178,5 @@ void TFormDidi::btn_nahkomfortglasClick()
 {
     deg_verordnung_berechnen();
 }
+
+} // namespace lumetra

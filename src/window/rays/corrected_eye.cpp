@@ -10,6 +10,8 @@
 
 #include <optional>
 
+namespace lumetra {
+
 using namespace toolkit;
 
 namespace {
@@ -211,3 +213,5 @@ void TFormDidi::S_unsichtbar()
         ist_S_sichtbar = false;
     }
 }
+
+} // namespace lumetra

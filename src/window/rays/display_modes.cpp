@@ -5,6 +5,8 @@
 
 #include "window/form_didi.h"
 
+namespace lumetra {
+
 using namespace toolkit;
 
 void TFormDidi::Licht_aus()
@@ -187,3 +189,5 @@ void TFormDidi::didi_oberflaeche_aus()
     eraseObjectMarks();
     ist_Didi_an = false;
 }
+
+} // namespace lumetra

@@ -4,6 +4,8 @@
 
 #include "window/form_didi.h"
 
+namespace lumetra {
+
 void TFormDidi::connectRayHandlers()
 {
     rb_ohneStrahl->OnClick = [this] { rb_ohneStrahlClick(); };
@@ -12,3 +14,5 @@ void TFormDidi::connectRayHandlers()
     rb_Korr->OnClick = [this] { rb_KorrClick(); };
     rb_Didi->OnClick = [this] { rb_DidiClick(); };
 }
+
+} // namespace lumetra

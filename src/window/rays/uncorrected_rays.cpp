@@ -7,6 +7,8 @@
 
 #include "window/form_didi.h"
 
+namespace lumetra {
+
 using namespace toolkit;
 
 namespace {
@@ -172,3 +174,5 @@ void TFormDidi::NHStrahl_aus()
     segment(cv, PtH, PtNH);
     ist_NHStr = false;
 }
+
+} // namespace lumetra

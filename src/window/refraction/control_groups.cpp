@@ -8,6 +8,8 @@
 
 #include <initializer_list>
 
+namespace lumetra {
+
 using namespace toolkit;
 
 namespace {
@@ -130,3 +132,5 @@ void TFormDidi::mache_emm_sichtbar()
     ist_Myo = false;
     ist_Hyp = false;
 }
+
+} // namespace lumetra

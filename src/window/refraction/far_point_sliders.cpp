@@ -12,6 +12,8 @@
 #include <array>
 #include <optional>
 
+namespace lumetra {
+
 namespace {
 // Far-point refraction in dpt by slider position. The steps are 0.25 dpt up to
 // 3 dpt, 0.5 dpt up to 5 dpt, 1 dpt up to 10 dpt, then 15 and 20 dpt.
@@ -228,3 +230,5 @@ void TFormDidi::Hyperopieregler()
     }
     tb_R_Hyp->SetPosition(22);
 }
+
+} // namespace lumetra

@@ -5,6 +5,8 @@
 #include "window/entry.h"
 #include "window/form_didi.h"
 
+namespace lumetra {
+
 using namespace toolkit;
 
 void TFormDidi::connectRefractionHandlers()
@@ -43,3 +45,5 @@ void TFormDidi::connectRefractionHandlers()
         };
     }
 }
+
+} // namespace lumetra

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+namespace lumetra {
+
 void TFormDidi::placeFocalMarker(int x)
 {
     lab_F_->SetLeft(x);
@@ -149,3 +151,5 @@ void TFormDidi::rb_HypClick()
         Korr_an();
     }
 }
+
+} // namespace lumetra

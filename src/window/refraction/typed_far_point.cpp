@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <optional>
 
+namespace lumetra {
+
 using namespace toolkit;
 
 void TFormDidi::ed_ar_dptClick()
@@ -171,3 +173,5 @@ void TFormDidi::btn_okClick()
     if (add != 0)
         btn_nahkomfortglas->Click();
 }
+
+} // namespace lumetra

@@ -10,6 +10,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+namespace lumetra {
+
 extern "C" Q_DECL_EXPORT PrintOutcome lumetraPrintWindow(const PrintJob &job)
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -36,3 +38,5 @@ extern "C" Q_DECL_EXPORT PrintOutcome lumetraPrintWindow(const PrintJob &job)
     painter.end();
     return PrintOutcome::Printed;
 }
+
+} // namespace lumetra
