@@ -126,6 +126,8 @@ class Orca:
                     fail("no control took the focus from Tab on the way to " + what)
                 time.sleep(0.1)
             if self.focused()[-1][1] == name:
+                # What the Tab that brought the focus made Orca say.
+                self.heard = max(self.heard, self.pressed)
                 return self.wait_for(lambda t: name in t, what)
         fail("Tab never reached " + what)
 
