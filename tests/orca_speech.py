@@ -182,10 +182,12 @@ def lesson(orca, language):
         type_text("-2")
         keys("Return")
         orca.tab_to(said("box D"), "the box D")
-        # The box's number, as it is selected when the box takes the focus.
-        spoken = orca.utterances()[orca.pressed:orca.heard]
-        if not any(re.match(re.escape(said("D of AR -2")) + r"\b", t) for t in spoken):
-            fail(f"D reads {spoken!r} after AR -2 was typed, not {said('D of AR -2')!r}")
+        # The box's number after its name, whole, and only there.
+        number_of_d = said("D of AR -2")
+        value = orca.wait_for(lambda t: t.startswith(number_of_d[:-1]), "the number of the box D")
+        read = [t for t in orca.utterances()[orca.pressed:orca.heard] if t.startswith(number_of_d[:-1])]
+        if read != [value] or not re.match(re.escape(number_of_d) + r"\b", value):
+            fail(f"D reads {read!r} after AR -2 was typed, not {number_of_d!r} once")
 
         # The exercises: a wrong answer, a right one, the solution, the next task.
         keys("F9")

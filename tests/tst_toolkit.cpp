@@ -89,6 +89,8 @@ private Q_SLOTS:
     void gapCaptionKeepsItsBoxClear_data();
     void gapCaptionKeepsItsBoxClear();
     void focusByCodeSelectsTheText();
+    void numberBoxReadWholeByAScreenReader_data();
+    void numberBoxReadWholeByAScreenReader();
     void messageGoesThroughPresenter();
     void windowFontTravelsWithTheProgram_data();
     void windowFontTravelsWithTheProgram();
@@ -956,6 +958,61 @@ void TestToolkit::focusByCodeSelectsTheText()
     two->SetFocus(); // as Enter in one box moves on to the next
     QTest::keyClicks(two->widget(), "-1,5");
     QCOMPARE(two->Value(), -1.5);
+}
+
+void TestToolkit::numberBoxReadWholeByAScreenReader_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("power of the eye") << 61.74 << 2 << true;
+    QTest::newRow("negative far point") << -2.0 << 2 << false;
+    QTest::newRow("one digit") << 7.0 << 0 << false;
+}
+
+// Tab into a box: a screen reader reads its whole text, selected, run by run of
+// its text attributes, as Orca reads a line (each run from its start to its end,
+// the next run asked for at the end of the one before).
+void TestToolkit::numberBoxReadWholeByAScreenReader()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(bool, readOnly);
+    Bench b;
+    auto *before = new TNumberBox(b.panel), *box = new TNumberBox(b.panel);
+    before->SetBounds(10, 10, 120, 46);
+    box->SetBounds(10, 80, 120, 46);
+    box->SetMode(decimals ? TNumberBox::Mode::nbmFloat : TNumberBox::Mode::nbmInteger);
+    box->SetDecimal(decimals);
+    box->SetLimits(-100, 100);
+    box->SetValue(value);
+    box->SetReadOnly(readOnly);
+    b.show();
+    before->SetFocus();
+    QTest::keyClick(before->widget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box->widget());
+
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(box->widget());
+    QVERIFY(i && i->textInterface());
+    QCOMPARE(i->role(), QAccessible::EditableText);
+    QCOMPARE(i->state().readOnly, readOnly);
+    QCOMPARE(i->state().editable, !readOnly);
+    QAccessibleTextInterface *text = i->textInterface();
+    const QString shown = box->Text();
+    QCOMPARE(text->characterCount(), int(shown.size()));
+    QString read;
+    for (int offset = 0; offset < text->characterCount();) {
+        int start = -1, end = -1;
+        text->attributes(offset, &start, &end);
+        read += text->text(std::max(start, offset), end);
+        offset = std::max(end, offset + 1);
+    }
+    QCOMPARE(read, shown);
+    QCOMPARE(i->text(QAccessible::Value), shown);
+    int start = -1, end = -1;
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(text->text(start, end), shown);
 }
 
 void TestToolkit::messageGoesThroughPresenter()
