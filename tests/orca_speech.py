@@ -9,7 +9,8 @@ as a student does and waits for what Orca speaks (each wait ends as soon as the
 line is in the log, or fails after a generous time). The table below says what
 must be heard at each step in both languages; Orca's own words are English.
 
-Steps: the start message and the window; a far point typed into AR after Tab
+Steps: the start message and the window; the picture's menu (Shift+F10), an entry
+with its keys and one that can be ticked with its state; a far point typed into AR after Tab
 (without Space first) and the power D it gives, heard in the box D; the
 exercises (F9): the task, a wrong answer's feedback, a right answer, the
 solution, the next task.
@@ -29,6 +30,9 @@ TRANSCRIPT = sys.argv[3] if len(sys.argv) > 3 else None
 TABLE = {
     "start message": {"de": "Fenstergröße: ", "en": "Window size: "},
     "window": {"de": "Darstellung ohne Strahlen", "en": "Display with no rays"},
+    "first entry of the picture's menu": {"de": "Bild kopieren Strg+C", "en": "Copy picture Ctrl+C"},
+    "ticked entry of the picture's menu": {"de": "Abbildung mit Bildunterschrift check box not checked",
+                                           "en": "Figure with caption check box not checked"},
     "box AR": {"de": "Fernpunktrefraktion AR in dpt", "en": "Ocular refraction AR in dioptres"},
     "box D": {"de": "Brechkraft des Auges D in dpt", "en": "Power of the eye F in dioptres"},
     "D of AR -2": {"de": "61,74", "en": "61.74"},
@@ -176,6 +180,20 @@ def lesson(orca, language):
         orca.wait_for(lambda t: said("start message") in t, "the start message", 60)
         keys("Return")
         orca.wait_for(lambda t: said("window") in t, "the window's first control")
+
+        # The picture's menu by keys: an entry with its keys, an entry that can be ticked
+        # with its state; Escape closes it.
+        keys("shift+F10")
+        orca.wait_for(lambda t: t.startswith(said("first entry of the picture's menu")), "the menu's first entry")
+        for _ in range(12):
+            keys("Down")
+            entry = orca.wait_for(lambda t: True, "the menu's next entry")
+            if entry.startswith(said("ticked entry of the picture's menu")):
+                break
+        else:
+            fail("Down never reached the menu's entry that can be ticked, with its state")
+        keys("Escape")
+        orca.wait_for(lambda t: said("window") in t, "the window's control after the menu")
 
         # A far point typed after Tab, at once: the eye takes it.
         orca.tab_to(said("box AR"), "the box AR")

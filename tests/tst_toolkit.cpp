@@ -17,6 +17,7 @@
 #include <QFontInfo>
 #include <QRawFont>
 #include <QTabBar>
+#include <QMenu>
 #include <QTabWidget>
 #include <QWheelEvent>
 #include <array>
@@ -91,6 +92,7 @@ private Q_SLOTS:
     void focusByCodeSelectsTheText();
     void numberBoxReadWholeByAScreenReader_data();
     void numberBoxReadWholeByAScreenReader();
+    void menuEntriesReadWithStateAndKeys();
     void messageGoesThroughPresenter();
     void windowFontTravelsWithTheProgram_data();
     void windowFontTravelsWithTheProgram();
@@ -1013,6 +1015,48 @@ void TestToolkit::numberBoxReadWholeByAScreenReader()
     QCOMPARE(text->selectionCount(), 1);
     text->selection(0, &start, &end);
     QCOMPARE(text->text(start, end), shown);
+}
+
+// A screen reader finds each entry of an open menu among the menu's children, an entry
+// that can be ticked with its state (on the Linux desktop a check box in its menu, as
+// the AT-SPI bridge passes no other way), and an entry's keys in the form AT-SPI gives
+// them (mnemonic; path; keys). A click on the ticked entry is heard as its new state.
+void TestToolkit::menuEntriesReadWithStateAndKeys()
+{
+    Bench b;
+    b.show();
+    QMenu menu(b.form.widget());
+    QAction *copy = menu.addAction(QStringLiteral("Bild kopieren"));
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    QAction *caption = menu.addAction(QStringLiteral("Abbildung mit Bildunterschrift"));
+    caption->setCheckable(true);
+    menu.popup(b.form.widget()->mapToGlobal(QPoint(20, 20)));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+
+    QAccessibleInterface *m = QAccessible::queryAccessibleInterface(&menu);
+    QVERIFY(m);
+    QCOMPARE(m->childCount(), 2);
+    for (int k = 0; k < m->childCount(); ++k) {
+        QAccessibleInterface *entry = m->child(k);
+        QVERIFY(entry);
+        QCOMPARE(entry->parent()->object(), &menu);
+        QCOMPARE(m->indexOfChild(entry), k); // an entry that is no child of its menu is ignored
+    }
+    QAccessibleInterface *copyEntry = m->child(0), *captionEntry = m->child(1);
+    QCOMPARE(copyEntry->text(QAccessible::Name), QStringLiteral("Bild kopieren"));
+    QCOMPARE(copyEntry->role(), QAccessible::MenuItem);
+    QVERIFY(captionEntry->state().checkable);
+    QVERIFY(!captionEntry->state().checked);
+#if defined(Q_OS_LINUX)
+    const QStringList keys = copyEntry->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(keys.size(), 3);
+    QCOMPARE(keys.value(2), copy->shortcut().toString(QKeySequence::NativeText));
+    QCOMPARE(captionEntry->role(), QAccessible::CheckBox);
+#endif
+
+    QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, menu.actionGeometry(caption).center());
+    QVERIFY(caption->isChecked());
+    QVERIFY(captionEntry->state().checked);
 }
 
 void TestToolkit::messageGoesThroughPresenter()
