@@ -10,7 +10,7 @@ line is in the log, or fails after a generous time). The table below says what
 must be heard at each step in both languages; Orca's own words are English.
 
 Steps: the start message and the window; the picture's menu (Shift+F10), an entry
-with its keys and one that can be ticked with its state; a far point typed into AR after Tab
+with its keys and one that can be ticked with its state; the help (F1) read by line; a far point typed into AR after Tab
 (without Space first) and the power D it gives, heard in the box D; the
 exercises (F9): the task, a wrong answer's feedback, a right answer, the
 solution, the next task.
@@ -33,6 +33,8 @@ TABLE = {
     "first entry of the picture's menu": {"de": "Bild kopieren Strg+C", "en": "Copy picture Ctrl+C"},
     "ticked entry of the picture's menu": {"de": "Abbildung mit Bildunterschrift check box not checked",
                                            "en": "Figure with caption check box not checked"},
+    "help text": {"de": "Hilfetext", "en": "Help text"},
+    "help": {"de": "Lumetra zeigt ein reduziertes Modellauge", "en": "Lumetra shows a reduced model eye"},
     "box AR": {"de": "Fernpunktrefraktion AR in dpt", "en": "Ocular refraction AR in dioptres"},
     "box D": {"de": "Brechkraft des Auges D in dpt", "en": "Power of the eye F in dioptres"},
     "D of AR -2": {"de": "61,74", "en": "61.74"},
@@ -194,6 +196,14 @@ def lesson(orca, language):
             fail("Down never reached the menu's entry that can be ticked, with its state")
         keys("Escape")
         orca.wait_for(lambda t: said("window") in t, "the window's control after the menu")
+
+        # The help by F1, its text read line by line with the arrow keys; Escape closes it.
+        keys("F1")
+        orca.wait_for(lambda t: t.startswith(said("help text")), "the help's text")
+        keys("Down")
+        orca.wait_for(lambda t: t.startswith(said("help")), "the help's line below its heading")
+        keys("Escape")
+        orca.wait_for(lambda t: said("window") in t, "the window's control after the help")
 
         # A far point typed after Tab, at once: the eye takes it.
         orca.tab_to(said("box AR"), "the box AR")
