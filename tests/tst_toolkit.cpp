@@ -1011,6 +1011,12 @@ void TestToolkit::numberBoxReadWholeByAScreenReader()
     }
     QCOMPARE(read, shown);
     QCOMPARE(i->text(QAccessible::Value), shown);
+    // The word at the caret after the text, where typing leaves it: the one the text ends with.
+    int wordStart = -1, wordEnd = -1;
+    const QString word = text->textAtOffset(text->characterCount(), QAccessible::WordBoundary, &wordStart, &wordEnd);
+    QVERIFY2(!word.isEmpty() && shown.endsWith(word), qPrintable(word));
+    QCOMPARE(wordEnd, text->characterCount());
+    QCOMPARE(text->text(wordStart, wordEnd), word);
     int start = -1, end = -1;
     QCOMPARE(text->selectionCount(), 1);
     text->selection(0, &start, &end);

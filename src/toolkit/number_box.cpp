@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QValidator>
 #include <algorithm>
@@ -463,15 +464,16 @@ private:
 
 namespace {
 // What a screen reader reads of a box: its text, caret and selection, as Qt's line
-// edits give them, but with the text's attributes as one run over the whole text.
+// edits give them, but with the text's attributes as one run over the whole text, and
+// its words found by the program.
 // Qt's line edit answers an empty run at each offset, and Orca, which reads the
 // text run by run (for its language), then leaves the last character out
 // ("61,7" for 61,74).
-class NumberEditAccessible : public QAccessibleWidget,
+class LineEditAccessible : public QAccessibleWidget,
                              public QAccessibleTextInterface,
                              public QAccessibleEditableTextInterface {
 public:
-    explicit NumberEditAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::EditableText) {}
+    explicit LineEditAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::EditableText) {}
 
     void *interface_cast(QAccessible::InterfaceType t) override
     {
@@ -547,6 +549,25 @@ public:
         return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
     }
     void scrollToSubstring(int start, int) override { edit()->setCursorPosition(start); }
+    // The character, word, sentence or line at, before or after an offset: Qt's own
+    // search never returns for the word at the end of a box's text ("0,00" with the caret
+    // after it, where typing leaves it), and the program stood still.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        const auto [from, to] = unitAt(offset == -2 ? cursorPosition() : offset, type);
+        return spanned(from, to, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        const int at = unitAt(offset == -2 ? cursorPosition() : offset, type).first;
+        return at > 0 ? spanned(unitAt(at - 1, type), start, end) : spanned(-1, -1, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        const int after = unitAt(offset == -2 ? cursorPosition() : offset, type).second;
+        return after >= 0 && after < characterCount() ? spanned(unitAt(after, type), start, end)
+                                                       : spanned(-1, -1, start, end);
+    }
     QString attributes(int offset, int *start, int *end) const override
     {
         const int count = characterCount();
@@ -571,19 +592,58 @@ public:
 
 private:
     QLineEdit *edit() const { return static_cast<QLineEdit *>(widget()); }
+
+    // The unit of that kind around `offset`: from its first character to after its last.
+    // At the end of the text a character is none, and a word or sentence is the one
+    // that ends there.
+    std::pair<int, int> unitAt(int offset, QAccessible::TextBoundaryType type) const
+    {
+        const QString t = edit()->text();
+        const int count = int(t.size());
+        if (offset < 0 || offset > count || count == 0)
+            return {-1, -1};
+        if (type == QAccessible::CharBoundary)
+            return offset < count ? std::pair{offset, offset + 1} : std::pair{-1, -1};
+        if (type != QAccessible::WordBoundary && type != QAccessible::SentenceBoundary)
+            return {0, count}; // a box is one line
+        QTextBoundaryFinder finder(type == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
+                                                                     : QTextBoundaryFinder::Sentence,
+                                   t);
+        finder.setPosition(std::min(offset, count - 1) + 1);
+        int from = int(finder.toPreviousBoundary());
+        if (from < 0)
+            from = 0;
+        finder.setPosition(from);
+        int to = int(finder.toNextBoundary());
+        if (to < 0)
+            to = count;
+        return {from, to};
+    }
+    QString spanned(int from, int to, int *start, int *end) const
+    {
+        *start = from;
+        *end = to;
+        return from < 0 ? QString() : text(from, to);
+    }
+    QString spanned(std::pair<int, int> unit, int *start, int *end) const
+    {
+        return spanned(unit.first, unit.second, start, end);
+    }
 };
 
-QAccessibleInterface *numberEditAccessibleFactory(const QString &className, QObject *object)
+QAccessibleInterface *lineEditAccessibleFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("QLineEdit") && dynamic_cast<NumberEdit *>(object))
-        return new NumberEditAccessible(static_cast<QWidget *>(object));
+    // Every box of the program that shows what is typed (the exercises' answer boxes too).
+    auto *edit = qobject_cast<QLineEdit *>(object);
+    if (className == QLatin1String("QLineEdit") && edit && edit->echoMode() == QLineEdit::Normal)
+        return new LineEditAccessible(edit);
     return nullptr;
 }
 } // namespace
 
 TNumberBox::TNumberBox(TControl *parent) : TControl(new NumberEdit(this), parent)
 {
-    static const bool installed = (QAccessible::installFactory(numberEditAccessibleFactory),
+    static const bool installed = (QAccessible::installFactory(lineEditAccessibleFactory),
 #ifndef Q_OS_WASM
                                    g_updateHandlerBefore = QAccessible::installUpdateHandler(withoutFocusSelections),
 #endif
