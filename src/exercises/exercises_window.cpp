@@ -330,15 +330,6 @@ void ExercisesWindow::connectSetRow()
 void ExercisesWindow::connectTask()
 {
     connect(check_, &QPushButton::clicked, this, [this] { CheckAnswer(); });
-    // The main window, handed the keyboard by the window system after the solution's
-    // situation was typed into it, gives it back here.
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focused) {
-        if (keyboardComesBack_ && isVisible() && focused && focused == parentWidget()->windowHandle()) {
-            keyboardComesBack_ = false;
-            activateWindow();
-        }
-    });
-    qApp->installEventFilter(this);
     connect(solution_, &QPushButton::clicked, this, [this] { ShowSolution(); });
     connect(previous_, &QPushButton::clicked, this, [this] { GoToTask(current_ - 1); });
     connect(next_, &QPushButton::clicked, this, [this] {
@@ -571,12 +562,6 @@ void ExercisesWindow::ShowSolution()
     summaryShown_ = false; // the solution in the overview's place
     showTask(false);
     showSolutionText();
-    // The main window took the keyboard as a user's clicks there would; it comes
-    // back here, where the solution was asked for.
-    raise();
-    QApplication::setActiveWindow(this);
-    activateWindow();
-    keyboardComesBack_ = t.situation.has_value();
     // Its caret at its beginning, to be read line by line from there.
     solutionText_->moveCursor(QTextCursor::Start);
     announce(solutionText_);
@@ -850,13 +835,6 @@ void ExercisesWindow::focusAnswer()
     const bool choice = sitting_.Tasks()[std::size_t(current_)].kind == TaskKind::SpectacleChoice;
     QWidget *first = choice ? static_cast<QWidget *>(choiceBoxes_[0]) : answerBoxes_[0];
     first->setFocus();
-}
-
-bool ExercisesWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
-        keyboardComesBack_ = false;
-    return QDialog::eventFilter(watched, event);
 }
 
 void ExercisesWindow::showEvent(QShowEvent *event)

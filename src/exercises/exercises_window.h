@@ -155,7 +155,6 @@ public:
     void PlaceBesideMainWindow();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -264,10 +263,6 @@ private:
     QFont textFont_;
     int current_ = 0;
     bool summaryShown_ = false;
-    // The solution's situation was just shown in the main window: the keyboard comes
-    // back here when the window system hands it to the main window after it, until
-    // the student's next key or click.
-    bool keyboardComesBack_ = false;
     bool measuring_ = false;
     // The set's size: the text width, and the height its longest question and
     // feedback take there.

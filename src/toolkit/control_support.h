@@ -13,5 +13,8 @@ namespace lumetra::toolkit {
 
 QColor qcolor(TColor c);
 QFont qfont(const TFont &f);
+// A menu's entries read with their check state and keys by a desktop screen reader
+// that Qt's own entries do not give them to (src/toolkit/menu_entry.cpp).
+void InstallMenuEntryAccessibility();
 
 } // namespace lumetra::toolkit

@@ -2,6 +2,7 @@
 
 #include "toolkit/form.h"
 #include "toolkit/accessibility_mirror.h"
+#include "toolkit/control_support.h"
 #include "toolkit/look.h"
 
 #include <QAccessibleWidget>
@@ -122,6 +123,7 @@ TForm::TForm() : TControl(newFormWidget(this), nullptr), fittedZoom_(Scale())
     // Installed once, before anything asks for the window's interface.
     static const bool installed = (QAccessible::installFactory(formAccessibleFactory), true);
     Q_UNUSED(installed);
+    InstallMenuEntryAccessibility();
     widget_->hide();
     widget_->setAutoFillBackground(true);
     SetColor(clBtnFace);

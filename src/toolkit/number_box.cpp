@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QValidator>
 #include <algorithm>
@@ -159,6 +160,36 @@ EntryHintPresenter SetEntryHintPresenter(EntryHintPresenter presenter)
     return std::exchange(g_entryHintPresenter, std::move(presenter));
 }
 
+namespace {
+#ifndef Q_OS_WASM
+// The whole text selected as a box gets the focus, and unselected as it loses it, is
+// no news to a screen reader, which reads the box with its selection when the focus
+// arrives. Qt's line edit reports both as changes of the selection, before the focus
+// and after it, and Orca speaks each on its own: the number before the box's name
+// and "text unselected" after the next one's. These two go to no one.
+QAccessible::UpdateHandler g_updateHandlerBefore = nullptr;
+const QObject *g_focusChanging = nullptr;
+
+void withoutFocusSelections(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::TextSelectionChanged && event->object() && event->object() == g_focusChanging)
+        return;
+    if (g_updateHandlerBefore)
+        return g_updateHandlerBefore(event);
+    QAccessible::installUpdateHandler(nullptr); // then the event goes to assistive technology
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(withoutFocusSelections);
+}
+
+// While the focus arrives at a box or leaves it.
+struct FocusChanging {
+    explicit FocusChanging(const QObject *box) : before(std::exchange(g_focusChanging, box)) {}
+    ~FocusChanging() { g_focusChanging = before; }
+    const QObject *before;
+};
+#endif
+} // namespace
+
 class NumberEdit : public QLineEdit {
 public:
     explicit NumberEdit(TNumberBox *owner) : owner_(owner)
@@ -269,6 +300,9 @@ protected:
     // whole text, so that typing replaces it.
     void focusInEvent(QFocusEvent *e) override
     {
+#ifndef Q_OS_WASM
+        const FocusChanging quiet(this);
+#endif
         endEntry();
         QLineEdit::focusInEvent(e);
         if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
@@ -279,6 +313,9 @@ protected:
     }
     void focusOutEvent(QFocusEvent *e) override
     {
+#ifndef Q_OS_WASM
+        const FocusChanging quiet(this);
+#endif
         QLineEdit::focusOutEvent(e);
         if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) {
             endEntry();
@@ -425,8 +462,193 @@ private:
     bool begun_ = false;    // the box was clicked into, or its entry begun, since it got the focus
 };
 
+namespace {
+// What a screen reader reads of a box: its text, caret and selection, as Qt's line
+// edits give them, but with the text's attributes as one run over the whole text, and
+// its words found by the program.
+// Qt's line edit answers an empty run at each offset, and Orca, which reads the
+// text run by run (for its language), then leaves the last character out
+// ("61,7" for 61,74).
+class LineEditAccessible : public QAccessibleWidget,
+                             public QAccessibleTextInterface,
+                             public QAccessibleEditableTextInterface {
+public:
+    explicit LineEditAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::EditableText) {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (edit()->isReadOnly())
+            state.readOnly = true;
+        else
+            state.editable = true;
+        state.selectableText = true;
+        return state;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? edit()->text() : QAccessibleWidget::text(t);
+    }
+    // A value set by assistive technology replaces the text where the box's rules take it.
+    void setText(QAccessible::Text t, const QString &text) override
+    {
+        if (t != QAccessible::Value || edit()->isReadOnly())
+            return QAccessibleWidget::setText(t, text);
+        QString typed = text;
+        int at = 0;
+        if (edit()->validator() && edit()->validator()->validate(typed, at) != QValidator::Acceptable)
+            return;
+        edit()->setText(typed);
+    }
+
+    // Text
+    void selection(int index, int *start, int *end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && edit()->hasSelectedText()) {
+            *start = edit()->selectionStart();
+            *end = edit()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            edit()->deselect();
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index == 0)
+            edit()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return edit()->text().mid(start, end - start); }
+    int characterCount() const override { return int(edit()->text().size()); }
+    QRect characterRect(int offset) const override
+    {
+        const QFontMetrics metrics(edit()->font());
+        const QString t = edit()->text();
+        const QRect caret = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int x = caret.x() + metrics.horizontalAdvance(t.left(offset))
+                      - metrics.horizontalAdvance(t.left(edit()->cursorPosition()));
+        const int width = offset < t.size() ? metrics.horizontalAdvance(t.at(offset)) : 1;
+        return QRect(edit()->mapToGlobal(QPoint(x, caret.y())), QSize(width, caret.height()));
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int) override { edit()->setCursorPosition(start); }
+    // The character, word, sentence or line at, before or after an offset: Qt's own
+    // search never returns for the word at the end of a box's text ("0,00" with the caret
+    // after it, where typing leaves it), and the program stood still.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        const auto [from, to] = unitAt(offset == -2 ? cursorPosition() : offset, type);
+        return spanned(from, to, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        const int at = unitAt(offset == -2 ? cursorPosition() : offset, type).first;
+        return at > 0 ? spanned(unitAt(at - 1, type), start, end) : spanned(-1, -1, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        const int after = unitAt(offset == -2 ? cursorPosition() : offset, type).second;
+        return after >= 0 && after < characterCount() ? spanned(unitAt(after, type), start, end)
+                                                       : spanned(-1, -1, start, end);
+    }
+    QString attributes(int offset, int *start, int *end) const override
+    {
+        const int count = characterCount();
+        *start = 0;
+        *end = offset >= 0 && offset < count ? count : 0;
+        if (offset >= count)
+            *start = *end = count;
+        return QString();
+    }
+
+    // Editable text: as if typed, through the box's rules.
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString &text) override
+    {
+        if (edit()->isReadOnly())
+            return;
+        QString t = edit()->text();
+        t.replace(start, end - start, text);
+        setText(QAccessible::Value, t);
+    }
+
+private:
+    QLineEdit *edit() const { return static_cast<QLineEdit *>(widget()); }
+
+    // The unit of that kind around `offset`: from its first character to after its last.
+    // At the end of the text a character is none, and a word or sentence is the one
+    // that ends there.
+    std::pair<int, int> unitAt(int offset, QAccessible::TextBoundaryType type) const
+    {
+        const QString t = edit()->text();
+        const int count = int(t.size());
+        if (offset < 0 || offset > count || count == 0)
+            return {-1, -1};
+        if (type == QAccessible::CharBoundary)
+            return offset < count ? std::pair{offset, offset + 1} : std::pair{-1, -1};
+        if (type != QAccessible::WordBoundary && type != QAccessible::SentenceBoundary)
+            return {0, count}; // a box is one line
+        QTextBoundaryFinder finder(type == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
+                                                                     : QTextBoundaryFinder::Sentence,
+                                   t);
+        finder.setPosition(std::min(offset, count - 1) + 1);
+        int from = int(finder.toPreviousBoundary());
+        if (from < 0)
+            from = 0;
+        finder.setPosition(from);
+        int to = int(finder.toNextBoundary());
+        if (to < 0)
+            to = count;
+        return {from, to};
+    }
+    QString spanned(int from, int to, int *start, int *end) const
+    {
+        *start = from;
+        *end = to;
+        return from < 0 ? QString() : text(from, to);
+    }
+    QString spanned(std::pair<int, int> unit, int *start, int *end) const
+    {
+        return spanned(unit.first, unit.second, start, end);
+    }
+};
+
+QAccessibleInterface *lineEditAccessibleFactory(const QString &className, QObject *object)
+{
+    // Every box of the program that shows what is typed (the exercises' answer boxes too).
+    auto *edit = qobject_cast<QLineEdit *>(object);
+    if (className == QLatin1String("QLineEdit") && edit && edit->echoMode() == QLineEdit::Normal)
+        return new LineEditAccessible(edit);
+    return nullptr;
+}
+} // namespace
+
 TNumberBox::TNumberBox(TControl *parent) : TControl(new NumberEdit(this), parent)
 {
+    static const bool installed = (QAccessible::installFactory(lineEditAccessibleFactory),
+#ifndef Q_OS_WASM
+                                   g_updateHandlerBefore = QAccessible::installUpdateHandler(withoutFocusSelections),
+#endif
+                                   true);
+    Q_UNUSED(installed);
     auto *e = static_cast<QLineEdit *>(widget_);
     e->setText(format(0));
     e->setTextMargins(0, 0, 0, 0);

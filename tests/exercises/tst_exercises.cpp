@@ -35,6 +35,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <atomic>
 #include <bit>
@@ -688,13 +689,30 @@ private Q_SLOTS:
         ex->CheckButton()->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ex->SolutionButton()));
+        // The solution's situation is typed into the main window, but the window
+        // system is never asked to give it the keyboard: keys pressed at once after
+        // the solution, before any answer of the window system, stay here.
+        QList<QWindow *> keyboardWent;
+        const QMetaObject::Connection watch = connect(qApp, &QGuiApplication::focusWindowChanged, this,
+                                                      [&keyboardWent](QWindow *to) { keyboardWent << to; });
+        const auto unwatch = qScopeGuard([watch] { disconnect(watch); });
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ex->SolutionButton()));
+        // A window shown after it is given the keyboard after all that was asked before.
+        {
+            QWidget later;
+            later.show();
+            QTRY_VERIFY(keyboardWent.contains(later.windowHandle()));
+            QCOMPARE(keyboardWent.first(), later.windowHandle());
+        }
+        QCOMPARE(w->AR_dpt, *ex->Tasks()[0].situation->typedAR_dpt);
         QVERIFY(ex->SolutionText()->toPlainText().contains(QStringLiteral("S' = 1 / (e + 1,5 mm + aR)")));
         QAccessibleInterface *solution = QAccessible::queryAccessibleInterface(ex->SolutionText());
         QCOMPARE(solution->text(QAccessible::Name), QStringLiteral("Lösung"));
         QVERIFY(solution->text(QAccessible::Value).contains(QStringLiteral("S' = 1 / (e + 1,5 mm + aR)")));
         // The exercises window stays active beside the solution's situation; Tab
         // goes on past the disabled "Zurück" to "Weiter".
+        ex->activateWindow();
         QTRY_VERIFY(ex->isActiveWindow());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ex->SolutionButton()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

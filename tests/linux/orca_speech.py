@@ -9,7 +9,8 @@ as a student does and waits for what Orca speaks (each wait ends as soon as the
 line is in the log, or fails after a generous time). The table below says what
 must be heard at each step in both languages; Orca's own words are English.
 
-Steps: the start message and the window; a far point typed into AR after Tab
+Steps: the start message and the window; the picture's menu (Shift+F10), an entry
+with its keys and one that can be ticked with its state; the help (F1) read by line; a far point typed into AR after Tab
 (without Space first) and the power D it gives, heard in the box D; the
 exercises (F9): the task, a wrong answer's feedback, a right answer, the
 solution, the next task.
@@ -29,6 +30,11 @@ TRANSCRIPT = sys.argv[3] if len(sys.argv) > 3 else None
 TABLE = {
     "start message": {"de": "Fenstergröße: ", "en": "Window size: "},
     "window": {"de": "Darstellung ohne Strahlen", "en": "Display with no rays"},
+    "first entry of the picture's menu": {"de": "Bild kopieren Strg+C", "en": "Copy picture Ctrl+C"},
+    "ticked entry of the picture's menu": {"de": "Abbildung mit Bildunterschrift check box not checked",
+                                           "en": "Figure with caption check box not checked"},
+    "help text": {"de": "Hilfetext", "en": "Help text"},
+    "help": {"de": "Lumetra zeigt ein reduziertes Modellauge", "en": "Lumetra shows a reduced model eye"},
     "box AR": {"de": "Fernpunktrefraktion AR in dpt", "en": "Ocular refraction AR in dioptres"},
     "box D": {"de": "Brechkraft des Auges D in dpt", "en": "Power of the eye F in dioptres"},
     "D of AR -2": {"de": "61,74", "en": "61.74"},
@@ -126,6 +132,8 @@ class Orca:
                     fail("no control took the focus from Tab on the way to " + what)
                 time.sleep(0.1)
             if self.focused()[-1][1] == name:
+                # What the Tab that brought the focus made Orca say.
+                self.heard = max(self.heard, self.pressed)
                 return self.wait_for(lambda t: name in t, what)
         fail("Tab never reached " + what)
 
@@ -175,15 +183,39 @@ def lesson(orca, language):
         keys("Return")
         orca.wait_for(lambda t: said("window") in t, "the window's first control")
 
+        # The picture's menu by keys: an entry with its keys, an entry that can be ticked
+        # with its state; Escape closes it.
+        keys("shift+F10")
+        orca.wait_for(lambda t: t.startswith(said("first entry of the picture's menu")), "the menu's first entry")
+        for _ in range(12):
+            keys("Down")
+            entry = orca.wait_for(lambda t: True, "the menu's next entry")
+            if entry.startswith(said("ticked entry of the picture's menu")):
+                break
+        else:
+            fail("Down never reached the menu's entry that can be ticked, with its state")
+        keys("Escape")
+        orca.wait_for(lambda t: said("window") in t, "the window's control after the menu")
+
+        # The help by F1, its text read line by line with the arrow keys; Escape closes it.
+        keys("F1")
+        orca.wait_for(lambda t: t.startswith(said("help text")), "the help's text")
+        keys("Down")
+        orca.wait_for(lambda t: t.startswith(said("help")), "the help's line below its heading")
+        keys("Escape")
+        orca.wait_for(lambda t: said("window") in t, "the window's control after the help")
+
         # A far point typed after Tab, at once: the eye takes it.
         orca.tab_to(said("box AR"), "the box AR")
         type_text("-2")
         keys("Return")
         orca.tab_to(said("box D"), "the box D")
-        # The box's number, as it is selected when the box takes the focus.
-        spoken = orca.utterances()[orca.pressed:orca.heard]
-        if not any(re.match(re.escape(said("D of AR -2")) + r"\b", t) for t in spoken):
-            fail(f"D reads {spoken!r} after AR -2 was typed, not {said('D of AR -2')!r}")
+        # The box's number after its name, whole, and only there.
+        number_of_d = said("D of AR -2")
+        value = orca.wait_for(lambda t: t.startswith(number_of_d[:-1]), "the number of the box D")
+        read = [t for t in orca.utterances()[orca.pressed:orca.heard] if t.startswith(number_of_d[:-1])]
+        if read != [value] or not re.match(re.escape(number_of_d) + r"\b", value):
+            fail(f"D reads {read!r} after AR -2 was typed, not {number_of_d!r} once")
 
         # The exercises: a wrong answer, a right one, the solution, the next task.
         keys("F9")

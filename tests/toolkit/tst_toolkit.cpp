@@ -17,6 +17,7 @@
 #include <QFontInfo>
 #include <QRawFont>
 #include <QTabBar>
+#include <QMenu>
 #include <QTabWidget>
 #include <QWheelEvent>
 #include <array>
@@ -91,6 +92,9 @@ private Q_SLOTS:
     void gapCaptionKeepsItsBoxClear_data();
     void gapCaptionKeepsItsBoxClear();
     void focusByCodeSelectsTheText();
+    void numberBoxReadWholeByAScreenReader_data();
+    void numberBoxReadWholeByAScreenReader();
+    void menuEntriesReadWithStateAndKeys();
     void messageGoesThroughPresenter();
     void windowFontTravelsWithTheProgram_data();
     void windowFontTravelsWithTheProgram();
@@ -958,6 +962,109 @@ void TestToolkit::focusByCodeSelectsTheText()
     two->SetFocus(); // as Enter in one box moves on to the next
     QTest::keyClicks(two->widget(), "-1,5");
     QCOMPARE(two->Value(), -1.5);
+}
+
+void TestToolkit::numberBoxReadWholeByAScreenReader_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("power of the eye") << 61.74 << 2 << true;
+    QTest::newRow("negative far point") << -2.0 << 2 << false;
+    QTest::newRow("one digit") << 7.0 << 0 << false;
+}
+
+// Tab into a box: a screen reader reads its whole text, selected, run by run of
+// its text attributes, as Orca reads a line (each run from its start to its end,
+// the next run asked for at the end of the one before).
+void TestToolkit::numberBoxReadWholeByAScreenReader()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(bool, readOnly);
+    Bench b;
+    auto *before = new TNumberBox(b.panel), *box = new TNumberBox(b.panel);
+    before->SetBounds(10, 10, 120, 46);
+    box->SetBounds(10, 80, 120, 46);
+    box->SetMode(decimals ? TNumberBox::Mode::nbmFloat : TNumberBox::Mode::nbmInteger);
+    box->SetDecimal(decimals);
+    box->SetLimits(-100, 100);
+    box->SetValue(value);
+    box->SetReadOnly(readOnly);
+    b.show();
+    before->SetFocus();
+    QTest::keyClick(before->widget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box->widget());
+
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(box->widget());
+    QVERIFY(i && i->textInterface());
+    QCOMPARE(i->role(), QAccessible::EditableText);
+    QCOMPARE(i->state().readOnly, readOnly);
+    QCOMPARE(i->state().editable, !readOnly);
+    QAccessibleTextInterface *text = i->textInterface();
+    const QString shown = box->Text();
+    QCOMPARE(text->characterCount(), int(shown.size()));
+    QString read;
+    for (int offset = 0; offset < text->characterCount();) {
+        int start = -1, end = -1;
+        text->attributes(offset, &start, &end);
+        read += text->text(std::max(start, offset), end);
+        offset = std::max(end, offset + 1);
+    }
+    QCOMPARE(read, shown);
+    QCOMPARE(i->text(QAccessible::Value), shown);
+    // The word at the caret after the text, where typing leaves it: the one the text ends with.
+    int wordStart = -1, wordEnd = -1;
+    const QString word = text->textAtOffset(text->characterCount(), QAccessible::WordBoundary, &wordStart, &wordEnd);
+    QVERIFY2(!word.isEmpty() && shown.endsWith(word), qPrintable(word));
+    QCOMPARE(wordEnd, text->characterCount());
+    QCOMPARE(text->text(wordStart, wordEnd), word);
+    int start = -1, end = -1;
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(text->text(start, end), shown);
+}
+
+// A screen reader finds each entry of an open menu among the menu's children, an entry
+// that can be ticked with its state (on the Linux desktop a check box in its menu, as
+// the AT-SPI bridge passes no other way), and an entry's keys in the form AT-SPI gives
+// them (mnemonic; path; keys). A click on the ticked entry is heard as its new state.
+void TestToolkit::menuEntriesReadWithStateAndKeys()
+{
+    Bench b;
+    b.show();
+    QMenu menu(b.form.widget());
+    QAction *copy = menu.addAction(QStringLiteral("Bild kopieren"));
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    QAction *caption = menu.addAction(QStringLiteral("Abbildung mit Bildunterschrift"));
+    caption->setCheckable(true);
+    menu.popup(b.form.widget()->mapToGlobal(QPoint(20, 20)));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+
+    QAccessibleInterface *m = QAccessible::queryAccessibleInterface(&menu);
+    QVERIFY(m);
+    QCOMPARE(m->childCount(), 2);
+    for (int k = 0; k < m->childCount(); ++k) {
+        QAccessibleInterface *entry = m->child(k);
+        QVERIFY(entry);
+        QCOMPARE(entry->parent()->object(), &menu);
+        QCOMPARE(m->indexOfChild(entry), k); // an entry that is no child of its menu is ignored
+    }
+    QAccessibleInterface *copyEntry = m->child(0), *captionEntry = m->child(1);
+    QCOMPARE(copyEntry->text(QAccessible::Name), QStringLiteral("Bild kopieren"));
+    QCOMPARE(copyEntry->role(), QAccessible::MenuItem);
+    QVERIFY(captionEntry->state().checkable);
+    QVERIFY(!captionEntry->state().checked);
+#if defined(Q_OS_LINUX)
+    const QStringList keys = copyEntry->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(keys.size(), 3);
+    QCOMPARE(keys.value(2), copy->shortcut().toString(QKeySequence::NativeText));
+    QCOMPARE(captionEntry->role(), QAccessible::CheckBox);
+#endif
+
+    QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier, menu.actionGeometry(caption).center());
+    QVERIFY(caption->isChecked());
+    QVERIFY(captionEntry->state().checked);
 }
 
 void TestToolkit::messageGoesThroughPresenter()
