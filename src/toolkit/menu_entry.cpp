@@ -17,7 +17,7 @@
 #include <QPointer>
 #include <QWindow>
 
-namespace toolkit {
+namespace lumetra::toolkit {
 
 #if defined(Q_OS_LINUX) && !defined(Q_OS_WASM)
 namespace {
@@ -167,4 +167,4 @@ void InstallMenuEntryAccessibility()
 void InstallMenuEntryAccessibility() {}
 #endif
 
-} // namespace toolkit
+} // namespace lumetra::toolkit
