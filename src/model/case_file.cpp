@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <system_error>
 #include <utility>
+#include <variant>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -428,7 +429,10 @@ QString tooLargeDetails(qint64 bytes)
 
 } // namespace
 
-CaseReadResult parseCase(const QByteArray &input)
+namespace {
+// The file's bytes as the JSON object of a case: not too large, not empty, UTF-8, not
+// nested deeper than a case is, valid JSON, an object of Lumetra's format; else the refusal.
+std::variant<QJsonObject, CaseReadResult> caseObject(const QByteArray &input)
 {
     if (input.size() > kMaxFileBytes)
         return refused(tooLarge(input.size()), tooLargeDetails(input.size()));
@@ -458,9 +462,13 @@ CaseReadResult parseCase(const QByteArray &input)
     const QJsonObject object = document.object();
     if (object.value(QStringLiteral("format")) != QJsonValue(kFormatName))
         return refused(notACase(), QCoreApplication::translate("Case", "Die Datei ist kein Lumetra-Fall (\"format\" ist nicht \"%1\").").arg(kFormatName));
+    return object;
+}
 
-    Checker check(object);
-    Case c;
+// The case's version and every key that is there, each in its range (a missing key keeps
+// its start value), into `c`; the first refusal, if any.
+std::optional<CaseReadResult> readKeys(Checker &check, Case &c)
+{
     const std::optional<int> version = check.integer(QStringLiteral("version"), 1, 1'000'000);
     if (!version) {
         if (check.has(QStringLiteral("version")))
@@ -520,6 +528,13 @@ CaseReadResult parseCase(const QByteArray &input)
         return refused(QCoreApplication::translate("Case", "Der Fall wählt Aufgabenarten, nennt aber kein Aufgabenblatt, zu dem sie gehören."),
                        QCoreApplication::translate("Case", "\"taskKinds\" gibt es nur mit \"taskSet\"."));
 
+    return std::nullopt;
+}
+
+// The far point: a slider position or a typed value, each for its refraction; a typed
+// value without a refraction gives it one by its sign.
+std::optional<CaseReadResult> checkFarPoint(const Checker &check, Case &c)
+{
     const QString refractionWord = say(kRefractionWords[std::size_t(c.refraction)]);
     // The far point: a slider position or a typed value, each for its refraction.
     if (c.farPointSlider && c.typedAR_dpt)
@@ -555,6 +570,14 @@ CaseReadResult parseCase(const QByteArray &input)
                                .arg(fileNumber(*c.typedAR_dpt), QLatin1String(kRefractionNames[int(c.refraction)])));
     }
 
+    return std::nullopt;
+}
+
+// What belongs to the range display: ΔAmax a step of its slider, an addition the update
+// button keeps, the prescription, ΔAmax, the page and the object marks only there, the
+// pages of glasses with an addition only with one.
+std::optional<CaseReadResult> checkRangeDisplay(const Case &c)
+{
     // ΔAmax is a step of its slider; an addition below 0.5 dpt the update button makes 0.
     const double steps = (c.deltaAmax_dpt - 1) / kDeltaAmaxStep_dpt;
     if (std::abs(steps - std::round(steps)) > 1e-9)
@@ -610,6 +633,25 @@ CaseReadResult parseCase(const QByteArray &input)
                            .arg(quoted(say(kRangePageWords[int(c.rangePage)]))),
                        QCoreApplication::translate("Case", "\"rangePage\" = \"%1\" gibt es nur mit einer Addition (\"add_dpt\").")
                            .arg(QLatin1String(kRangePageNames[int(c.rangePage)])));
+
+    return std::nullopt;
+}
+} // namespace
+
+CaseReadResult parseCase(const QByteArray &input)
+{
+    const std::variant<QJsonObject, CaseReadResult> read = caseObject(input);
+    if (const auto *refusal = std::get_if<CaseReadResult>(&read))
+        return *refusal;
+    const QJsonObject &object = std::get<QJsonObject>(read);
+    Checker check(object);
+    Case c;
+    if (std::optional<CaseReadResult> refusal = readKeys(check, c))
+        return *refusal;
+    if (std::optional<CaseReadResult> refusal = checkFarPoint(check, c))
+        return *refusal;
+    if (std::optional<CaseReadResult> refusal = checkRangeDisplay(c))
+        return *refusal;
 
     CaseReadResult result;
     for (auto it = object.begin(); it != object.end(); ++it) {
