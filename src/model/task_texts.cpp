@@ -230,6 +230,53 @@ QString unitName(Unit unit)
     return QString();
 }
 
+// The question of a range of clear vision: the eye, what it wears, which limits are asked.
+QString clearRangeQuestion(const Task &t, const Numbers &n, const QString &asked)
+{
+    const QString eye = QCoreApplication::translate("Exercises", "Ein Auge mit der Refraktion sph %1 dpt und der Akkommodationsbreite ΔAmax = %2 dpt")
+                            .arg(n.signedValue(t.sphere_dpt, 2), n(t.amplitude_dpt, 2));
+    const QString add = n(t.addition_dpt, 2);
+    QString what;
+    switch (t.spectacles) {
+    case Spectacles::None:
+        what = t.answers.size() == 2
+                   ? QCoreApplication::translate("Exercises", "sieht ohne Brille. Wo liegen sein Fernpunkt aR und sein Nahpunkt aP?")
+                   : QCoreApplication::translate("Exercises", "sieht ohne Brille. Wo liegt sein Nahpunkt aP?");
+        break;
+    case Spectacles::Distance:
+        what = QCoreApplication::translate("Exercises", "trägt seine Fernbrille (vollkorrigiert). Bis wohin sieht es in der Nähe scharf (Nahpunkt aP)?");
+        break;
+    case Spectacles::Reading:
+        what = QCoreApplication::translate("Exercises", "trägt eine Lesebrille mit der Addition Add = %1 dpt. Wo liegen die Grenzen seines "
+                  "Bereichs deutlichen Sehens: die Ferngrenze aR und die Nahgrenze aP?")
+                   .arg(add);
+        break;
+    case Spectacles::Bifocal:
+        what = QCoreApplication::translate("Exercises", "trägt eine Bifokalbrille mit Add = %1 dpt. Wo liegen die Grenzen des Bereichs, den es "
+                  "durch das Nahteil scharf sieht: die Ferngrenze aR und die Nahgrenze aP?")
+                   .arg(add);
+        break;
+    case Spectacles::Trifocal:
+        what = QCoreApplication::translate("Exercises", "trägt eine Trifokalbrille mit Add = %1 dpt; ihr Zwischenteil hat die halbe Addition. Wo "
+                  "liegen die Grenzen des Bereichs, den es durch das Zwischenteil scharf sieht: die Ferngrenze aR und "
+                  "die Nahgrenze aP?")
+                   .arg(add);
+        break;
+    case Spectacles::Progressive:
+        what = QCoreApplication::translate("Exercises", "trägt eine Gleitsichtbrille mit Add = %1 dpt. Bis wohin sieht es in der Nähe scharf "
+                  "(Nahpunkt aP)?")
+                   .arg(add);
+        break;
+    case Spectacles::Degressive:
+        what = QCoreApplication::translate("Exercises", "trägt ein Nahkomfortglas mit Add = %1 dpt und der Ferngrenze aEmax = %2 m. Bis wohin sieht "
+                  "es in der Nähe scharf (Nahpunkt aP)?")
+                   .arg(add, n(optics::kDefaultNearComfortFarLimit_m, 2));
+        break;
+    }
+    return eye + QLatin1Char(' ') + what + QLatin1Char(' ')
+           + QCoreApplication::translate("Exercises", "Abstände von der Hauptebene H aus, negativ vor dem Auge, %1.").arg(asked);
+}
+
 QString question(const Task &t, QChar separator)
 {
     const Numbers n{separator};
@@ -257,50 +304,8 @@ QString question(const Task &t, QChar separator)
         return QCoreApplication::translate("Exercises", "Der Fernpunkt R eines Auges liegt bei aR = %1 cm (von H aus; negativ: vor dem Auge). Wie groß "
                   "ist seine Fernpunktrefraktion AR? Geben Sie AR %2 an.")
             .arg(n(t.farPoint_cm, 0), asked);
-    case TaskKind::ClearRange: {
-        const QString eye = QCoreApplication::translate("Exercises", "Ein Auge mit der Refraktion sph %1 dpt und der Akkommodationsbreite ΔAmax = %2 dpt")
-                                .arg(n.signedValue(t.sphere_dpt, 2), n(t.amplitude_dpt, 2));
-        const QString add = n(t.addition_dpt, 2);
-        QString what;
-        switch (t.spectacles) {
-        case Spectacles::None:
-            what = t.answers.size() == 2
-                       ? QCoreApplication::translate("Exercises", "sieht ohne Brille. Wo liegen sein Fernpunkt aR und sein Nahpunkt aP?")
-                       : QCoreApplication::translate("Exercises", "sieht ohne Brille. Wo liegt sein Nahpunkt aP?");
-            break;
-        case Spectacles::Distance:
-            what = QCoreApplication::translate("Exercises", "trägt seine Fernbrille (vollkorrigiert). Bis wohin sieht es in der Nähe scharf (Nahpunkt aP)?");
-            break;
-        case Spectacles::Reading:
-            what = QCoreApplication::translate("Exercises", "trägt eine Lesebrille mit der Addition Add = %1 dpt. Wo liegen die Grenzen seines "
-                      "Bereichs deutlichen Sehens: die Ferngrenze aR und die Nahgrenze aP?")
-                       .arg(add);
-            break;
-        case Spectacles::Bifocal:
-            what = QCoreApplication::translate("Exercises", "trägt eine Bifokalbrille mit Add = %1 dpt. Wo liegen die Grenzen des Bereichs, den es "
-                      "durch das Nahteil scharf sieht: die Ferngrenze aR und die Nahgrenze aP?")
-                       .arg(add);
-            break;
-        case Spectacles::Trifocal:
-            what = QCoreApplication::translate("Exercises", "trägt eine Trifokalbrille mit Add = %1 dpt; ihr Zwischenteil hat die halbe Addition. Wo "
-                      "liegen die Grenzen des Bereichs, den es durch das Zwischenteil scharf sieht: die Ferngrenze aR und "
-                      "die Nahgrenze aP?")
-                       .arg(add);
-            break;
-        case Spectacles::Progressive:
-            what = QCoreApplication::translate("Exercises", "trägt eine Gleitsichtbrille mit Add = %1 dpt. Bis wohin sieht es in der Nähe scharf "
-                      "(Nahpunkt aP)?")
-                       .arg(add);
-            break;
-        case Spectacles::Degressive:
-            what = QCoreApplication::translate("Exercises", "trägt ein Nahkomfortglas mit Add = %1 dpt und der Ferngrenze aEmax = %2 m. Bis wohin sieht "
-                      "es in der Nähe scharf (Nahpunkt aP)?")
-                       .arg(add, n(optics::kDefaultNearComfortFarLimit_m, 2));
-            break;
-        }
-        return eye + QLatin1Char(' ') + what + QLatin1Char(' ')
-               + QCoreApplication::translate("Exercises", "Abstände von der Hauptebene H aus, negativ vor dem Auge, %1.").arg(asked);
-    }
+    case TaskKind::ClearRange:
+        return clearRangeQuestion(t, n, asked);
     case TaskKind::SpectacleChoice:
         return QCoreApplication::translate("Exercises", "Ein Presbyoper mit der Akkommodationsbreite ΔAmax = %1 dpt braucht die Addition Add = %2 dpt; "
                   "jede Brille korrigiert seine Ametropie voll, das Nahkomfortglas hat die Ferngrenze aEmax = %3 m. "
@@ -320,34 +325,148 @@ QString question(const Task &t, QChar separator)
     return QString();
 }
 
+// "S' = −2,09 dpt": an answer's symbol, its exact value and its unit.
+QString resultLine(const NumberAnswer &a, const Numbers &n)
+{
+    return QStringLiteral("%1 = %2 %3").arg(translated(a.symbol), n(a.exact, a.decimals), unitName(a.unit));
+}
+
+// The worked solution of a lens power: the far point, then S' for the vertex distance.
+QStringList lensPowerSolution(const Task &t, const Numbers &n)
+{
+    QStringList lines;
+    const QString D = unitName(Unit::Dioptre);
+    const double AR = t.ocularRefraction_dpt;
+    const double aR = 1 / AR;
+    if (t.givenAsDistance)
+        lines << QCoreApplication::translate("Exercises", "aR = %1 cm = %2 m").arg(n(100 * aR, 1), n(aR, 3));
+    else
+        lines << QCoreApplication::translate("Exercises", "aR = 1 / AR = 1 / %1 = %2 m")
+                     .arg(n.term(AR, 2, D), n(aR, kSolutionDistanceDecimals));
+    const double e = t.vertexDistance_mm / 1000;
+    const double s = e + optics::kVertexToPrincipalPlane_m + aR;
+    const int digits = kSolutionDistanceDecimals;
+    lines << QCoreApplication::translate("Exercises", "S' = 1 / (e + 1,5 mm + aR): Der Brennpunkt des Glases fällt auf den Fernpunkt R.");
+    lines << QCoreApplication::translate("Exercises", "S' = 1 / (%1 m + %2 m + %3) = 1 / %4")
+                 .arg(n(e, 4), n(optics::kVertexToPrincipalPlane_m, 4),
+                      n.term(aR, t.givenAsDistance ? 3 : digits, QStringLiteral("m")),
+                      n.term(s, digits, QStringLiteral("m")));
+    lines << resultLine(t.answers.front(), n);
+    return lines;
+}
+
+// The worked solution of a range of clear vision: the limits through the spectacles worn.
+QStringList clearRangeSolution(const Task &t, const Numbers &n)
+{
+    QStringList lines;
+    const QString D = unitName(Unit::Dioptre);
+    const double A = t.amplitude_dpt, add = t.addition_dpt, sph = t.sphere_dpt;
+    // Values with their unit, for the formulas.
+    const auto v = [&](double x) { return n.exact(x) + QLatin1Char(' ') + D; };
+    const QString amp = v(A), ad = v(add);
+    switch (t.spectacles) {
+    case Spectacles::None:
+        lines << QCoreApplication::translate("Exercises", "Ohne Brille ist die Fernpunktrefraktion AR = sph = %1 dpt; der Nahpunkt hat die "
+                    "Refraktion AP = AR − ΔAmax.")
+                     .arg(n.signedValue(sph, 2));
+        if (sph != 0)
+            lines << limitLine(QT_TRANSLATE_NOOP("Exercises", "Fernpunkt"), QString(), sph, n);
+        else
+            lines << QCoreApplication::translate("Exercises", "Fernpunkt: AR = 0 dpt, aR = −∞ (im Unendlichen)");
+        lines << limitLine(QT_TRANSLATE_NOOP("Exercises", "Nahpunkt"),
+                           QStringLiteral("%1 \u2212 %2").arg(n.signedValue(sph, 2) + QLatin1Char(' ') + D, amp), sph - A, n);
+        break;
+    case Spectacles::Distance:
+        lines << QCoreApplication::translate("Exercises", "Die Fernbrille korrigiert voll: Der Fernpunkt liegt im Unendlichen, der Nahpunkt hat die "
+                    "Vergenz −ΔAmax.");
+        lines << limitLine(QT_TRANSLATE_NOOP("Exercises", "Nahpunkt"), QStringLiteral("\u2212%1").arg(amp), -A,
+                           n);
+        break;
+    case Spectacles::Reading:
+    case Spectacles::Bifocal:
+        lines << (t.spectacles == Spectacles::Reading
+                      ? QCoreApplication::translate("Exercises", "Die Lesebrille hat Add mehr als die Vollkorrektion: Das entspannte Auge sieht bei "
+                           "A = −Add scharf, voll akkommodiert bei A = −(Add + ΔAmax).")
+                      : QCoreApplication::translate("Exercises", "Das Nahteil der Bifokalbrille wirkt wie eine Lesebrille: von A = −Add bis "
+                           "A = −(Add + ΔAmax)."));
+        lines << limitLine(kFarLimit, QString(), -add, n);
+        lines << limitLine(kNearLimit, QStringLiteral("\u2212(%1 + %2)").arg(ad, amp), -(add + A), n);
+        break;
+    case Spectacles::Trifocal: {
+        const double half = optics::intermediateAddition_dpt(add);
+        lines << QCoreApplication::translate("Exercises", "Das Zwischenteil hat Add / 2 = %1 dpt: von A = −Add / 2 bis A = −(Add / 2 + ΔAmax).")
+                     .arg(n.exact(half));
+        lines << limitLine(kFarLimit, QString(), -half, n);
+        lines << limitLine(kNearLimit, QStringLiteral("\u2212(%1 + %2)").arg(v(half), amp), -(half + A), n);
+        break;
+    }
+    case Spectacles::Progressive:
+    case Spectacles::Degressive:
+        lines << (t.spectacles == Spectacles::Progressive
+                      ? QCoreApplication::translate("Exercises", "Die Gleitsichtbrille reicht ohne Lücke vom Unendlichen bis zum Nahpunkt des "
+                           "Nahteils, A = −(Add + ΔAmax).")
+                      : QCoreApplication::translate("Exercises", "Das Nahkomfortglas reicht von der Ferngrenze aEmax bis zum Nahpunkt A = −(Add + "
+                           "ΔAmax)."));
+        lines << limitLine(QT_TRANSLATE_NOOP("Exercises", "Nahpunkt"),
+                           QStringLiteral("\u2212(%1 + %2)").arg(ad, amp), -(add + A), n);
+        break;
+    }
+    QStringList results;
+    for (const NumberAnswer &a : t.answers)
+        results << resultLine(a, n);
+    lines << results.join(QStringLiteral(", "));
+    return lines;
+}
+
+// The worked solution of a choice of spectacles: the object's vergence against each pair's ranges.
+QStringList spectacleChoiceSolution(const Task &t, const Numbers &n)
+{
+    QStringList lines;
+    const double d = objectDistance_m(t.object);
+    lines << QCoreApplication::translate("Exercises", "Das Objekt hat die Vergenz A = 1 / a = 1 / %1 = %2 dpt; es wird scharf gesehen, wo A in "
+                "einem Bereich der Brille liegt.")
+                 .arg(n.term(d, 2, QStringLiteral("m")), n(1 / d, 2));
+    const double add = t.addition_dpt, A = t.amplitude_dpt;
+    for (const Spectacles s : kSpectacleChoices) {
+        QString ranges;
+        switch (s) {
+        case Spectacles::Distance: ranges = rangeText(optics::distanceCorrectionRange(A), n); break;
+        case Spectacles::Reading: ranges = rangeText(optics::readingGlassesRange(add, A), n); break;
+        case Spectacles::Bifocal: {
+            const optics::BifocalRanges b = optics::bifocalRanges(add, A);
+            ranges = rangeText(b.distancePart, n) + QStringLiteral("; ") + rangeText(b.nearPart, n);
+            break;
+        }
+        case Spectacles::Trifocal: {
+            const optics::TrifocalRanges r = optics::trifocalRanges(add, A);
+            ranges = rangeText(r.distancePart, n) + QStringLiteral("; ") + rangeText(r.intermediatePart, n)
+                     + QStringLiteral("; ") + rangeText(r.nearPart, n);
+            break;
+        }
+        case Spectacles::Progressive: ranges = rangeText(optics::progressiveRange(add, A), n); break;
+        case Spectacles::Degressive: ranges = rangeText(optics::nearComfortRange(add, A, 0), n); break;
+        case Spectacles::None: break;
+        }
+        const bool sharp = seesSharply(s, d, add, A);
+        lines << QStringLiteral("%1: %2 — %3").arg(spectaclesName(s), ranges, sharp ? QCoreApplication::translate("Exercises", "scharf") : QCoreApplication::translate("Exercises", "unscharf"));
+    }
+    QStringList right;
+    for (const Spectacles s : t.rightChoices)
+        right << spectaclesName(s);
+    lines << QCoreApplication::translate("Exercises", "Richtig: %1").arg(right.join(QStringLiteral(", ")));
+    return lines;
+}
+
 QStringList solution(const Task &t, QChar separator)
 {
     const Numbers n{separator};
     QStringList lines;
-    const auto result = [&](const NumberAnswer &a) {
-        return QStringLiteral("%1 = %2 %3").arg(translated(a.symbol), n(a.exact, a.decimals), unitName(a.unit));
-    };
+    const auto result = [&n](const NumberAnswer &a) { return resultLine(a, n); };
     const QString D = unitName(Unit::Dioptre);
     switch (t.kind) {
-    case TaskKind::LensPower: {
-        const double AR = t.ocularRefraction_dpt;
-        const double aR = 1 / AR;
-        if (t.givenAsDistance)
-            lines << QCoreApplication::translate("Exercises", "aR = %1 cm = %2 m").arg(n(100 * aR, 1), n(aR, 3));
-        else
-            lines << QCoreApplication::translate("Exercises", "aR = 1 / AR = 1 / %1 = %2 m")
-                         .arg(n.term(AR, 2, D), n(aR, kSolutionDistanceDecimals));
-        const double e = t.vertexDistance_mm / 1000;
-        const double s = e + optics::kVertexToPrincipalPlane_m + aR;
-        const int digits = kSolutionDistanceDecimals;
-        lines << QCoreApplication::translate("Exercises", "S' = 1 / (e + 1,5 mm + aR): Der Brennpunkt des Glases fällt auf den Fernpunkt R.");
-        lines << QCoreApplication::translate("Exercises", "S' = 1 / (%1 m + %2 m + %3) = 1 / %4")
-                     .arg(n(e, 4), n(optics::kVertexToPrincipalPlane_m, 4),
-                          n.term(aR, t.givenAsDistance ? 3 : digits, QStringLiteral("m")),
-                          n.term(s, digits, QStringLiteral("m")));
-        lines << result(t.answers.front());
+    case TaskKind::LensPower:
+        lines << lensPowerSolution(t, n);
         break;
-    }
     case TaskKind::FarPointDistance: {
         const double aR = 1 / t.ocularRefraction_dpt;
         lines << QCoreApplication::translate("Exercises", "aR = 1 / AR = 1 / %1 = %2 m").arg(n.term(t.ocularRefraction_dpt, 2, D), n(aR, kSolutionIntermediateDecimals));
@@ -360,99 +479,12 @@ QStringList solution(const Task &t, QChar separator)
         lines << result(t.answers.front());
         break;
     }
-    case TaskKind::ClearRange: {
-        const double A = t.amplitude_dpt, add = t.addition_dpt, sph = t.sphere_dpt;
-        // Values with their unit, for the formulas.
-        const auto v = [&](double x) { return n.exact(x) + QLatin1Char(' ') + D; };
-        const QString amp = v(A), ad = v(add);
-        switch (t.spectacles) {
-        case Spectacles::None:
-            lines << QCoreApplication::translate("Exercises", "Ohne Brille ist die Fernpunktrefraktion AR = sph = %1 dpt; der Nahpunkt hat die "
-                        "Refraktion AP = AR − ΔAmax.")
-                         .arg(n.signedValue(sph, 2));
-            if (sph != 0)
-                lines << limitLine(QT_TRANSLATE_NOOP("Exercises", "Fernpunkt"), QString(), sph, n);
-            else
-                lines << QCoreApplication::translate("Exercises", "Fernpunkt: AR = 0 dpt, aR = −∞ (im Unendlichen)");
-            lines << limitLine(QT_TRANSLATE_NOOP("Exercises", "Nahpunkt"),
-                               QStringLiteral("%1 \u2212 %2").arg(n.signedValue(sph, 2) + QLatin1Char(' ') + D, amp), sph - A, n);
-            break;
-        case Spectacles::Distance:
-            lines << QCoreApplication::translate("Exercises", "Die Fernbrille korrigiert voll: Der Fernpunkt liegt im Unendlichen, der Nahpunkt hat die "
-                        "Vergenz −ΔAmax.");
-            lines << limitLine(QT_TRANSLATE_NOOP("Exercises", "Nahpunkt"), QStringLiteral("\u2212%1").arg(amp), -A,
-                               n);
-            break;
-        case Spectacles::Reading:
-        case Spectacles::Bifocal:
-            lines << (t.spectacles == Spectacles::Reading
-                          ? QCoreApplication::translate("Exercises", "Die Lesebrille hat Add mehr als die Vollkorrektion: Das entspannte Auge sieht bei "
-                               "A = −Add scharf, voll akkommodiert bei A = −(Add + ΔAmax).")
-                          : QCoreApplication::translate("Exercises", "Das Nahteil der Bifokalbrille wirkt wie eine Lesebrille: von A = −Add bis "
-                               "A = −(Add + ΔAmax)."));
-            lines << limitLine(kFarLimit, QString(), -add, n);
-            lines << limitLine(kNearLimit, QStringLiteral("\u2212(%1 + %2)").arg(ad, amp), -(add + A), n);
-            break;
-        case Spectacles::Trifocal: {
-            const double half = optics::intermediateAddition_dpt(add);
-            lines << QCoreApplication::translate("Exercises", "Das Zwischenteil hat Add / 2 = %1 dpt: von A = −Add / 2 bis A = −(Add / 2 + ΔAmax).")
-                         .arg(n.exact(half));
-            lines << limitLine(kFarLimit, QString(), -half, n);
-            lines << limitLine(kNearLimit, QStringLiteral("\u2212(%1 + %2)").arg(v(half), amp), -(half + A), n);
-            break;
-        }
-        case Spectacles::Progressive:
-        case Spectacles::Degressive:
-            lines << (t.spectacles == Spectacles::Progressive
-                          ? QCoreApplication::translate("Exercises", "Die Gleitsichtbrille reicht ohne Lücke vom Unendlichen bis zum Nahpunkt des "
-                               "Nahteils, A = −(Add + ΔAmax).")
-                          : QCoreApplication::translate("Exercises", "Das Nahkomfortglas reicht von der Ferngrenze aEmax bis zum Nahpunkt A = −(Add + "
-                               "ΔAmax)."));
-            lines << limitLine(QT_TRANSLATE_NOOP("Exercises", "Nahpunkt"),
-                               QStringLiteral("\u2212(%1 + %2)").arg(ad, amp), -(add + A), n);
-            break;
-        }
-        QStringList results;
-        for (const NumberAnswer &a : t.answers)
-            results << result(a);
-        lines << results.join(QStringLiteral(", "));
+    case TaskKind::ClearRange:
+        lines << clearRangeSolution(t, n);
         break;
-    }
-    case TaskKind::SpectacleChoice: {
-        const double d = objectDistance_m(t.object);
-        lines << QCoreApplication::translate("Exercises", "Das Objekt hat die Vergenz A = 1 / a = 1 / %1 = %2 dpt; es wird scharf gesehen, wo A in "
-                    "einem Bereich der Brille liegt.")
-                     .arg(n.term(d, 2, QStringLiteral("m")), n(1 / d, 2));
-        const double add = t.addition_dpt, A = t.amplitude_dpt;
-        for (const Spectacles s : kSpectacleChoices) {
-            QString ranges;
-            switch (s) {
-            case Spectacles::Distance: ranges = rangeText(optics::distanceCorrectionRange(A), n); break;
-            case Spectacles::Reading: ranges = rangeText(optics::readingGlassesRange(add, A), n); break;
-            case Spectacles::Bifocal: {
-                const optics::BifocalRanges b = optics::bifocalRanges(add, A);
-                ranges = rangeText(b.distancePart, n) + QStringLiteral("; ") + rangeText(b.nearPart, n);
-                break;
-            }
-            case Spectacles::Trifocal: {
-                const optics::TrifocalRanges r = optics::trifocalRanges(add, A);
-                ranges = rangeText(r.distancePart, n) + QStringLiteral("; ") + rangeText(r.intermediatePart, n)
-                         + QStringLiteral("; ") + rangeText(r.nearPart, n);
-                break;
-            }
-            case Spectacles::Progressive: ranges = rangeText(optics::progressiveRange(add, A), n); break;
-            case Spectacles::Degressive: ranges = rangeText(optics::nearComfortRange(add, A, 0), n); break;
-            case Spectacles::None: break;
-            }
-            const bool sharp = seesSharply(s, d, add, A);
-            lines << QStringLiteral("%1: %2 — %3").arg(spectaclesName(s), ranges, sharp ? QCoreApplication::translate("Exercises", "scharf") : QCoreApplication::translate("Exercises", "unscharf"));
-        }
-        QStringList right;
-        for (const Spectacles s : t.rightChoices)
-            right << spectaclesName(s);
-        lines << QCoreApplication::translate("Exercises", "Richtig: %1").arg(right.join(QStringLiteral(", ")));
+    case TaskKind::SpectacleChoice:
+        lines << spectacleChoiceSolution(t, n);
         break;
-    }
     case TaskKind::AgeAmplitude: {
         const NormLine line = normLine(t.norm);
         const NumberAnswer &a = t.answers.front();

@@ -126,6 +126,39 @@ private Q_SLOTS:
         QVERIFY(seen >= 50);
     }
 
+    // A worked solution as the student reads it, line by line, to the answers' line at its
+    // end: the far and near limits through reading glasses and through a trifocal's
+    // intermediate part, and a lens power (figures worked by hand: −1/2 dpt = −0,50 m,
+    // −1/2,75 dpt = −0,36 m, 1/(0,012 + 0,0015 − 0,25) m = −4,23 dpt).
+    void workedSolutionsAsWritten_data()
+    {
+        QTest::addColumn<Task>("task");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("reading glasses") << clearRangeTask(Spectacles::Reading, 2, 2, 0) << QStringList{
+            QStringLiteral("Die Lesebrille hat Add mehr als die Vollkorrektion: Das entspannte Auge sieht bei A = −Add scharf, "
+                           "voll akkommodiert bei A = −(Add + ΔAmax)."),
+            QStringLiteral("Ferngrenze aR: A = −2,00 dpt, a = 1 / A = 1 / (−2,00 dpt) = −0,5000 m"),
+            QStringLiteral("Nahgrenze aP: A = −(2,00 dpt + 2,00 dpt) = −4,00 dpt, a = 1 / A = 1 / (−4,00 dpt) = −0,2500 m"),
+            QStringLiteral("aR = −0,50 m, aP = −0,25 m")};
+        QTest::newRow("trifocal") << clearRangeTask(Spectacles::Trifocal, 1.5, 2.5, -1) << QStringList{
+            QStringLiteral("Das Zwischenteil hat Add / 2 = 1,25 dpt: von A = −Add / 2 bis A = −(Add / 2 + ΔAmax)."),
+            QStringLiteral("Ferngrenze aR: A = −1,25 dpt, a = 1 / A = 1 / (−1,25 dpt) = −0,8000 m"),
+            QStringLiteral("Nahgrenze aP: A = −(1,25 dpt + 1,50 dpt) = −2,75 dpt, a = 1 / A = 1 / (−2,75 dpt) = −0,3636 m"),
+            QStringLiteral("aR = −0,80 m, aP = −0,36 m")};
+        QTest::newRow("lens power") << lensPowerTask(-4, 12, false) << QStringList{
+            QStringLiteral("aR = 1 / AR = 1 / (−4,00 dpt) = −0,25000 m"),
+            QStringLiteral("S' = 1 / (e + 1,5 mm + aR): Der Brennpunkt des Glases fällt auf den Fernpunkt R."),
+            QStringLiteral("S' = 1 / (0,0120 m + 0,0015 m + (−0,25000 m)) = 1 / (−0,23650 m)"),
+            QStringLiteral("S' = −4,23 dpt")};
+    }
+
+    void workedSolutionsAsWritten()
+    {
+        QFETCH(Task, task);
+        QFETCH(QStringList, lines);
+        QCOMPARE(solution(task, u','), lines);
+    }
+
     // The worked solution keeps every digit of the vergences it divides by: a
     // student who takes 1 / A with the A written there, and rounds the result as
     // asked, is right (set 82963, task 10: A = −1,375 dpt, a = −0,73 m).
