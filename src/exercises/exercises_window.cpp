@@ -331,6 +331,16 @@ void ExercisesWindow::connectTask()
 {
     connect(check_, &QPushButton::clicked, this, [this] { CheckAnswer(); });
     connect(solution_, &QPushButton::clicked, this, [this] { ShowSolution(); });
+    // Where the window system hands the main window the keyboard after a solution's
+    // situation was typed into it (a platform where it could not be typed in behind this
+    // window), the keyboard comes back here, until the student presses a key or clicks.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focused) {
+        if (keyboardComesBack_ && isVisible() && focused && focused == parentWidget()->windowHandle()) {
+            keyboardComesBack_ = false;
+            activateWindow();
+        }
+    });
+    qApp->installEventFilter(this);
     connect(previous_, &QPushButton::clicked, this, [this] { GoToTask(current_ - 1); });
     connect(next_, &QPushButton::clicked, this, [this] {
         // After the last task, the overview.
@@ -559,6 +569,14 @@ void ExercisesWindow::ShowSolution()
     sitting_.ShowSolution(current_);
     if (t.situation && ShowSituation)
         ShowSituation(*t.situation);
+    // The keyboard stays here, where the solution was asked for; where typing the situation
+    // made the main window the active one after all, it comes back at once.
+    if (t.situation && isVisible() && QApplication::activeWindow() != this) {
+        raise();
+        QApplication::setActiveWindow(this);
+        activateWindow();
+        keyboardComesBack_ = true;
+    }
     summaryShown_ = false; // the solution in the overview's place
     showTask(false);
     showSolutionText();
@@ -835,6 +853,13 @@ void ExercisesWindow::focusAnswer()
     const bool choice = sitting_.Tasks()[std::size_t(current_)].kind == TaskKind::SpectacleChoice;
     QWidget *first = choice ? static_cast<QWidget *>(choiceBoxes_[0]) : answerBoxes_[0];
     first->setFocus();
+}
+
+bool ExercisesWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+        keyboardComesBack_ = false;
+    return QDialog::eventFilter(watched, event);
 }
 
 void ExercisesWindow::showEvent(QShowEvent *event)

@@ -156,6 +156,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -263,6 +264,9 @@ private:
     QFont textFont_;
     int current_ = 0;
     bool summaryShown_ = false;
+    // The keyboard comes back from the main window once the window system hands it there
+    // (after a solution's situation, where it could not be typed in behind this window).
+    bool keyboardComesBack_ = false;
     bool measuring_ = false;
     // The set's size: the text width, and the height its longest question and
     // feedback take there.

@@ -703,7 +703,15 @@ private Q_SLOTS:
             QWidget later;
             later.show();
             QTRY_VERIFY(keyboardWent.contains(later.windowHandle()));
-            QCOMPARE(keyboardWent.first(), later.windowHandle());
+            if (QGuiApplication::platformName() == QLatin1String("windows")) {
+                // Windows' window system is told of the main window's focus all the same;
+                // the keyboard comes back to the exercises before anything else has it.
+                const qsizetype main = keyboardWent.indexOf(w->widget()->windowHandle());
+                QVERIFY(main < 0 || keyboardWent.indexOf(ex->windowHandle(), main) > main);
+                QVERIFY(main < 0 || main < keyboardWent.indexOf(later.windowHandle()));
+            } else {
+                QCOMPARE(keyboardWent.first(), later.windowHandle());
+            }
         }
         QCOMPARE(w->AR_dpt, *ex->Tasks()[0].situation->typedAR_dpt);
         QVERIFY(ex->SolutionText()->toPlainText().contains(QStringLiteral("S' = 1 / (e + 1,5 mm + aR)")));
@@ -714,7 +722,7 @@ private Q_SLOTS:
         // goes on past the disabled "Zurück" to "Weiter".
         ex->activateWindow();
         QTRY_VERIFY(ex->isActiveWindow());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ex->SolutionButton()));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ex->SolutionButton()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ex->NextButton()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
