@@ -24,10 +24,10 @@ QT_MODULE_INCLUDE = re.compile(r"^\s*#\s*include\s+<Qt(\w+)/")
 
 
 def main():
-    src, stamp, specs = sys.argv[1], sys.argv[2], sys.argv[3:]
+    src, stamp, layers = sys.argv[1], sys.argv[2], sys.argv[3:]
     below, modules = {}, {}
-    for spec in specs:
-        folder, deps, qt = spec.split("=")
+    for layer in layers:
+        folder, deps, qt = layer.split("=")
         below[folder] = {d for d in deps.split(",") if d}
         modules[folder] = set().union(*(QT_BRINGS.get(m, {m}) for m in qt.split(",") if m))
 

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The layers' check refuses what goes against the layers, and takes the program as it is.
 
-    layers_check.py <check_layers.py> <src folder> <layer specs ...>
+    layers_check.py <check_layers.py> <src folder> <folder>=<layers below>=<Qt modules> ...
 
 Runs the check on a copy of src/ as it is (it must pass), then on copies with one fault each
 (it must fail and name the file and line of the fault)."""
@@ -13,7 +13,7 @@ import subprocess
 import sys
 import tempfile
 
-CHECK, SRC, SPECS = sys.argv[1], sys.argv[2], sys.argv[3:]
+CHECK, SRC, LAYERS = sys.argv[1], sys.argv[2], sys.argv[3:]
 
 # A fault: the file it goes in, the line added, what the check must say.
 FAULTS = [
@@ -29,9 +29,9 @@ FAULTS = [
 ]
 
 
-def check(src, specs):
+def check(src, layers):
     with tempfile.TemporaryDirectory() as out:
-        run = subprocess.run([sys.executable, CHECK, src, os.path.join(out, "stamp"), *specs],
+        run = subprocess.run([sys.executable, CHECK, src, os.path.join(out, "stamp"), *layers],
                              capture_output=True, text=True, check=False)
         return run.returncode, run.stdout + run.stderr
 
@@ -41,7 +41,7 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         clean = os.path.join(work, "clean")
         shutil.copytree(SRC, clean)
-        status, said = check(clean, SPECS)
+        status, said = check(clean, LAYERS)
         if status != 0:
             failures.append(f"the program as it is was refused: {said}")
         for name, path, line, expected in FAULTS:
@@ -52,11 +52,11 @@ def main():
             before = open(target, encoding="utf-8").read() if os.path.exists(target) else ""
             with open(target, "w", encoding="utf-8") as f:
                 f.write(line + "\n" + before)
-            status, said = check(copy, SPECS)
+            status, said = check(copy, LAYERS)
             if status == 0 or expected not in said:
                 failures.append(f"{name}: exit status {status}, said: {said.strip()}")
         # Two layers that link each other.
-        circle = [s.replace("toolkit==", "toolkit=model=").replace("model==", "model=toolkit=") for s in SPECS]
+        circle = [s.replace("toolkit==", "toolkit=model=").replace("model==", "model=toolkit=") for s in LAYERS]
         status, said = check(clean, circle)
         if status == 0 or "circle" not in said:
             failures.append(f"layers in a circle: exit status {status}, said: {said.strip()}")
